@@ -1,0 +1,247 @@
+#include "converter.h"
+
+#include "numbertext.h"
+
+#include <limits>
+
+namespace cw {
+
+namespace {
+
+enum class StepCode { nomup = 1, nomdown, denomup, denomdown, rankup, rankdown };
+enum class TreeCode { leftchild = 1, rightchild, parent };
+
+} // namespace
+
+void Converter::start()
+{
+    state_.nom = 1;
+    state_.denom = 1;
+    state_.rank = 0;
+    showfraction();
+    showrank();
+    show(Msg::welcome);
+}
+
+void Converter::fractionchanged()
+{
+    // A zero term has no rank (and would divide by zero in gcd); like a common
+    // factor it leaves rank and validity as they were.
+    if (state_.nom == 0 || state_.denom == 0) {
+        show(Msg::illegalfraction);
+        display_.greyrank();
+        return;
+    }
+    if (gcd(state_.nom, state_.denom) > 1) {
+        show(Msg::commonfactor);
+        display_.greyrank();
+        return;
+    }
+    const auto rank = fraction2rank(state_.nom, state_.denom);
+    state_.validfraction = rank.has_value();
+    if (rank) {
+        state_.rank = *rank;
+        showrank();
+        show(Msg::newrank);
+    } else {
+        show(Msg::illegalfraction);
+        display_.greyrank();
+    }
+}
+
+void Converter::rankchanged()
+{
+    const auto [nom, denom] = rank2fraction(state_.rank);
+    state_.nom = nom;
+    state_.denom = denom;
+    showfraction();
+    show(Msg::newfraction);
+}
+
+void Converter::raiseterm(Term& term)
+{
+    if (!state_.validfraction) {
+        show(Msg::cannotraise);
+        return;
+    }
+    if (term == std::numeric_limits<Term>::max()) {
+        show(Msg::illegalfraction);
+        return;
+    }
+    ++term;
+    showfraction();
+    fractionchanged();
+}
+
+void Converter::lowerterm(Term& term, Msg atone)
+{
+    if (term <= 1) {
+        show(atone);
+        return;
+    }
+    --term;
+    showfraction();
+    fractionchanged();
+}
+
+void Converter::stepcommand(int code)
+{
+    if (code < 1 || code > 6)
+        return;
+    switch (static_cast<StepCode>(code)) {
+    case StepCode::nomup:
+        raiseterm(state_.nom);
+        break;
+    case StepCode::nomdown:
+        lowerterm(state_.nom, Msg::smallestnom);
+        break;
+    case StepCode::denomup:
+        raiseterm(state_.denom);
+        break;
+    case StepCode::denomdown:
+        lowerterm(state_.denom, Msg::smallestdenom);
+        break;
+    case StepCode::rankup:
+        if (state_.rank < maxrank) {
+            ++state_.rank;
+            showrank();
+            rankchanged();
+        } else {
+            show(Msg::maxrank);
+        }
+        break;
+    case StepCode::rankdown:
+        if (state_.rank > 0) {
+            --state_.rank;
+            showrank();
+            rankchanged();
+        } else {
+            show(Msg::minrank);
+        }
+        break;
+    }
+}
+
+void Converter::movefraction(std::optional<Fraction> moved)
+{
+    if (!moved) {
+        // A child whose sum would not fit a term.
+        show(Msg::illegalfraction);
+        return;
+    }
+    state_.nom = moved->nom;
+    state_.denom = moved->denom;
+    showfraction();
+    fractionchanged();
+}
+
+void Converter::treestep(int code)
+{
+    if (code < 1 || code > 3)
+        return;
+    const Fraction current {state_.nom, state_.denom};
+    switch (static_cast<TreeCode>(code)) {
+    case TreeCode::leftchild:
+        if (state_.validfraction)
+            movefraction(leftchild(current));
+        break;
+    case TreeCode::rightchild:
+        if (state_.validfraction)
+            movefraction(rightchild(current));
+        break;
+    case TreeCode::parent:
+        // Allowed after a failed check, so a too deep fraction can be walked
+        // back; the root has no parent and the move is silent there.
+        if (const auto up = parent(current))
+            movefraction(up);
+        break;
+    }
+}
+
+void Converter::firstrank()
+{
+    state_.validfraction = true;
+    state_.nom = 1;
+    state_.denom = 1;
+    state_.rank = 0;
+    showrank();
+    showfraction();
+    show(Msg::lowest);
+}
+
+void Converter::lastrank()
+{
+    state_.validfraction = true;
+    state_.rank = maxrank;
+    showrank();
+    state_.nom = 63;
+    state_.denom = 1;
+    showfraction();
+    show(Msg::highest);
+}
+
+NumberText Converter::readfield(Field field, std::string_view ifempty)
+{
+    const std::string typed = display_.fieldtext(field);
+    if (!typed.empty())
+        return readnumber(typed);
+    display_.setfieldtext(field, ifempty);
+    return readnumber(ifempty);
+}
+
+void Converter::committerm(Field field, Term& term)
+{
+    const auto read = readfield(field, "1");
+    if (read.status != NumberStatus::ok) {
+        show(Msg::illegalfraction);
+        display_.greyrank();
+        return;
+    }
+    term = read.value;
+    fractionchanged();
+}
+
+void Converter::commitrank()
+{
+    const auto read = readfield(Field::rank, "0");
+    switch (read.status) {
+    case NumberStatus::notanumber:
+        show(Msg::invalidrank);
+        return;
+    case NumberStatus::toolarge:
+        show(Msg::ranktoohigh);
+        return;
+    case NumberStatus::ok:
+        break;
+    }
+    if (read.value > static_cast<std::uint64_t>(std::numeric_limits<Rank>::max())) {
+        show(Msg::ranktoohigh);
+        return;
+    }
+    // A rank above maxrank that still fits is kept, as typed, but shows no fraction.
+    state_.rank = static_cast<Rank>(read.value);
+    if (state_.rank > maxrank) {
+        show(Msg::ranktoohigh);
+        return;
+    }
+    rankchanged();
+}
+
+void Converter::commitedit(int code)
+{
+    switch (code) {
+    case static_cast<int>(Field::nom):
+        committerm(Field::nom, state_.nom);
+        break;
+    case static_cast<int>(Field::denom):
+        committerm(Field::denom, state_.denom);
+        break;
+    case static_cast<int>(Field::rank):
+        commitrank();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace cw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "display.h"
+#include "numbertext.h"
+#include "tree.h"
+
+namespace cw {
+
+// The current fraction and rank, and every command a user can give on them.
+// Each command reports its outcome through the display: the fields, the grey
+// of the rank field and one status message. The converter owns no window and
+// never reads a field except when taking over a typed entry (commitedit).
+class Converter {
+public:
+    struct State {
+        Term nom = 1;
+        Term denom = 1;
+        Rank rank = 0; // after a failed fraction check it no longer matches the fraction
+        bool validfraction = true; // the last fraction check was within the depth limit
+        friend bool operator==(const State&, const State&) = default;
+    };
+
+    explicit Converter(Display& display)
+        : display_(display)
+    {
+    }
+
+    const State& state() const { return state_; }
+
+    void start();
+    // Checks the stored fraction and shows its rank, or why it has none.
+    void fractionchanged();
+    // Shows the fraction at the stored rank.
+    void rankchanged();
+    // One step of a spin button, by its code: 1/2 numerator up/down,
+    // 3/4 denominator up/down, 5/6 rank up/down. Other codes do nothing.
+    void stepcommand(int code);
+    // A tree move, by its code: 1 left child, 2 right child, 3 parent.
+    void treestep(int code);
+    void firstrank();
+    void lastrank();
+    // Takes over the text of a field, by its code: 1 numerator, 2 denominator, 3 rank.
+    void commitedit(int code);
+
+private:
+    void show(Msg msg) { display_.showmsg(message(msg)); }
+    void showfraction() { display_.showfraction(state_.nom, state_.denom); }
+    void showrank() { display_.showrank(state_.rank); }
+    void raiseterm(Term& term);
+    void lowerterm(Term& term, Msg atone);
+    void movefraction(std::optional<Fraction> moved);
+    // Reads a field back, first writing ifempty into it when it is empty.
+    NumberText readfield(Field field, std::string_view ifempty);
+    void committerm(Field field, Term& term);
+    void commitrank();
+
+    Display& display_;
+    State state_;
+};
+
+} // namespace cw

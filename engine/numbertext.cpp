@@ -1,0 +1,37 @@
+#include "numbertext.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace cw {
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r\n\v\f";
+
+bool isdigits(std::string_view text)
+{
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return !text.empty();
+}
+
+} // namespace
+
+NumberText readnumber(std::string_view text)
+{
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {NumberStatus::notanumber, 0};
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    if (!isdigits(text))
+        return {NumberStatus::notanumber, 0};
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return {NumberStatus::toolarge, 0};
+    return {NumberStatus::ok, value};
+}
+
+} // namespace cw

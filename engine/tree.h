@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// Arithmetic of the Calkin-Wilf tree: root 1/1, the left child of a/b is
+// a/(a+b), the right child (a+b)/b. The rank of a node is its breadth-first
+// index minus one; the tree is cut off at depth 62, so ranks run from 0 to
+// maxrank. Pure functions; nothing here keeps state or reports anything.
+namespace cw {
+
+using Term = std::uint64_t;
+using Rank = std::int64_t;
+
+inline constexpr Rank maxrank = 9223372036854775806; // 63/1, rightmost at depth 62
+inline constexpr int maxdepth = 62;
+
+struct Fraction {
+    Term nom;
+    Term denom;
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
+// Greatest common divisor. b must not be zero; gcd(0, b) is b.
+Term gcd(Term a, Term b);
+
+// The rank of nom/denom, or nothing when the walk to the root needs more than
+// maxdepth steps. The fraction must be in lowest terms with both terms
+// non-zero; for any other input the answer means nothing, but it still comes
+// within maxdepth steps.
+std::optional<Rank> fraction2rank(Term nom, Term denom);
+
+// The fraction at a rank. Takes only 0 <= rank <= maxrank; every term of
+// such a fraction fits a Term (the largest is F(64), at depth 62).
+Fraction rank2fraction(Rank rank);
+
+// The tree moves. The child moves give nothing when a sum would not fit a
+// Term. The parent move gives nothing for a fraction with both terms at most
+// 1 (the root, and the zero-term fractions 0/1, 1/0, 0/0); from equal terms
+// it leaves a zero denominator, and it never wraps.
+std::optional<Fraction> leftchild(Fraction f);
+std::optional<Fraction> rightchild(Fraction f);
+std::optional<Fraction> parent(Fraction f);
+
+} // namespace cw
