@@ -1,0 +1,257 @@
+#include "form1.h"
+
+#include "colors.h"
+#include "homepage.h"
+#include "pictures.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tspeedbutton.h"
+#include "ttimer.h"
+#include "urlopener.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+QFont arial(int pixelheight, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelheight);
+    font.setBold(bold);
+    // Whole-pixel glyph advances, so captions measure as the layout was drawn for.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QLabel* label(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFocusPolicy(Qt::NoFocus);
+    return l;
+}
+
+TEdit* edit(const QString& name, int tag, int maxlength, QRect geometry, QWidget* parent)
+{
+    auto* e = new TEdit(name, tag, maxlength, parent);
+    e->setGeometry(geometry);
+    e->setFont(arial(16, true));
+    return e;
+}
+
+TSpeedButton* spin(const QString& name, int tag, pictures::Chevron chevron, QRect geometry, QWidget* parent)
+{
+    auto* b = new TSpeedButton(name, tag, parent);
+    b->setGeometry(geometry);
+    b->setGlyph(pictures::transparent(pictures::spinglyph(chevron)));
+    return b;
+}
+
+TSpeedButton* button(
+    const QString& name, int tag, const QString& caption, const QFont& font, QRect geometry, QWidget* parent)
+{
+    auto* b = new TSpeedButton(name, tag, parent);
+    b->setGeometry(geometry);
+    b->setText(caption);
+    b->setFont(font);
+    b->setFontColor(qcolor(cw::clBlue));
+    return b;
+}
+
+// The character a key press yields, if any. Delete carries "\x7f" on X11,
+// but it is a key without a character, like the arrows.
+QString characters(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Delete ? QString() : event.text();
+}
+
+} // namespace
+
+TForm1::TForm1(UrlOpener& opener, QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , opener_(opener)
+    , nomedit(edit(QStringLiteral("nomedit"), 1, 6, {8, 64, 145, 27}, this))
+    , denomedit(edit(QStringLiteral("denomedit"), 2, 6, {8, 112, 145, 27}, this))
+    , msgtext(label(QStringLiteral("msgtext"), QString(), {8, 184, 449, 25}, this))
+    , Label2(label(QStringLiteral("Label2"), QStringLiteral("teller"), {8, 40, 28, 16}, this))
+    , Label3(label(QStringLiteral("Label3"), QStringLiteral("noemer"), {8, 144, 43, 16}, this))
+    , Label4(label(QStringLiteral("Label4"), QStringLiteral("rangorde"), {208, 40, 50, 16}, this))
+    , rankedit(edit(QStringLiteral("rankedit"), 3, 18, {208, 64, 209, 27}, this))
+    , nomplus(spin(QStringLiteral("nomplus"), 1, pictures::Chevron::up, {160, 64, 33, 16}, this))
+    , nomminus(spin(QStringLiteral("nomminus"), 2, pictures::Chevron::down, {160, 80, 33, 16}, this))
+    , denomplus(spin(QStringLiteral("denomplus"), 3, pictures::Chevron::up, {160, 112, 33, 16}, this))
+    , denomminus(spin(QStringLiteral("denomminus"), 4, pictures::Chevron::down, {160, 128, 33, 16}, this))
+    , rankplus(spin(QStringLiteral("rankplus"), 5, pictures::Chevron::up, {424, 64, 33, 16}, this))
+    , rankminus(spin(QStringLiteral("rankminus"), 6, pictures::Chevron::down, {424, 80, 33, 16}, this))
+    , firstrankbtn(
+          button(QStringLiteral("firstrankbtn"), 0, QStringLiteral("I<"), arial(27, true), {208, 112, 33, 33}, this))
+    , Timer1(new TTimer(QStringLiteral("Timer1"), this))
+    , lastrankbtn(
+          button(QStringLiteral("lastrankbtn"), 0, QStringLiteral(">I"), arial(27, true), {384, 112, 33, 33}, this))
+    , Image1(new TImage(QStringLiteral("Image1"), pictures::transparent(pictures::logo()), this))
+    , parentbtn(button(QStringLiteral("parentbtn"), 3, QStringLiteral("parent"), arial(16), {488, 64, 73, 33}, this))
+    , leftchildbtn(
+          button(QStringLiteral("leftchildbtn"), 1, QStringLiteral("left child"), arial(16), {448, 112, 81, 33}, this))
+    , rightchildbtn(button(
+          QStringLiteral("rightchildbtn"), 2, QStringLiteral("right child"), arial(16), {536, 112, 81, 33}, this))
+    , display_(*nomedit, *denomedit, *rankedit, *msgtext)
+    , converter_(display_)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("breuk naar rangorde conversie"));
+    setWindowIcon(QIcon(pictures::transparent(pictures::icon())));
+    setFixedSize(630, 228);
+    move(255, 124);
+    setFont(arial(13));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button); // the button face, as behind the controls of a dialog
+    // The fonts above were set after the children inherited the form's; the
+    // labels take the form font.
+    for (auto* l : {Label2, Label3, Label4})
+        l->setFont(arial(13));
+    msgtext->setFont(arial(15, true));
+
+    firstrankbtn->setToolTip(QStringLiteral("laagste"));
+    lastrankbtn->setToolTip(QStringLiteral("hoogste"));
+    Image1->move(8, 8);
+    Image1->setToolTip(QStringLiteral("klik voor ") + QUrl(QString::fromUtf8(homepage)).host());
+
+    setTabOrder(nomedit, denomedit);
+    setTabOrder(denomedit, rankedit);
+    for (auto* e : {nomedit, denomedit, rankedit})
+        e->installEventFilter(this);
+
+    for (auto* b : {nomplus, nomminus, denomplus, denomminus, rankplus, rankminus}) {
+        connect(b, &TSpeedButton::mouseDown, this, &TForm1::nomplusMouseDown);
+        connect(b, &TSpeedButton::mouseUp, this, &TForm1::nomeditMouseUp);
+    }
+    connect(Timer1, &TTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(firstrankbtn, &QAbstractButton::clicked, this, &TForm1::firstrankbtnClick);
+    connect(lastrankbtn, &QAbstractButton::clicked, this, &TForm1::lastrankbtnClick);
+    for (auto* b : {parentbtn, leftchildbtn, rightchildbtn})
+        connect(b, &QAbstractButton::clicked, this, [this, b] { parentbtnClick(b); });
+    connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
+
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    converter_.start();
+    nomedit->setFocus(Qt::OtherFocusReason);
+    nomedit->selectAll();
+}
+
+TEdit* TForm1::activeedit() const
+{
+    return qobject_cast<TEdit*>(focusWidget());
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Delete)
+        if (const auto* e = activeedit())
+            editcode_ = static_cast<std::uint8_t>(e->tag());
+}
+
+void TForm1::FormKeyPress(char16_t& key)
+{
+    editcode_ = 0;
+    if (key != u'\b' && (key < u'0' || key > u'9'))
+        key = 0;
+    if (key != 0)
+        if (const auto* e = activeedit())
+            editcode_ = static_cast<std::uint8_t>(e->tag());
+}
+
+void TForm1::FormKeyUp()
+{
+    if (editcode_ != 0)
+        converter_.commitedit(editcode_);
+    editcode_ = 0;
+}
+
+void TForm1::nomplusMouseDown(TSpeedButton* sender)
+{
+    converter_.stepcommand(sender->tag());
+    repeatcode_ = static_cast<std::uint8_t>(sender->tag());
+    Timer1->setInterval(500);
+    Timer1->setEnabled(true);
+}
+
+void TForm1::Timer1Timer()
+{
+    if (repeatcode_ == 0) {
+        Timer1->setEnabled(false);
+        return;
+    }
+    converter_.stepcommand(repeatcode_);
+    if (Timer1->interval() >= 200)
+        Timer1->setInterval(Timer1->interval() - 50);
+}
+
+void TForm1::nomeditMouseUp(TSpeedButton*)
+{
+    Timer1->setEnabled(false);
+    repeatcode_ = 0;
+}
+
+void TForm1::firstrankbtnClick()
+{
+    converter_.firstrank();
+}
+
+void TForm1::lastrankbtnClick()
+{
+    converter_.lastrank();
+}
+
+void TForm1::parentbtnClick(TSpeedButton* sender)
+{
+    converter_.treestep(sender->tag());
+}
+
+void TForm1::Image1Click()
+{
+    opener_.open(QUrl(QString::fromUtf8(homepage)));
+}
+
+void TForm1::FormPaint()
+{
+    QPainter canvas(this);
+    canvas.setPen(QPen(qcolor(cw::clBlack), 3, Qt::SolidLine, Qt::FlatCap));
+    const int y = (nomedit->y() + nomedit->height() + denomedit->y()) / 2;
+    canvas.drawLine(nomedit->x(), y, nomedit->x() + nomedit->width(), y);
+}
+
+void TForm1::paintEvent(QPaintEvent*)
+{
+    FormPaint();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // Tab and Shift+Tab move the focus; only their release reaches the form.
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+            return false;
+        FormKeyDown(key.key());
+        for (const QChar c : characters(key)) {
+            char16_t ch = c.unicode();
+            FormKeyPress(ch);
+            if (ch == 0)
+                return true; // swallowed: the field never sees the key, nor its shortcut
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease && !static_cast<const QKeyEvent&>(*event).isAutoRepeat())
+        FormKeyUp();
+    return QWidget::eventFilter(watched, event);
+}

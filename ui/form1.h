@@ -1,0 +1,76 @@
+#pragma once
+
+#include "converter.h"
+#include "formdisplay.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class TEdit;
+class TImage;
+class TSpeedButton;
+class TTimer;
+class UrlOpener;
+
+// The one window: three number fields with spin buttons, the jump and tree
+// buttons, the message line and the logo. It owns the converter and turns
+// keys, clicks, held buttons and timer ticks into its commands. The form
+// sees every key of its fields first (key preview), as its handlers expect.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(UrlOpener& opener, QWidget* parent = nullptr);
+
+    const cw::Converter& converter() const { return converter_; }
+    std::uint8_t editcode() const { return editcode_; }
+    std::uint8_t repeatcode() const { return repeatcode_; }
+    TTimer& timer() const { return *Timer1; }
+
+    void FormKeyPress(char16_t& key);
+    void FormCreate();
+    void firstrankbtnClick();
+    void Timer1Timer();
+    void lastrankbtnClick();
+    void nomeditMouseUp(TSpeedButton* sender);
+    void nomplusMouseDown(TSpeedButton* sender);
+    void FormPaint();
+    void FormKeyUp();
+    void FormKeyDown(int key);
+    void Image1Click();
+    void parentbtnClick(TSpeedButton* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TEdit* activeedit() const;
+
+    UrlOpener& opener_;
+    TEdit* nomedit;
+    TEdit* denomedit;
+    QLabel* msgtext;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    TEdit* rankedit;
+    TSpeedButton* nomplus;
+    TSpeedButton* nomminus;
+    TSpeedButton* denomplus;
+    TSpeedButton* denomminus;
+    TSpeedButton* rankplus;
+    TSpeedButton* rankminus;
+    TSpeedButton* firstrankbtn;
+    TTimer* Timer1;
+    TSpeedButton* lastrankbtn;
+    TImage* Image1;
+    TSpeedButton* parentbtn;
+    TSpeedButton* leftchildbtn;
+    TSpeedButton* rightchildbtn;
+    FormDisplay display_;
+    cw::Converter converter_;
+    std::uint8_t editcode_ = 0; // the field to take over at the next key release
+    std::uint8_t repeatcode_ = 0; // the spin command repeated while its button is held
+};

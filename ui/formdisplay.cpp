@@ -1,0 +1,62 @@
+#include "formdisplay.h"
+
+#include "colors.h"
+#include "tedit.h"
+
+#include <QLabel>
+
+FormDisplay::FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, QLabel& msgtext)
+    : nomedit_(nomedit)
+    , denomedit_(denomedit)
+    , rankedit_(rankedit)
+    , msgtext_(msgtext)
+{
+}
+
+void FormDisplay::showfraction(cw::Term nom, cw::Term denom)
+{
+    nomedit_.setText(QString::number(nom));
+    denomedit_.setText(QString::number(denom));
+}
+
+void FormDisplay::showrank(cw::Rank rank)
+{
+    rankedit_.setFontColor(qcolor(cw::clBlack));
+    rankedit_.setText(QString::number(rank));
+}
+
+void FormDisplay::greyrank()
+{
+    rankedit_.setFontColor(qcolor(cw::clSilver));
+}
+
+void FormDisplay::showmsg(const cw::TallMsg& msg)
+{
+    QPalette p = msgtext_.palette();
+    p.setColor(QPalette::WindowText, qcolor(msg.color));
+    msgtext_.setPalette(p);
+    msgtext_.setText(QString::fromUtf8(msg.text.data(), static_cast<qsizetype>(msg.text.size())));
+}
+
+std::string FormDisplay::fieldtext(cw::Field field) const
+{
+    return edit(field).text().toStdString();
+}
+
+void FormDisplay::setfieldtext(cw::Field field, std::string_view text)
+{
+    edit(field).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+TEdit& FormDisplay::edit(cw::Field field) const
+{
+    switch (field) {
+    case cw::Field::nom:
+        return nomedit_;
+    case cw::Field::denom:
+        return denomedit_;
+    case cw::Field::rank:
+        return rankedit_;
+    }
+    return rankedit_; // not reached: every field is named above
+}
