@@ -227,7 +227,10 @@ void TForm1::FormPaint()
     QPainter canvas(this);
     canvas.setPen(QPen(qcolor(cw::clBlack), 3, Qt::SolidLine, Qt::FlatCap));
     const int y = (nomedit->y() + nomedit->height() + denomedit->y()) / 2;
-    canvas.drawLine(nomedit->x(), y, nomedit->x() + nomedit->width(), y);
+    const int left = nomedit->x();
+    const int right = nomedit->x() + nomedit->width();
+    // A flat-capped line stops short of its end point; the bar includes it.
+    canvas.drawLine(left, y, right + 1, y);
 }
 
 void TForm1::paintEvent(QPaintEvent*)
