@@ -15,14 +15,14 @@ FormDisplay::FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, QLab
 
 void FormDisplay::showfraction(cw::Term nom, cw::Term denom)
 {
-    nomedit_.setText(QString::number(nom));
-    denomedit_.setText(QString::number(denom));
+    nomedit_.write(QString::number(nom));
+    denomedit_.write(QString::number(denom));
 }
 
 void FormDisplay::showrank(cw::Rank rank)
 {
     rankedit_.setFontColor(qcolor(cw::clBlack));
-    rankedit_.setText(QString::number(rank));
+    rankedit_.write(QString::number(rank));
 }
 
 void FormDisplay::greyrank()
@@ -45,7 +45,7 @@ std::string FormDisplay::fieldtext(cw::Field field) const
 
 void FormDisplay::setfieldtext(cw::Field field, std::string_view text)
 {
-    edit(field).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    edit(field).write(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 TEdit& FormDisplay::edit(cw::Field field) const

@@ -2,24 +2,24 @@
 
 #include <QValidator>
 
-namespace {
-
-// Refuses an edit that would make the text longer than the limit; setText
-// is not validated, so the program's writes pass whole.
+// Refuses an edit that would make the text longer than the limit. The
+// program's writes are accepted whole: QLineEdit only reverts an edit that
+// leaves valid text invalid, so a long text it was given must count as valid.
 class TypingLimit final : public QValidator {
 public:
-    TypingLimit(int limit, QObject* parent)
-        : QValidator(parent)
-        , limit_(limit)
+    explicit TypingLimit(TEdit& edit)
+        : QValidator(&edit)
+        , edit_(edit)
     {
     }
-    State validate(QString& input, int&) const override { return input.size() <= limit_ ? Acceptable : Invalid; }
+    State validate(QString& input, int&) const override
+    {
+        return edit_.writing_ || input.size() <= edit_.maxlength_ ? Acceptable : Invalid;
+    }
 
 private:
-    int limit_;
+    TEdit& edit_;
 };
-
-} // namespace
 
 TEdit::TEdit(const QString& name, int tag, int maxlength, QWidget* parent)
     : QLineEdit(parent)
@@ -27,9 +27,16 @@ TEdit::TEdit(const QString& name, int tag, int maxlength, QWidget* parent)
     , maxlength_(maxlength)
 {
     setObjectName(name);
-    setValidator(new TypingLimit(maxlength, this));
+    setValidator(new TypingLimit(*this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void TEdit::write(const QString& text)
+{
+    writing_ = true;
+    setText(text);
+    writing_ = false;
 }
 
 QColor TEdit::fontColor() const

@@ -11,11 +11,15 @@ public:
     TEdit(const QString& name, int tag, int maxlength, QWidget* parent);
 
     int tag() const { return tag_; }
+    // The program's own write: the whole text, whatever the typing limit.
+    void write(const QString& text);
     int maxLength() const { return maxlength_; }
     QColor fontColor() const;
     void setFontColor(const QColor& color);
 
 private:
+    friend class TypingLimit;
     int tag_;
+    bool writing_ = false;
     int maxlength_;
 };

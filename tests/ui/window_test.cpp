@@ -15,10 +15,7 @@ class WindowTest : public QObject {
     RecordingOpener opener;
     std::unique_ptr<TForm1> form;
 
-    template <typename T> T* control(const char* name) const
-    {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
+    template <typename T> T* control(const char* name) const { return form->findChild<T*>(QString::fromLatin1(name)); }
 
 private slots:
     void init()
@@ -135,8 +132,8 @@ private slots:
             // or row 8 going up (down glyph); the arms span rows 0 to 6 of it.
             const int k = up ? row - 3 : 8 - row;
             for (int column = 0; column < 16; ++column) {
-                const bool ink = k >= 0 && k <= 6
-                                 && (column == 6 - k || column == 7 - k || column == 7 + k || column == 8 + k);
+                const bool ink
+                    = k >= 0 && k <= 6 && (column == 6 - k || column == 7 - k || column == 7 + k || column == 8 + k);
                 const QRgb pixel = glyph.pixel(column, row);
                 if (ink)
                     QVERIFY2(pixel == qRgb(0, 0, 0), qPrintable(QStringLiteral("black at %1,%2").arg(column).arg(row)));
@@ -213,17 +210,17 @@ private slots:
         QTest::addColumn<QColor>("rankcolor");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QColor>("messagecolor");
-        QTest::newRow("highest") << QStringList{"lastrankbtn"} << "9223372036854775806" << qcolor(cw::clBlack)
+        QTest::newRow("highest") << QStringList {"lastrankbtn"} << "9223372036854775806" << qcolor(cw::clBlack)
                                  << "hoogste rangorde" << qcolor(cw::clBlue);
-        QTest::newRow("too deep") << QStringList{"lastrankbtn", "rightchildbtn"} << "9223372036854775806"
+        QTest::newRow("too deep") << QStringList {"lastrankbtn", "rightchildbtn"} << "9223372036854775806"
                                   << qcolor(cw::clSilver) << "illegale breuk" << qcolor(cw::clRed);
-        QTest::newRow("child") << QStringList{"leftchildbtn"} << "1" << qcolor(cw::clBlack) << "nieuwe rank berekend"
+        QTest::newRow("child") << QStringList {"leftchildbtn"} << "1" << qcolor(cw::clBlack) << "nieuwe rank berekend"
                                << qcolor(cw::clBlack);
-        QTest::newRow("at the limit") << QStringList{"nomminus"} << "0" << qcolor(cw::clBlack)
+        QTest::newRow("at the limit") << QStringList {"nomminus"} << "0" << qcolor(cw::clBlack)
                                       << "kleinste teller bereikt" << qcolor(cw::clFuchsia);
-        QTest::newRow("common factor") << QStringList{"leftchildbtn", "nomplus"} << "1" << qcolor(cw::clSilver)
+        QTest::newRow("common factor") << QStringList {"leftchildbtn", "nomplus"} << "1" << qcolor(cw::clSilver)
                                        << "gemeenschappelijke factor" << qcolor(cw::clRed);
-        QTest::newRow("back in range") << QStringList{"lastrankbtn", "rightchildbtn", "nomminus"}
+        QTest::newRow("back in range") << QStringList {"lastrankbtn", "rightchildbtn", "nomminus"}
                                        << "9223372036854775806" << qcolor(cw::clBlack) << "nieuwe rank berekend"
                                        << qcolor(cw::clBlack);
     }
@@ -265,7 +262,7 @@ private slots:
         const auto before = form->converter().state();
         const QString message = control<QLabel>("msgtext")->text();
         QTest::mouseClick(control<TImage>("Image1"), Qt::LeftButton);
-        QCOMPARE(opener.urls, QList<QUrl>{QUrl(QStringLiteral(EXPECTED_HOMEPAGE))});
+        QCOMPARE(opener.urls, QList<QUrl> {QUrl(QStringLiteral(EXPECTED_HOMEPAGE))});
         QVERIFY(form->converter().state() == before);
         QCOMPARE(control<QLabel>("msgtext")->text(), message);
         QCOMPARE(control<TEdit>("nomedit")->text(), QStringLiteral("2"));
