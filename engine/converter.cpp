@@ -1,5 +1,6 @@
 #include "converter.h"
 
+#include "fractioncheck.h"
 #include "numbertext.h"
 
 #include <limits>
@@ -25,26 +26,17 @@ void Converter::start()
 
 void Converter::fractionchanged()
 {
-    // A zero term has no rank (and would divide by zero in gcd); like a common
-    // factor it leaves rank and validity as they were.
-    if (state_.nom == 0 || state_.denom == 0) {
-        show(Msg::illegalfraction);
-        display_.greyrank();
-        return;
-    }
-    if (gcd(state_.nom, state_.denom) > 1) {
-        show(Msg::commonfactor);
-        display_.greyrank();
-        return;
-    }
-    const auto rank = fraction2rank(state_.nom, state_.denom);
-    state_.validfraction = rank.has_value();
-    if (rank) {
-        state_.rank = *rank;
+    // A zero term or a common factor leaves rank and validity as they were;
+    // only a check that reaches the walk decides validity.
+    const auto check = checkfraction(state_.nom, state_.denom);
+    if (check.verdict == Verdict::ok || check.verdict == Verdict::toodeep)
+        state_.validfraction = check.verdict == Verdict::ok;
+    if (check.verdict == Verdict::ok) {
+        state_.rank = check.rank;
         showrank();
         show(Msg::newrank);
     } else {
-        show(Msg::illegalfraction);
+        show(verdictmsg(check.verdict));
         display_.greyrank();
     }
 }
@@ -180,48 +172,36 @@ void Converter::lastrank()
     show(Msg::highest);
 }
 
-NumberText Converter::readfield(Field field, std::string_view ifempty)
+std::string Converter::readfield(Field field, std::string_view ifempty)
 {
-    const std::string typed = display_.fieldtext(field);
-    if (!typed.empty())
-        return readnumber(typed);
-    display_.setfieldtext(field, ifempty);
-    return readnumber(ifempty);
+    std::string text = display_.fieldtext(field);
+    if (text.empty()) {
+        display_.setfieldtext(field, ifempty);
+        text.append(ifempty);
+    }
+    return text;
 }
 
 void Converter::committerm(Field field, Term& term)
 {
-    const auto read = readfield(field, "1");
-    if (read.status != NumberStatus::ok) {
+    const auto read = readterm(readfield(field, "1"));
+    if (!read) {
         show(Msg::illegalfraction);
         display_.greyrank();
         return;
     }
-    term = read.value;
+    term = *read;
     fractionchanged();
 }
 
 void Converter::commitrank()
 {
-    const auto read = readfield(Field::rank, "0");
-    switch (read.status) {
-    case NumberStatus::notanumber:
-        show(Msg::invalidrank);
-        return;
-    case NumberStatus::toolarge:
-        show(Msg::ranktoohigh);
-        return;
-    case NumberStatus::ok:
-        break;
-    }
-    if (read.value > static_cast<std::uint64_t>(std::numeric_limits<Rank>::max())) {
-        show(Msg::ranktoohigh);
-        return;
-    }
-    // A rank above maxrank that still fits is kept, as typed, but shows no fraction.
-    state_.rank = static_cast<Rank>(read.value);
-    if (state_.rank > maxrank) {
-        show(Msg::ranktoohigh);
+    // A rank above maxrank that still fits is kept as typed, but shows no fraction.
+    const auto read = readrank(readfield(Field::rank, "0"));
+    if (read.value)
+        state_.rank = *read.value;
+    if (read.refusal != Msg::none) {
+        show(read.refusal);
         return;
     }
     rankchanged();

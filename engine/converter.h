@@ -1,7 +1,6 @@
 #pragma once
 
 #include "display.h"
-#include "numbertext.h"
 #include "tree.h"
 
 namespace cw {
@@ -50,7 +49,7 @@ private:
     void lowerterm(Term& term, Msg atone);
     void movefraction(std::optional<Fraction> moved);
     // Reads a field back, first writing ifempty into it when it is empty.
-    NumberText readfield(Field field, std::string_view ifempty);
+    std::string readfield(Field field, std::string_view ifempty);
     void committerm(Field field, Term& term);
     void commitrank();
 

@@ -1,6 +1,7 @@
 #include "numbertext.h"
 
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 namespace cw {
@@ -32,6 +33,31 @@ NumberText readnumber(std::string_view text)
     if (error == std::errc::result_out_of_range)
         return {NumberStatus::toolarge, 0};
     return {NumberStatus::ok, value};
+}
+
+std::optional<Term> readterm(std::string_view text)
+{
+    const auto read = readnumber(text);
+    if (read.status != NumberStatus::ok)
+        return std::nullopt;
+    return read.value;
+}
+
+RankText readrank(std::string_view text)
+{
+    const auto read = readnumber(text);
+    switch (read.status) {
+    case NumberStatus::notanumber:
+        return {Msg::invalidrank, std::nullopt};
+    case NumberStatus::toolarge:
+        return {Msg::ranktoohigh, std::nullopt};
+    case NumberStatus::ok:
+        break;
+    }
+    if (read.value > static_cast<std::uint64_t>(std::numeric_limits<Rank>::max()))
+        return {Msg::ranktoohigh, std::nullopt};
+    const auto rank = static_cast<Rank>(read.value);
+    return {rank > maxrank ? Msg::ranktoohigh : Msg::none, rank};
 }
 
 } // namespace cw

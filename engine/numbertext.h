@@ -1,6 +1,10 @@
 #pragma once
 
+#include "messages.h"
+#include "tree.h"
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Reading a number that a user typed or pasted. Only decimal digits are
@@ -16,5 +20,17 @@ struct NumberText {
 };
 
 NumberText readnumber(std::string_view text);
+
+// A numerator or denominator: any readable number that fits a Term.
+std::optional<Term> readterm(std::string_view text);
+
+struct RankText {
+    Msg refusal;               // Msg::none for a rank of the tree
+    std::optional<Rank> value; // the number read, whenever it fits a Rank
+};
+
+// A rank: refused as "te hoge rangorde" above maxrank (its value is still
+// given when it fits a Rank), as "ongeldige rangorde" when it is no number.
+RankText readrank(std::string_view text);
 
 } // namespace cw

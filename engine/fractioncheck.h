@@ -1,0 +1,27 @@
+#pragma once
+
+#include "messages.h"
+#include "tree.h"
+
+namespace cw {
+
+// Why a fraction has a rank or has none.
+enum class Verdict : std::uint8_t {
+    ok,
+    zeroterm,     // 0/1 is not in the tree, and a zero denominator divides nothing
+    commonfactor, // not in lowest terms
+    toodeep,      // below the depth limit
+};
+
+struct FractionCheck {
+    Verdict verdict;
+    Rank rank; // meaningful only for Verdict::ok
+};
+
+// The fraction check, for any two terms.
+FractionCheck checkfraction(Term nom, Term denom);
+
+// The status message that reports a verdict.
+Msg verdictmsg(Verdict verdict);
+
+} // namespace cw

@@ -1,0 +1,124 @@
+// Drives the real window on an X display with real X events from xdotool,
+// then checks the window's state in-process.
+#include "form1.h"
+#include "recordingopener.h"
+#include "tedit.h"
+#include "tspeedbutton.h"
+#include "ttimer.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+
+class RealInputTest : public QObject {
+    Q_OBJECT
+
+    RecordingOpener opener;
+    std::unique_ptr<TForm1> form;
+
+    TEdit* edit(const char* name) const { return form->findChild<TEdit*>(QString::fromLatin1(name)); }
+    TSpeedButton* button(const char* name) const { return form->findChild<TSpeedButton*>(QString::fromLatin1(name)); }
+    QString fields() const
+    {
+        return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
+    }
+    QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
+
+    // Runs xdotool and lets the window handle what it sent.
+    static void xdotool(const QStringList& arguments, int settle = 150)
+    {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+        QTest::qWait(settle);
+    }
+    QStringList at(QWidget* widget) const
+    {
+        const QPoint p = widget->mapToGlobal(widget->rect().center());
+        return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+    }
+    void type(const QString& text) { xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
+    void key(const QString& name) { xdotool({QStringLiteral("key"), name}); }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>(opener);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        xdotool(at(edit("rankedit")) + QStringList{QStringLiteral("mousemove_relative"), QStringLiteral("0"), QStringLiteral("40")});
+        QCOMPARE(QApplication::focusWidget(), edit("nomedit"));
+    }
+    void cleanup() { form.reset(); }
+
+    void typingDigitsLettersDeleteAndBackspace()
+    {
+        type(QStringLiteral("2a7"));
+        QCOMPARE(fields(), QStringLiteral("27/1 134217726"));
+        key(QStringLiteral("BackSpace"));
+        QCOMPARE(fields(), QStringLiteral("2/1 2"));
+        key(QStringLiteral("Tab"));
+        key(QStringLiteral("Tab"));
+        QCOMPARE(QApplication::focusWidget(), edit("rankedit"));
+        type(QStringLiteral("15"));
+        key(QStringLiteral("Home"));
+        key(QStringLiteral("Delete"));
+        QCOMPARE(fields(), QStringLiteral("2/3 5"));
+        QCOMPARE(message(), QStringLiteral("nieuwe breuk berekend"));
+    }
+
+    void controlKeysAreSwallowed()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        key(QStringLiteral("ctrl+v"));
+        key(QStringLiteral("Escape"));
+        key(QStringLiteral("Return"));
+        QCOMPARE(fields(), QStringLiteral("1/1 0"));
+        QCOMPARE(message(), QStringLiteral("welkom..."));
+    }
+
+    void holdingASpinButtonRepeatsUntilRelease_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("left") << QStringLiteral("1");
+        QTest::newRow("right") << QStringLiteral("3");
+    }
+
+    void holdingASpinButtonRepeatsUntilRelease()
+    {
+        QFETCH(QString, button);
+        xdotool(at(this->button("rankplus")) + QStringList{QStringLiteral("mousedown"), button}, 1100);
+        const auto held = form->converter().state().rank;
+        QVERIFY2(held >= 2, qPrintable(QString::number(held)));
+        xdotool({QStringLiteral("mouseup"), button});
+        QVERIFY(!form->timer().enabled());
+        QTest::qWait(600);
+        QCOMPARE(form->converter().state().rank, held);
+        QCOMPARE(QApplication::focusWidget(), edit("nomedit"));
+    }
+
+    void releasingOutsideTheWindowEndsTheRepeat()
+    {
+        xdotool(at(button("nomplus")) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")});
+        QVERIFY(form->timer().enabled());
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740"), QStringLiteral("mouseup"),
+                 QStringLiteral("1")});
+        QVERIFY(!form->timer().enabled());
+        QCOMPARE(form->repeatcode(), 0);
+    }
+
+    void doubleClickOnParentMovesUpTwice()
+    {
+        key(QStringLiteral("Tab"));
+        key(QStringLiteral("Tab"));
+        type(QStringLiteral("9")); // 3/5
+        xdotool(at(button("parentbtn"))
+                + QStringList{QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                              QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        QCOMPARE(fields(), QStringLiteral("1/2 1"));
+    }
+};
+
+QTEST_MAIN(RealInputTest)
+#include "realinput_test.moc"
