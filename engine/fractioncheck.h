@@ -8,9 +8,9 @@ namespace cw {
 // Why a fraction has a rank or has none.
 enum class Verdict : std::uint8_t {
     ok,
-    zeroterm,     // 0/1 is not in the tree, and a zero denominator divides nothing
+    zeroterm, // 0/1 is not in the tree, and a zero denominator divides nothing
     commonfactor, // not in lowest terms
-    toodeep,      // below the depth limit
+    toodeep, // below the depth limit
 };
 
 struct FractionCheck {

@@ -25,7 +25,7 @@ NumberText readnumber(std::string_view text);
 std::optional<Term> readterm(std::string_view text);
 
 struct RankText {
-    Msg refusal;               // Msg::none for a rank of the tree
+    Msg refusal; // Msg::none for a rank of the tree
     std::optional<Rank> value; // the number read, whenever it fits a Rank
 };
 
