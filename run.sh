@@ -5,8 +5,4 @@ cd "$(dirname "$0")"
 ./deps.sh
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
 cmake --build --preset default
-if [ ! -x build/default/app/rangorde ]; then
-    echo "The engine is built and tested, but the window is not there yet." >&2
-    exit 1
-fi
 exec build/default/app/rangorde "$@"
