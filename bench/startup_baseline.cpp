@@ -1,26 +1,13 @@
 // A bare Qt window with as many widgets of the same kinds as the real one
 // (three line edits, four labels, eleven buttons, one picture), shown and
 // quit at its first paint: the yardstick for the real window's start-up.
+#include "firstpaint.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
-
-namespace {
-
-class FirstPaint final : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -1,23 +1,9 @@
 // Starts the real window and quits at its first paint.
+#include "firstpaint.h"
 #include "form1.h"
 #include "urlopener.h"
 
 #include <QApplication>
-#include <QTimer>
-
-namespace {
-
-class FirstPaint final : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
