@@ -60,9 +60,9 @@ std::string shown(std::string_view item)
     return s;
 }
 
-class Converter {
+class ItemWriter {
 public:
-    explicit Converter(bool info)
+    explicit ItemWriter(bool info)
         : info_(info)
     {
     }
@@ -95,7 +95,7 @@ private:
 };
 
 // Streams standard input line by line; only the longest line is held at once.
-void readlines(Converter& converter)
+void readlines(ItemWriter& writer)
 {
     std::vector<char> chunk(1 << 16);
     std::string partial;
@@ -105,10 +105,10 @@ void readlines(Converter& converter)
         std::string_view rest(chunk.data(), got);
         for (auto newline = rest.find('\n'); newline != std::string_view::npos; newline = rest.find('\n')) {
             if (partial.empty()) {
-                converter.line(rest.substr(0, newline), "line", ++number);
+                writer.line(rest.substr(0, newline), "line", ++number);
             } else {
                 partial.append(rest.substr(0, newline));
-                converter.line(partial, "line", ++number);
+                writer.line(partial, "line", ++number);
                 partial.clear();
             }
             rest.remove_prefix(newline + 1);
@@ -116,7 +116,7 @@ void readlines(Converter& converter)
         partial.append(rest);
     }
     if (!partial.empty())
-        converter.line(partial, "line", ++number);
+        writer.line(partial, "line", ++number);
 }
 
 } // namespace
@@ -145,13 +145,13 @@ int main(int argc, char* argv[])
             items.push_back(arg);
         }
     }
-    Converter converter(info);
+    ItemWriter writer(info);
     if (items.empty()) {
-        readlines(converter);
+        readlines(writer);
     } else {
         std::size_t number = 0;
         for (const auto item : items)
-            converter.line(item, "argument", ++number);
+            writer.line(item, "argument", ++number);
     }
-    return converter.refused() ? 1 : 0;
+    return writer.refused() ? 1 : 0;
 }

@@ -111,11 +111,7 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     setFont(arial(13));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button); // the button face, as behind the controls of a dialog
-    // The fonts above were set after the children inherited the form's; the
-    // labels take the form font.
-    for (auto* l : {Label2, Label3, Label4})
-        l->setFont(arial(13));
-    msgtext->setFont(arial(15, true));
+    msgtext->setFont(arial(15, true)); // the labels keep the form's font
 
     firstrankbtn->setToolTip(QStringLiteral("laagste"));
     lastrankbtn->setToolTip(QStringLiteral("hoogste"));

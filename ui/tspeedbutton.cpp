@@ -54,26 +54,23 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 
 void TSpeedButton::mousePressEvent(QMouseEvent* event)
 {
-    if (!isreported(event->button())) {
-        event->ignore();
-        return;
-    }
-    emit mouseDown(this);
-    if (event->button() == Qt::LeftButton)
+    if (report(*event, &TSpeedButton::mouseDown))
         QAbstractButton::mousePressEvent(event);
-    else
-        event->accept();
 }
 
 void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!isreported(event->button())) {
-        event->ignore();
-        return;
-    }
-    emit mouseUp(this);
-    if (event->button() == Qt::LeftButton)
+    if (report(*event, &TSpeedButton::mouseUp))
         QAbstractButton::mouseReleaseEvent(event);
-    else
-        event->accept();
+}
+
+bool TSpeedButton::report(QMouseEvent& event, void (TSpeedButton::*signal)(TSpeedButton*))
+{
+    if (!isreported(event.button())) {
+        event.ignore();
+        return false;
+    }
+    emit(this->*signal)(this);
+    event.accept();
+    return event.button() == Qt::LeftButton;
 }

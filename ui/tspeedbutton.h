@@ -27,6 +27,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Emits the signal for a left, right or middle button; true when the
+    // event is also one for the click (left button).
+    bool report(QMouseEvent& event, void (TSpeedButton::*signal)(TSpeedButton*));
+
     int tag_;
     QPixmap glyph_;
 };
