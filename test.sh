@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in the sanitizer build and in the normal one.
+# Builds and runs every test: the sanitizer build, the fuzz targets (a bounded
+# search each) and the normal build.
 set -uo pipefail
 cd "$(dirname "$0")"
 ./deps.sh || exit 1
 
+presets=(sanitize fuzz default)
 status=0
-for preset in sanitize default; do
+for preset in "${presets[@]}"; do
     if [ ! -f "build/$preset/CMakeCache.txt" ]; then
         cmake --preset "$preset" >/dev/null || exit 1
     fi
     cmake --build --preset "$preset" || exit 1
 done
-ctest --preset sanitize || status=1
-ctest --preset default || status=1
+for preset in "${presets[@]}"; do
+    ctest --preset "$preset" || status=1
+done
 exit $status
