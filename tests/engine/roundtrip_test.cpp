@@ -1,3 +1,4 @@
+#include "oracle.h"
 #include "tree.h"
 
 #include <gtest/gtest.h>
@@ -8,20 +9,7 @@
 
 namespace {
 
-// Stern's diatomic sequence, read from the lowest bit up: an independent way
-// to the same tree, whose node at breadth-first index i is fusc(i)/fusc(i+1).
-std::uint64_t fusc(std::uint64_t n)
-{
-    std::uint64_t a = 1;
-    std::uint64_t b = 0;
-    for (; n != 0; n >>= 1) {
-        if (n & 1)
-            b += a;
-        else
-            a += b;
-    }
-    return b;
-}
+using oracle::fusc;
 
 std::vector<cw::Rank> sampleranks()
 {

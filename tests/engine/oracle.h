@@ -1,7 +1,7 @@
 #pragma once
 
-// Independent answers for the fuzz targets to check against: nothing here
-// calls the engine.
+// Independent answers for tests and fuzz targets to check the engine
+// against: nothing here calls it.
 
 #include <cstdint>
 #include <numeric>
