@@ -32,6 +32,9 @@ QLabel* label(const QString& name, const QString& caption, QRect geometry, QWidg
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFocusPolicy(Qt::NoFocus);
+    // Drawn on the button face, a label would otherwise paint with the
+    // button-text colour and never show the colour it is given.
+    l->setForegroundRole(QPalette::WindowText);
     return l;
 }
 

@@ -1,10 +1,28 @@
 #include "tedit.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
-// Refuses an edit that would make the text longer than the limit. The
-// program's writes are accepted whole: QLineEdit only reverts an edit that
-// leaves valid text invalid, so a long text it was given must count as valid.
+namespace {
+
+// Whether `after` is `before` with one run of characters taken out.
+bool isdeletion(const QString& before, const QString& after)
+{
+    if (after.size() >= before.size())
+        return false;
+    qsizetype prefix = 0;
+    while (prefix < after.size() && after[prefix] == before[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < after.size() - prefix && after[after.size() - 1 - suffix] == before[before.size() - 1 - suffix])
+        ++suffix;
+    return prefix + suffix == after.size();
+}
+
+} // namespace
+
+// Checks each edit against the typing limit. QLineEdit undoes an edit that
+// this refuses, so a refused insertion leaves the field as it was.
 class TypingLimit final : public QValidator {
 public:
     explicit TypingLimit(TEdit& edit)
@@ -14,7 +32,9 @@ public:
     }
     State validate(QString& input, int&) const override
     {
-        return edit_.writing_ || input.size() <= edit_.maxlength_ ? Acceptable : Invalid;
+        const bool fits = input.size() <= edit_.maxlength_;
+        const bool deletion = !edit_.typing_ && isdeletion(edit_.accepted_, input);
+        return edit_.writing_ || fits || deletion ? Acceptable : Invalid;
     }
 
 private:
@@ -30,6 +50,7 @@ TEdit::TEdit(const QString& name, int tag, int maxlength, QWidget* parent)
     setValidator(new TypingLimit(*this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
 }
 
 void TEdit::write(const QString& text)
@@ -37,6 +58,15 @@ void TEdit::write(const QString& text)
     writing_ = true;
     setText(text);
     writing_ = false;
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    // A typed character replacing a selection can leave a text that a
+    // deletion could also leave; only the key tells the two apart.
+    typing_ = !event->text().isEmpty() && event->text().front().isPrint();
+    QLineEdit::keyPressEvent(event);
+    typing_ = false;
 }
 
 QColor TEdit::fontColor() const

@@ -2,9 +2,11 @@
 
 #include <QLineEdit>
 
-// A number field. Its typing limit binds only what the user types or pastes;
-// the program's own setText is never cut (QLineEdit::setMaxLength would cut
-// it). Input methods are off, so every character comes as a key event.
+// A number field. Its typing limit binds only what the user inserts (a typed
+// digit, a paste): an insertion that would leave the text longer than the
+// limit is refused whole, a deletion always goes through, and the program's
+// own writes are never cut (QLineEdit::setMaxLength would cut them). Input
+// methods are off, so every character comes as a key event.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -17,9 +19,14 @@ public:
     QColor fontColor() const;
     void setFontColor(const QColor& color);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     friend class TypingLimit;
     int tag_;
-    bool writing_ = false;
     int maxlength_;
+    bool writing_ = false;
+    bool typing_ = false; // inside a key press that inserts a character
+    QString accepted_; // the text before the edit being checked
 };

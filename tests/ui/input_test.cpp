@@ -1,5 +1,6 @@
 #include "colors.h"
 #include "form1.h"
+#include "ink.h"
 #include "recordingopener.h"
 #include "tedit.h"
 #include "tspeedbutton.h"
@@ -68,7 +69,7 @@ class InputTest : public QObject {
     TEdit* edit(const char* name) const { return control<TEdit>(name); }
     TSpeedButton* button(const char* name) const { return control<TSpeedButton>(name); }
     QString message() const { return control<QLabel>("msgtext")->text(); }
-    QColor messagecolor() const { return control<QLabel>("msgtext")->palette().color(QPalette::WindowText); }
+    std::optional<QColor> messagecolor() const { return ink::of(*control<QLabel>("msgtext")); }
     QString fields() const
     {
         return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
@@ -124,6 +125,68 @@ private slots:
         QCOMPARE(this->message(), message);
         QCOMPARE(messagecolor(), color);
         QCOMPARE(form->editcode(), 0);
+    }
+
+    // Texts the program wrote beyond the typing limit: deleting always goes
+    // through, inserting only while the text stays within the limit.
+    void editingLongTexts_data()
+    {
+        QTest::addColumn<QString>("rank"); // typed first, or "last" for the highest-rank jump
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("start"); // caret, or start of the selection
+        QTest::addColumn<int>("length"); // of the selection
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("message");
+        const QString rank45 = QStringLiteral("58640620148052"); // 2971215073/1836311903
+        // clang-format off
+        QTest::newRow("10-digit numerator, End, Backspace") << rank45 << "nomedit" << 0 << 0 << "<end><bs>"
+            << "297121507/1836311903 58640620148052" << "illegale breuk";
+        QTest::newRow("19-digit highest rank, Backspace") << "last" << "rankedit" << 19 << 0 << "<bs>"
+            << "259717522849/152139002499 922337203685477580" << "nieuwe breuk berekend";
+        QTest::newRow("Delete in a 10-digit denominator") << rank45 << "denomedit" << 0 << 0 << "<del>"
+            << "2971215073/836311903 58640620148052" << "illegale breuk";
+        QTest::newRow("digit into an over-long numerator") << rank45 << "nomedit" << 10 << 0 << "5"
+            << "2971215073/1836311903 58640620148052" << "nieuwe rank berekend";
+        QTest::newRow("digit into a full numerator") << "" << "nomedit" << 0 << 1 << "123456<end>7"
+            << "123456/1 4094" << "illegale breuk";
+        QTest::newRow("selection replaced, fits") << rank45 << "nomedit" << 2 << 5 << "8"
+            << "298073/1836311903 58640620148052" << "illegale breuk";
+        QTest::newRow("selection replaced, too long") << rank45 << "nomedit" << 2 << 2 << "8"
+            << "2971215073/1836311903 58640620148052" << "nieuwe rank berekend";
+        QTest::newRow("selection replaced by its own first digit") << rank45 << "nomedit" << 1 << 3 << "9"
+            << "2971215073/1836311903 58640620148052" << "nieuwe rank berekend";
+        QTest::newRow("selection deleted") << rank45 << "nomedit" << 0 << 5 << "<del>"
+            << "15073/1836311903 58640620148052" << "illegale breuk";
+        // clang-format on
+    }
+
+    void editingLongTexts()
+    {
+        QFETCH(QString, rank);
+        QFETCH(QString, field);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, keys);
+        QFETCH(QString, fields);
+        QFETCH(QString, message);
+        if (rank == QStringLiteral("last"))
+            QTest::mouseClick(button("lastrankbtn"), Qt::LeftButton);
+        else if (!rank.isEmpty())
+            type(QStringLiteral("<tab><tab>") + rank);
+        auto* target = form->findChild<TEdit*>(field);
+        target->setFocus(Qt::MouseFocusReason);
+        if (length > 0)
+            target->setSelection(start, length);
+        else
+            target->setCursorPosition(start);
+        type(keys);
+        QCOMPARE(this->fields(), fields);
+        QCOMPARE(this->message(), message);
+        // What was taken over is what the field shows.
+        const auto& state = form->converter().state();
+        if (field != QStringLiteral("rankedit"))
+            QCOMPARE(QString::number(field == QStringLiteral("nomedit") ? state.nom : state.denom), target->text());
     }
 
     void aDigitIntoAFullRankFieldTakesItsTextOverAgain()

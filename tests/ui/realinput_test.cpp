@@ -1,6 +1,8 @@
 // Drives the real window on an X display with real X events from xdotool,
 // then checks the window's state in-process.
+#include "colors.h"
 #include "form1.h"
+#include "ink.h"
 #include "recordingopener.h"
 #include "tedit.h"
 #include "tspeedbutton.h"
@@ -9,6 +11,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QtTest>
 
 class RealInputTest : public QObject {
@@ -36,7 +39,20 @@ class RealInputTest : public QObject {
         const QPoint p = widget->mapToGlobal(widget->rect().center());
         return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
     }
-    void type(const QString& text) { xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
+    // The ink of a control as the X server shows it on the screen.
+    static std::optional<QColor> screenink(QWidget* control, int inset = 0)
+    {
+        const QPoint at = control->mapToGlobal(QPoint(0, 0));
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, at.x(), at.y(), control->width(), control->height())
+                                .toImage();
+        const QRect area = shot.rect().adjusted(inset, inset, -inset, -inset);
+        return ink::of(shot, area, shot.pixel(area.bottomRight()));
+    }
+    void type(const QString& text)
+    {
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    }
     void key(const QString& name) { xdotool({QStringLiteral("key"), name}); }
 
 private slots:
@@ -47,7 +63,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        xdotool(at(edit("rankedit")) + QStringList{QStringLiteral("mousemove_relative"), QStringLiteral("0"), QStringLiteral("40")});
+        xdotool(at(edit("rankedit"))
+            + QStringList {QStringLiteral("mousemove_relative"), QStringLiteral("0"), QStringLiteral("40")});
         QCOMPARE(QApplication::focusWidget(), edit("nomedit"));
     }
     void cleanup() { form.reset(); }
@@ -66,6 +83,34 @@ private slots:
         key(QStringLiteral("Delete"));
         QCOMPARE(fields(), QStringLiteral("2/3 5"));
         QCOMPARE(message(), QStringLiteral("nieuwe breuk berekend"));
+    }
+
+    void messageAndRankColoursOnTheScreen()
+    {
+        auto* msgtext = form->findChild<QLabel*>(QStringLiteral("msgtext"));
+        auto* rankedit = edit("rankedit");
+        xdotool(at(button("lastrankbtn")) + QStringList {QStringLiteral("click"), QStringLiteral("1")});
+        QCOMPARE(message(), QStringLiteral("hoogste rangorde"));
+        QCOMPARE(screenink(msgtext), qcolor(cw::clBlue));
+        QCOMPARE(screenink(rankedit, 3), qcolor(cw::clBlack));
+        xdotool(at(button("rightchildbtn")) + QStringList {QStringLiteral("click"), QStringLiteral("1")});
+        QCOMPARE(message(), QStringLiteral("illegale breuk"));
+        QCOMPARE(screenink(msgtext), qcolor(cw::clRed));
+        QCOMPARE(screenink(rankedit, 3), qcolor(cw::clSilver));
+    }
+
+    void aLongNumeratorCanBeShortened()
+    {
+        key(QStringLiteral("Tab"));
+        key(QStringLiteral("Tab"));
+        type(QStringLiteral("58640620148052"));
+        QCOMPARE(fields(), QStringLiteral("2971215073/1836311903 58640620148052"));
+        key(QStringLiteral("Tab"));
+        key(QStringLiteral("End"));
+        key(QStringLiteral("BackSpace"));
+        QCOMPARE(fields(), QStringLiteral("297121507/1836311903 58640620148052"));
+        QCOMPARE(form->converter().state().nom, 297121507u);
+        QCOMPARE(message(), QStringLiteral("illegale breuk"));
     }
 
     void controlKeysAreSwallowed()
@@ -88,7 +133,7 @@ private slots:
     void holdingASpinButtonRepeatsUntilRelease()
     {
         QFETCH(QString, button);
-        xdotool(at(this->button("rankplus")) + QStringList{QStringLiteral("mousedown"), button}, 1100);
+        xdotool(at(this->button("rankplus")) + QStringList {QStringLiteral("mousedown"), button}, 1100);
         const auto held = form->converter().state().rank;
         QVERIFY2(held >= 2, qPrintable(QString::number(held)));
         xdotool({QStringLiteral("mouseup"), button});
@@ -100,10 +145,10 @@ private slots:
 
     void releasingOutsideTheWindowEndsTheRepeat()
     {
-        xdotool(at(button("nomplus")) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")});
+        xdotool(at(button("nomplus")) + QStringList {QStringLiteral("mousedown"), QStringLiteral("1")});
         QVERIFY(form->timer().enabled());
         xdotool({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740"), QStringLiteral("mouseup"),
-                 QStringLiteral("1")});
+            QStringLiteral("1")});
         QVERIFY(!form->timer().enabled());
         QCOMPARE(form->repeatcode(), 0);
     }
@@ -114,8 +159,8 @@ private slots:
         key(QStringLiteral("Tab"));
         type(QStringLiteral("9")); // 3/5
         xdotool(at(button("parentbtn"))
-                + QStringList{QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                              QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+            + QStringList {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
         QCOMPARE(fields(), QStringLiteral("1/2 1"));
     }
 };

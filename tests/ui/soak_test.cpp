@@ -4,7 +4,9 @@
 // pastes of random text up to a megabyte through the fields' context menu.
 // After every burst the window must still answer and show its state.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
+#include "colors.h"
 #include "form1.h"
+#include "ink.h"
 #include "recordingopener.h"
 #include "tedit.h"
 #include "tspeedbutton.h"
@@ -178,11 +180,13 @@ class SoakTest : public QObject {
                 qPrintable(where
                     + QStringLiteral(": black rank %1 is not %2/%3").arg(state.rank).arg(state.nom).arg(state.denom)));
         }
-        const QString message = form->findChild<QLabel*>(QStringLiteral("msgtext"))->text();
-        const bool known = std::any_of(cw::msgtable.begin() + 1, cw::msgtable.end(), [&](const cw::TallMsg& m) {
+        auto* msgtext = form->findChild<QLabel*>(QStringLiteral("msgtext"));
+        const QString message = msgtext->text();
+        const auto entry = std::find_if(cw::msgtable.begin() + 1, cw::msgtable.end(), [&](const cw::TallMsg& m) {
             return message == QString::fromUtf8(m.text.data(), qsizetype(m.text.size()));
         });
-        QVERIFY2(known, qPrintable(where + QStringLiteral(": message ") + message));
+        QVERIFY2(entry != cw::msgtable.end(), qPrintable(where + QStringLiteral(": message ") + message));
+        QVERIFY2(ink::of(*msgtext) == qcolor(entry->color), qPrintable(where + QStringLiteral(": ink of ") + message));
     }
 
 private slots:

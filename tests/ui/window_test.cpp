@@ -1,5 +1,6 @@
 #include "colors.h"
 #include "form1.h"
+#include "ink.h"
 #include "pictures.h"
 #include "recordingopener.h"
 #include "tedit.h"
@@ -108,7 +109,43 @@ private slots:
     void captionsOfJumpAndTreeButtonsAreBlue()
     {
         for (const char* name : {"firstrankbtn", "lastrankbtn", "parentbtn", "leftchildbtn", "rightchildbtn"})
-            QCOMPARE(control<TSpeedButton>(name)->palette().color(QPalette::ButtonText), qcolor(cw::clBlue));
+            QCOMPARE(ink::of(*control<TSpeedButton>(name), 3), qcolor(cw::clBlue));
+    }
+
+    void captionsOfTheFieldsAreBlack()
+    {
+        for (const char* name : {"Label2", "Label3", "Label4"})
+            QCOMPARE(ink::of(*control<QLabel>(name)), qcolor(cw::clBlack));
+    }
+
+    // The glyph as the button shows it: centred, one pixel down and right
+    // while the button is held, transparent ground letting the face through.
+    void spinGlyphsAsDrawnOnTheButton_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("raised") << false;
+        QTest::newRow("pressed") << true;
+    }
+
+    void spinGlyphsAsDrawnOnTheButton()
+    {
+        QFETCH(bool, pressed);
+        auto* button = control<TSpeedButton>("rankminus");
+        if (pressed)
+            QTest::mousePress(button, Qt::LeftButton);
+        const QImage shot = ink::shot(*button);
+        if (pressed)
+            QTest::mouseRelease(button, Qt::LeftButton);
+        const QPoint origin = QPoint(9, 0) + (pressed ? QPoint(1, 1) : QPoint(0, 0));
+        const QRgb black = qRgb(0, 0, 0);
+        // The down glyph's arms, row 2 at columns 0-1 and 13-14 to the point at row 8.
+        for (int k = 0; k <= 6; ++k)
+            for (const int column : {6 - k, 7 - k, 7 + k, 8 + k})
+                QCOMPARE(shot.pixel(origin + QPoint(column, 8 - k)) | 0xFF000000, black);
+        // Inside the chevron the face shows as beside the glyph, not the glyph's white.
+        const QRgb inside = shot.pixel(origin + QPoint(7, 5));
+        QVERIFY(inside != qRgb(255, 255, 255));
+        QCOMPARE(inside, shot.pixel(origin + QPoint(-3, 5)));
     }
 
     void spinGlyphs_data()
@@ -197,8 +234,9 @@ private slots:
         QCOMPARE(nomedit->text(), QStringLiteral("1"));
         QCOMPARE(control<TEdit>("denomedit")->text(), QStringLiteral("1"));
         QCOMPARE(control<TEdit>("rankedit")->text(), QStringLiteral("0"));
-        QCOMPARE(control<TEdit>("rankedit")->fontColor(), qcolor(cw::clBlack));
-        QCOMPARE(control<QLabel>("msgtext")->palette().color(QPalette::WindowText), qcolor(cw::clBlack));
+        QCOMPARE(ink::of(*control<TEdit>("rankedit"), 3), qcolor(cw::clBlack));
+        QCOMPARE(control<QLabel>("msgtext")->text(), QStringLiteral("welkom..."));
+        QCOMPARE(ink::of(*control<QLabel>("msgtext")), qcolor(cw::clBlack));
         QCOMPARE(QApplication::focusWidget(), nomedit);
         QCOMPARE(nomedit->selectedText(), QStringLiteral("1"));
     }
@@ -220,6 +258,15 @@ private slots:
                                       << "kleinste teller bereikt" << qcolor(cw::clFuchsia);
         QTest::newRow("common factor") << QStringList {"leftchildbtn", "nomplus"} << "1" << qcolor(cw::clSilver)
                                        << "gemeenschappelijke factor" << qcolor(cw::clRed);
+        QTest::newRow("lowest") << QStringList {"lastrankbtn", "firstrankbtn"} << "0" << qcolor(cw::clBlack)
+                                << "laagste rangorde" << qcolor(cw::clBlue);
+        QTest::newRow("rank at the top") << QStringList {"lastrankbtn", "rankplus"} << "9223372036854775806"
+                                         << qcolor(cw::clBlack) << "maximale rank bereikt" << qcolor(cw::clFuchsia);
+        QTest::newRow("raising a bad fraction")
+            << QStringList {"lastrankbtn", "rightchildbtn", "nomplus"} << "9223372036854775806" << qcolor(cw::clSilver)
+            << "kan foute breuk niet verhogen" << qcolor(cw::clRed);
+        QTest::newRow("rank down from grey") << QStringList {"leftchildbtn", "nomplus", "rankminus"} << "0"
+                                             << qcolor(cw::clBlack) << "nieuwe breuk berekend" << qcolor(cw::clBlack);
         QTest::newRow("back in range") << QStringList {"lastrankbtn", "rightchildbtn", "nomminus"}
                                        << "9223372036854775806" << qcolor(cw::clBlack) << "nieuwe rank berekend"
                                        << qcolor(cw::clBlack);
@@ -236,10 +283,10 @@ private slots:
             QTest::mouseClick(form->findChild<TSpeedButton*>(name), Qt::LeftButton);
         auto* rankedit = control<TEdit>("rankedit");
         QCOMPARE(rankedit->text(), rank);
-        QCOMPARE(rankedit->fontColor(), rankcolor);
+        QCOMPARE(ink::of(*rankedit, 3), rankcolor);
         auto* msgtext = control<QLabel>("msgtext");
         QCOMPARE(msgtext->text(), message);
-        QCOMPARE(msgtext->palette().color(QPalette::WindowText), messagecolor);
+        QCOMPARE(ink::of(*msgtext), messagecolor);
         const auto& state = form->converter().state();
         QCOMPARE(control<TEdit>("nomedit")->text(), QString::number(state.nom));
         QCOMPARE(control<TEdit>("denomedit")->text(), QString::number(state.denom));
