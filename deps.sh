@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     clang libclang-rt-14-dev hyperfine
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme
+    libgmp-dev
+    dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 missing=()

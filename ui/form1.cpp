@@ -1,7 +1,10 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "colors.h"
+#include "formpalette.h"
 #include "homepage.h"
+#include "messageline.h"
 #include "pictures.h"
 #include "tedit.h"
 #include "timage.h"
@@ -25,10 +28,12 @@ QFont arial(int pixelheight, bool bold = false)
     return font;
 }
 
-QLabel* label(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
+template <typename Label = QLabel>
+Label* label(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
 {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new Label(parent);
     l->setObjectName(name);
+    l->setText(caption);
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFocusPolicy(Qt::NoFocus);
@@ -81,7 +86,7 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     , opener_(opener)
     , nomedit(edit(QStringLiteral("nomedit"), 1, 6, {8, 64, 145, 27}, this))
     , denomedit(edit(QStringLiteral("denomedit"), 2, 6, {8, 112, 145, 27}, this))
-    , msgtext(label(QStringLiteral("msgtext"), QString(), {8, 184, 449, 25}, this))
+    , msgtext(label<MessageLine>(QStringLiteral("msgtext"), QString(), {8, 184, 449, 25}, this))
     , Label2(label(QStringLiteral("Label2"), QStringLiteral("teller"), {8, 40, 28, 16}, this))
     , Label3(label(QStringLiteral("Label3"), QStringLiteral("noemer"), {8, 144, 43, 16}, this))
     , Label4(label(QStringLiteral("Label4"), QStringLiteral("rangorde"), {208, 40, 50, 16}, this))
@@ -106,12 +111,14 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     , display_(*nomedit, *denomedit, *rankedit, *msgtext)
     , converter_(display_)
 {
+    installaccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("breuk naar rangorde conversie"));
     setWindowIcon(QIcon(pictures::transparent(pictures::icon())));
     setFixedSize(630, 228);
     move(255, 124);
     setFont(arial(13));
+    setPalette(formpalette());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button); // the button face, as behind the controls of a dialog
     msgtext->setFont(arial(15, true)); // the labels keep the form's font
@@ -120,6 +127,20 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     lastrankbtn->setToolTip(QStringLiteral("hoogste"));
     Image1->move(8, 8);
     Image1->setToolTip(QStringLiteral("klik voor ") + QUrl(QString::fromUtf8(homepage)).host());
+
+    // Names for assistive technology, from the texts the window already shows.
+    Label2->setBuddy(nomedit);
+    Label3->setBuddy(denomedit);
+    Label4->setBuddy(rankedit);
+    const auto spinnames = [](TSpeedButton* up, TSpeedButton* down, const QLabel* caption) {
+        up->setAccessibleName(caption->text() + QStringLiteral(" omhoog"));
+        down->setAccessibleName(caption->text() + QStringLiteral(" omlaag"));
+    };
+    spinnames(nomplus, nomminus, Label2);
+    spinnames(denomplus, denomminus, Label3);
+    spinnames(rankplus, rankminus, Label4);
+    firstrankbtn->setAccessibleName(firstrankbtn->toolTip());
+    lastrankbtn->setAccessibleName(lastrankbtn->toolTip());
 
     setTabOrder(nomedit, denomedit);
     setTabOrder(denomedit, rankedit);
@@ -150,6 +171,29 @@ void TForm1::FormCreate()
 TEdit* TForm1::activeedit() const
 {
     return qobject_cast<TEdit*>(focusWidget());
+}
+
+bool TForm1::keycommand(const QKeyEvent& key, const TEdit& field)
+{
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const int spinup = 2 * field.tag() - 1; // the field's up command; down is the next
+    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Up)
+        converter_.stepcommand(spinup);
+    else if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down)
+        converter_.stepcommand(spinup + 1);
+    else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Home)
+        converter_.firstrank();
+    else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_End)
+        converter_.lastrank();
+    else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Up)
+        converter_.treestep(3);
+    else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Left)
+        converter_.treestep(1);
+    else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Right)
+        converter_.treestep(2);
+    else
+        return false;
+    return true;
 }
 
 void TForm1::FormKeyDown(int key)
@@ -244,6 +288,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // Tab and Shift+Tab move the focus; only their release reaches the form.
         if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
             return false;
+        if (const auto* field = qobject_cast<const TEdit*>(watched); field && keycommand(key, *field))
+            return true;
         FormKeyDown(key.key());
         for (const QChar c : characters(key)) {
             char16_t ch = c.unicode();

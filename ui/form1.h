@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+class QKeyEvent;
 class QLabel;
+class MessageLine;
 class TEdit;
 class TImage;
 class TSpeedButton;
@@ -47,11 +49,14 @@ protected:
 
 private:
     TEdit* activeedit() const;
+    // The keyboard's own commands (arrows, Ctrl+Home/End, Alt+arrows) in a
+    // field; true when the key was one of them.
+    bool keycommand(const QKeyEvent& key, const TEdit& field);
 
     UrlOpener& opener_;
     TEdit* nomedit;
     TEdit* denomedit;
-    QLabel* msgtext;
+    MessageLine* msgtext;
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;

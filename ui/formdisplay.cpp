@@ -3,9 +3,9 @@
 #include "colors.h"
 #include "tedit.h"
 
-#include <QLabel>
+#include "messageline.h"
 
-FormDisplay::FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, QLabel& msgtext)
+FormDisplay::FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, MessageLine& msgtext)
     : nomedit_(nomedit)
     , denomedit_(denomedit)
     , rankedit_(rankedit)
@@ -32,10 +32,8 @@ void FormDisplay::greyrank()
 
 void FormDisplay::showmsg(const cw::TallMsg& msg)
 {
-    QPalette p = msgtext_.palette();
-    p.setColor(QPalette::WindowText, qcolor(msg.color));
-    msgtext_.setPalette(p);
-    msgtext_.setText(QString::fromUtf8(msg.text.data(), static_cast<qsizetype>(msg.text.size())));
+    msgtext_.showmessage(
+        QString::fromUtf8(msg.text.data(), static_cast<qsizetype>(msg.text.size())), qcolor(msg.color));
 }
 
 std::string FormDisplay::fieldtext(cw::Field field) const

@@ -2,14 +2,14 @@
 
 #include "display.h"
 
-class QLabel;
+class MessageLine;
 class TEdit;
 
 // Carries the converter's display calls out on the window's fields and
 // message line.
 class FormDisplay final : public cw::Display {
 public:
-    FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, QLabel& msgtext);
+    FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, MessageLine& msgtext);
 
     void showfraction(cw::Term nom, cw::Term denom) override;
     void showrank(cw::Rank rank) override;
@@ -24,5 +24,5 @@ private:
     TEdit& nomedit_;
     TEdit& denomedit_;
     TEdit& rankedit_;
-    QLabel& msgtext_;
+    MessageLine& msgtext_;
 };

@@ -10,6 +10,7 @@ public:
     TImage(const QString& name, const QPixmap& picture, QWidget* parent);
 
     QPixmap picture() const { return picture_; }
+    void leftclick() { emit clicked(); }
 
 signals:
     void clicked();

@@ -34,6 +34,13 @@ void TSpeedButton::setFontColor(const QColor& color)
     setPalette(p);
 }
 
+void TSpeedButton::leftclick()
+{
+    emit mouseDown(this);
+    emit mouseUp(this);
+    click();
+}
+
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);

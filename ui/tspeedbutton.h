@@ -16,6 +16,9 @@ public:
     QPixmap glyph() const { return glyph_; }
     void setGlyph(const QPixmap& glyph);
     void setFontColor(const QColor& color);
+    // What one left click does: mouseDown, mouseUp and clicked, in that
+    // order, as assistive technology's "press" asks for.
+    void leftclick();
 
 signals:
     void mouseDown(TSpeedButton* sender);

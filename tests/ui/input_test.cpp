@@ -30,6 +30,14 @@ void type(const QString& script)
         {QStringLiteral("ctrl+a"), {Qt::Key_A, Qt::ControlModifier}},
         {QStringLiteral("ctrl+z"), {Qt::Key_Z, Qt::ControlModifier}},
         {QStringLiteral("shift+ins"), {Qt::Key_Insert, Qt::ShiftModifier}},
+        {QStringLiteral("left"), {Qt::Key_Left, {}}},
+        {QStringLiteral("up"), {Qt::Key_Up, {}}},
+        {QStringLiteral("down"), {Qt::Key_Down, {}}},
+        {QStringLiteral("ctrl+home"), {Qt::Key_Home, Qt::ControlModifier}},
+        {QStringLiteral("ctrl+end"), {Qt::Key_End, Qt::ControlModifier}},
+        {QStringLiteral("alt+up"), {Qt::Key_Up, Qt::AltModifier}},
+        {QStringLiteral("alt+left"), {Qt::Key_Left, Qt::AltModifier}},
+        {QStringLiteral("alt+right"), {Qt::Key_Right, Qt::AltModifier}},
     };
     for (qsizetype i = 0; i < script.size(); ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -187,6 +195,65 @@ private slots:
         const auto& state = form->converter().state();
         if (field != QStringLiteral("rankedit"))
             QCOMPARE(QString::number(field == QStringLiteral("nomedit") ? state.nom : state.denom), target->text());
+    }
+
+    void keyboardCommands_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("field"); // focused at the end
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("Up in the numerator") << "<up>" << "nomedit" << "2/1 2" << "nieuwe rank berekend";
+        QTest::newRow("Down in the numerator at 1") << "<down>" << "nomedit" << "1/1 0" << "kleinste teller bereikt";
+        QTest::newRow("Up in the denominator") << "<tab><up>" << "denomedit" << "1/2 1" << "nieuwe rank berekend";
+        QTest::newRow("Down in the denominator") << "<tab><up><up><down>" << "denomedit" << "1/2 1" << "nieuwe rank berekend";
+        QTest::newRow("Down in the denominator at 1") << "<tab><down>" << "denomedit" << "1/1 0" << "kleinste noemer bereikt";
+        QTest::newRow("Up in the rank") << "<tab><tab><up><up>" << "rankedit" << "2/1 2" << "nieuwe breuk berekend";
+        QTest::newRow("Down in the rank at 0") << "<tab><tab><down>" << "rankedit" << "1/1 0" << "minimale rank bereikt";
+        QTest::newRow("Up on a bad fraction") << "<ctrl+end><alt+right><up>" << "nomedit" << "64/1 9223372036854775806"
+                                              << "kan foute breuk niet verhogen";
+        QTest::newRow("Ctrl+End") << "<tab><ctrl+end>" << "denomedit" << "63/1 9223372036854775806" << "hoogste rangorde";
+        QTest::newRow("Ctrl+Home") << "<tab><tab><up><ctrl+home>" << "rankedit" << "1/1 0" << "laagste rangorde";
+        QTest::newRow("Alt+Left") << "<alt+left>" << "nomedit" << "1/2 1" << "nieuwe rank berekend";
+        QTest::newRow("Alt+Right") << "<tab><tab><alt+right>" << "rankedit" << "2/1 2" << "nieuwe rank berekend";
+        QTest::newRow("Alt+Up") << "<alt+right><alt+left><alt+up>" << "nomedit" << "2/1 2" << "nieuwe rank berekend";
+        QTest::newRow("Alt+Up at the root") << "<alt+up>" << "nomedit" << "1/1 0" << "welkom...";
+        QTest::newRow("Left still moves the caret") << "5<left>3" << "nomedit" << "35/1 34359738366" << "nieuwe rank berekend";
+        // clang-format on
+    }
+
+    void keyboardCommands()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, field);
+        QFETCH(QString, fields);
+        QFETCH(QString, message);
+        type(script);
+        QCOMPARE(this->fields(), fields);
+        QCOMPARE(this->message(), message);
+        QCOMPARE(QApplication::focusWidget(), form->findChild<TEdit*>(field));
+        QVERIFY(!form->timer().enabled());
+    }
+
+    // A held key repeats as the keyboard sends it: auto-repeated releases
+    // and presses between the first press and the real release.
+    void aHeldUpKeyStepsOnEveryRepeat()
+    {
+        type(QStringLiteral("<tab><tab>"));
+        QWidget* rankedit = edit("rankedit");
+        const auto send = [rankedit](QEvent::Type type, bool autorepeat) {
+            QKeyEvent event(type, Qt::Key_Up, Qt::NoModifier, QString(), autorepeat);
+            QApplication::sendEvent(rankedit, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 4; ++repeat) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(fields(), QStringLiteral("2/3 5"));
+        QCOMPARE(QApplication::focusWidget(), rankedit);
     }
 
     void aDigitIntoAFullRankFieldTakesItsTextOverAgain()

@@ -113,6 +113,28 @@ private slots:
         QCOMPARE(message(), QStringLiteral("illegale breuk"));
     }
 
+    void keyboardCommands()
+    {
+        key(QStringLiteral("Tab"));
+        key(QStringLiteral("Tab"));
+        key(QStringLiteral("Up"));
+        QCOMPARE(fields(), QStringLiteral("1/2 1"));
+        key(QStringLiteral("ctrl+End"));
+        QCOMPARE(fields(), QStringLiteral("63/1 9223372036854775806"));
+        key(QStringLiteral("alt+Up"));
+        QCOMPARE(fields(), QStringLiteral("62/1 4611686018427387902"));
+        key(QStringLiteral("ctrl+Home"));
+        key(QStringLiteral("alt+Right"));
+        key(QStringLiteral("alt+Left"));
+        QCOMPARE(fields(), QStringLiteral("2/3 5"));
+        QCOMPARE(QApplication::focusWidget(), edit("rankedit"));
+        // Held, the key repeats the step at the keyboard's own rate.
+        xdotool({QStringLiteral("keydown"), QStringLiteral("Down")}, 1500);
+        xdotool({QStringLiteral("keyup"), QStringLiteral("Down")});
+        QCOMPARE(fields(), QStringLiteral("1/1 0"));
+        QCOMPARE(message(), QStringLiteral("minimale rank bereikt"));
+    }
+
     void controlKeysAreSwallowed()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("99"));

@@ -1,0 +1,108 @@
+"""The window as a screen reader meets it, over the real AT-SPI bus.
+
+Run on a display and a session bus of the test's own:
+    dbus-run-session -- with-xvfb.sh /usr/bin/python3 atspi_test.py PROGRAM
+Starts PROGRAM under GTK's platform theme, reads its names and roles, presses
+a spin button through its action and waits for the new message on the bus.
+"""
+import os
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# Atspi.Action.get_action_name is deprecated without a replacement that is not
+# localised; the action's own name is what is checked here.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+failures = []
+
+
+def check(what, got, expected):
+    if got != expected:
+        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+
+
+def pump(seconds, until=lambda: False):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+    return until()
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        yield child
+        yield from descendants(child)
+
+
+desktop = Atspi.get_desktop(0)  # also starts the accessibility bus
+names = []
+listener = Atspi.EventListener.new(
+    lambda event: names.append((event.source.get_role_name(), event.source.get_name()))
+)
+listener.register("object:property-change:accessible-name")
+
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORMTHEME="gtk3")
+environment.pop("NO_AT_BRIDGE", None)
+program = subprocess.Popen([sys.argv[1]], env=environment)
+try:
+    def applications():
+        apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+        return [a for a in apps if a is not None and a.get_process_id() == program.pid]
+
+    if not pump(20, lambda: any(a.get_child_count() > 0 for a in applications())):
+        sys.exit("the window never appeared on the accessibility bus")
+    pump(0.5)
+    apps = applications()
+    # Only Qt's application: GTK's bridge, loaded with the theme, stays out.
+    check("applications of the process", [a.get_toolkit_name() for a in apps], ["Qt"])
+    window = apps[0].get_child_at_index(0)
+    check("window", (window.get_role_name(), window.get_name()), ("frame", "breuk naar rangorde conversie"))
+
+    controls = {(c.get_role_name(), c.get_name()): c for c in descendants(window)}
+    expected = [
+        ("text", "teller"), ("text", "noemer"), ("text", "rangorde"),
+        ("push button", "teller omhoog"), ("push button", "teller omlaag"),
+        ("push button", "noemer omhoog"), ("push button", "noemer omlaag"),
+        ("push button", "rangorde omhoog"), ("push button", "rangorde omlaag"),
+        ("push button", "laagste"), ("push button", "hoogste"),
+        ("push button", "parent"), ("push button", "left child"), ("push button", "right child"),
+        ("link", "klik voor en.wikipedia.org"), ("status bar", "welkom..."),
+    ]
+    for key in expected:
+        if key not in controls:
+            failures.append(f"missing {key}; the window holds {sorted(controls)}")
+    nameless = [role for role, name in controls if not name]
+    check("controls without a name", nameless, [])
+
+    def text(name):
+        field = controls[("text", name)]
+        return Atspi.Text.get_text(field, 0, Atspi.Text.get_character_count(field))
+
+    button = controls[("push button", "rangorde omhoog")]
+    actions = [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
+    check("actions of the spin button", actions, ["Press"])
+    Atspi.Action.do_action(button, 0)
+    announced = ("status bar", "nieuwe breuk berekend")
+    if not pump(5, lambda: announced in names):
+        failures.append(f"no name change {announced} on the bus; seen {names}")
+    check("fields after one press", (text("teller"), text("noemer"), text("rangorde")), ("1", "2", "1"))
+    pump(0.8)  # a repeat left running would step again after 500 ms
+    check("rank after the press", text("rangorde"), "1")
+finally:
+    program.terminate()
+    program.wait(10)
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
