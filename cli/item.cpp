@@ -3,7 +3,6 @@
 #include "fractioncheck.h"
 #include "numbertext.h"
 
-#include <bit>
 #include <charconv>
 
 namespace cli {
@@ -26,52 +25,14 @@ Converted convert(std::string_view item)
     return {cw::Msg::none, {cw::rank2fraction(*rank.value), *rank.value}, false};
 }
 
-namespace {
-
-template <typename Number> void append(std::string& out, Number n)
+char* writeresult(char* out, const Converted& c)
 {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, end);
-}
-
-void append(std::string& out, cw::Fraction f)
-{
-    append(out, f.nom);
-    out += '/';
-    append(out, f.denom);
-}
-
-void append(std::string& out, std::string_view label, const std::optional<cw::Fraction>& f)
-{
-    out += label;
-    if (f)
-        append(out, *f);
-    else
-        out += '-';
-}
-
-} // namespace
-
-void appendresult(std::string& out, const Converted& c)
-{
+    char* const end = out + maxresult;
     if (c.wasfraction)
-        append(out, c.node.rank);
-    else
-        append(out, c.node.fraction);
-}
-
-void appendinfo(std::string& out, const Node& node)
-{
-    out += "fraction ";
-    append(out, node.fraction);
-    out += ", rank ";
-    append(out, node.rank);
-    out += ", depth ";
-    append(out, std::bit_width(static_cast<std::uint64_t>(node.rank) + 1) - 1);
-    append(out, ", parent ", cw::parent(node.fraction));
-    append(out, ", left child ", cw::leftchild(node.fraction));
-    append(out, ", right child ", cw::rightchild(node.fraction));
+        return std::to_chars(out, end, c.node.rank).ptr;
+    out = std::to_chars(out, end, c.node.fraction.nom).ptr;
+    *out++ = '/';
+    return std::to_chars(out, end, c.node.fraction.denom).ptr;
 }
 
 } // namespace cli

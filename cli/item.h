@@ -3,11 +3,10 @@
 #include "messages.h"
 #include "tree.h"
 
-#include <string>
 #include <string_view>
 
-// One item of the command line: a fraction "a/b", whose rank is wanted, or a
-// plain number, a rank whose fraction is wanted.
+// One item of the command line, as the window converts it: a fraction "a/b",
+// whose rank is wanted, or a plain number, a rank whose fraction is wanted.
 namespace cli {
 
 struct Node {
@@ -23,9 +22,9 @@ struct Converted {
 
 Converted convert(std::string_view item);
 
-// The result line: the rank of a fraction, or the fraction of a rank as a/b.
-void appendresult(std::string& out, const Converted& c);
-// The node, its depth, parent and children, on one line.
-void appendinfo(std::string& out, const Node& node);
+// The result line's text: the rank of a fraction, or the fraction of a rank
+// as a/b. Needs at most maxresult bytes at out; returns the end.
+inline constexpr std::size_t maxresult = 48;
+char* writeresult(char* out, const Converted& c);
 
 } // namespace cli

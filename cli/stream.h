@@ -1,49 +1,66 @@
 #pragma once
 
+#include "mode.h"
+
 #include <cstdio>
-#include <string>
 #include <string_view>
+#include <vector>
 
 // cwrank's streams: items in, one result line per item out, refusals to the
-// error stream.
+// error stream. A failed read or write throws IoError.
 namespace cli {
 
 // Collects output and writes it to its file in large blocks.
 class Output {
 public:
     explicit Output(std::FILE* file);
-    ~Output() { flush(); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    std::string& buffer() { return buffer_; }
+    // Room for n more bytes, to be filled and handed back to advance().
+    char* room(std::size_t n);
+    void advance(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    void append(std::string_view text);
+    void put(char c) { *room(1) = c, ++used_; }
     void endline();
+    // Writes out what is held and flushes the file.
     void flush();
 
 private:
+    void write();
+
     std::FILE* file_;
-    std::string buffer_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
 };
 
 // Converts items and writes one output line for each: the result, or an
 // empty line and a message on err when the item is refused.
 class ItemWriter {
 public:
-    ItemWriter(bool info, std::FILE* out, std::FILE* err);
+    ItemWriter(Mode mode, std::FILE* out, std::FILE* err);
 
+    const Mode& mode() const { return mode_; }
     // where and number name the item in a message ("line 3", "argument 2").
     void line(std::string_view item, std::string_view where, std::size_t number);
     bool refused() const { return refused_; }
+    Output& output() { return out_; }
+    // Writes out every result held; call before the file is closed.
+    void finish() { out_.flush(); }
 
 private:
-    bool info_;
+    void refuse(std::string_view item, std::string_view why, std::string_view where, std::size_t number);
+
+    Mode mode_;
     bool refused_ = false;
     Output out_;
     std::FILE* err_;
 };
 
-// Feeds every line of in to the writer, reading chunk bytes at a time; only
-// the longest line is ever held whole. A final line without a newline counts.
+// Feeds every line of in to the writer, reading chunk bytes at a time. A line
+// is held only up to a little over the longest item the mode reads, so a
+// longer one is refused without being held whole. A final line without a
+// newline counts.
 void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 16);
 
 } // namespace cli

@@ -1,6 +1,8 @@
-// Feeds arbitrary input through cwrank's line reader and item writer, read in
-// chunks of a size the input picks, and checks that every input line yields
-// exactly one output line and that every accepted line converts back.
+// Feeds arbitrary input through cwrank's line reader and item writer, under
+// options and in chunks of a size the input picks, and checks that every
+// input line yields exactly one output line and that every accepted line
+// converts back.
+#include "bigoracle.h"
 #include "oracle.h"
 #include "stream.h"
 
@@ -42,10 +44,25 @@ std::uint64_t number(std::string_view text)
     return *value;
 }
 
+cli::Mode mode;
+
 // Checks one accepted item against its result: a fraction and its rank must
-// belong together in the tree, whichever was given.
+// belong together in the tree of the mode's order, whichever was given.
 void belongtogether(std::string_view nom, std::string_view denom, std::string_view rank)
 {
+    if (!mode.plain()) {
+        if (rank.size() > 6000)
+            return; // beyond what the plain walk checks in good time
+        const auto readbig = [](std::string_view text) {
+            const auto first = text.find_first_not_of(" \t\r\n\v\f");
+            return mpz_class(std::string(text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1)), 10);
+        };
+        const mpz_class r = readbig(rank);
+        check(mode.unbounded || r <= oracle::maxrank, "rank in range", rank);
+        const auto f = mode.order == cli::Order::sb ? bigoracle::sbfraction(r) : bigoracle::cwfraction(r);
+        check(f.nom == readbig(nom) && f.denom == readbig(denom), "fraction and rank belong together", rank);
+        return;
+    }
     const auto r = number(rank);
     check(r <= static_cast<std::uint64_t>(oracle::maxrank), "rank in range", rank);
     check(oracle::fusc(r + 1) == number(nom) && oracle::fusc(r + 2) == number(denom),
@@ -58,8 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const bool info = data[0] & 0x80;
-    const std::size_t chunk = 1 + (data[0] & 0x3F);
+    mode.info = data[0] & 0x80;
+    mode.unbounded = data[0] & 0x40;
+    mode.order = data[0] & 0x20 ? cli::Order::sb : cli::Order::cw;
+    const bool info = mode.info;
+    const std::size_t chunk = 1 + (data[0] & 0x1F);
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     char* outdata = nullptr;
@@ -72,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!input.empty()) {
         std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
         check(in, "input stream");
-        cli::ItemWriter writer(info, out, err);
+        cli::ItemWriter writer(mode, out, err);
         cli::readlines(in, writer, chunk);
+        writer.finish();
         std::fclose(in);
     }
     std::fclose(out);

@@ -1,0 +1,158 @@
+#include "bigtree.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace big {
+
+std::optional<Int> readnumber(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    Int value;
+    value.set_str(std::string(text), 10);
+    return value;
+}
+
+std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth)
+{
+    Int n = nom;
+    Int d = denom;
+    Int index = 0;
+    Int q;
+    std::uint64_t depth = 0;
+    // Walking up, the first steps are the lowest path bits.
+    while (n != d) {
+        const bool right = n > d;
+        Int& big = right ? n : d;
+        const Int& small = right ? d : n;
+        mpz_fdiv_qr(q.get_mpz_t(), big.get_mpz_t(), big.get_mpz_t(), small.get_mpz_t());
+        if (big == 0) { // small is 1: the run ends at the root
+            q -= 1;
+            big = 1;
+        }
+        if (!q.fits_ulong_p() || q.get_ui() > maxdepth - depth)
+            return std::nullopt;
+        const auto run = q.get_ui();
+        if (right)
+            for (std::uint64_t bit = depth; bit < depth + run; ++bit)
+                mpz_setbit(index.get_mpz_t(), bit);
+        depth += run;
+    }
+    mpz_setbit(index.get_mpz_t(), depth);
+    return index;
+}
+
+std::uint64_t depth(const Int& index)
+{
+    return mpz_sizeinbase(index.get_mpz_t(), 2) - 1;
+}
+
+Fraction index2fraction(const Int& index)
+{
+    // Runs of equal bits, found from the lowest bit up and applied from the root down.
+    struct Run {
+        bool ones;
+        std::uint64_t length;
+    };
+    std::vector<Run> runs;
+    const std::uint64_t top = depth(index);
+    for (std::uint64_t at = 0; at < top;) {
+        const bool ones = mpz_tstbit(index.get_mpz_t(), at);
+        const std::uint64_t end = std::min<std::uint64_t>(
+            ones ? mpz_scan0(index.get_mpz_t(), at) : mpz_scan1(index.get_mpz_t(), at), top);
+        runs.push_back({ones, end - at});
+        at = end;
+    }
+    Fraction f {1, 1};
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (run->ones)
+            mpz_addmul_ui(f.nom.get_mpz_t(), f.denom.get_mpz_t(), run->length);
+        else
+            mpz_addmul_ui(f.denom.get_mpz_t(), f.nom.get_mpz_t(), run->length);
+    }
+    return f;
+}
+
+Int reversepath(const Int& index)
+{
+    std::string bits = index.get_str(2);
+    std::reverse(bits.begin() + 1, bits.end());
+    return Int(bits, 2);
+}
+
+std::string pathletters(const Int& index)
+{
+    std::string letters = index.get_str(2).substr(1);
+    if (letters.empty())
+        return "-";
+    for (char& c : letters)
+        c = c == '1' ? 'R' : 'L';
+    return letters;
+}
+
+std::string continuedfraction(Fraction f)
+{
+    std::string out = "[";
+    Int q;
+    for (std::size_t term = 0; f.denom != 0; ++term) {
+        mpz_fdiv_qr(q.get_mpz_t(), f.nom.get_mpz_t(), f.nom.get_mpz_t(), f.denom.get_mpz_t());
+        out += term == 0 ? "" : term == 1 ? "; " : ", ";
+        out += q.get_str();
+        std::swap(f.nom, f.denom);
+    }
+    return out + "]";
+}
+
+std::optional<Fraction> cwparent(const Fraction& f)
+{
+    if (f.nom == f.denom)
+        return std::nullopt;
+    if (f.denom < f.nom)
+        return Fraction {f.nom - f.denom, f.denom};
+    return Fraction {f.nom, f.denom - f.nom};
+}
+
+Fraction cwleftchild(const Fraction& f)
+{
+    return {f.nom, f.nom + f.denom};
+}
+
+Fraction cwrightchild(const Fraction& f)
+{
+    return {f.nom + f.denom, f.denom};
+}
+
+Neighbours sbneighbours(const Fraction& f)
+{
+    // f is the mediant of p/q and r/s with n*q - d*p = 1, 0 < q <= d.
+    Int q;
+    mpz_invert(q.get_mpz_t(), f.nom.get_mpz_t(), f.denom.get_mpz_t());
+    if (q == 0)
+        q = f.denom;
+    const Int p = (f.nom * q - 1) / f.denom;
+    const Int r = f.nom - p;
+    const Int s = f.denom - q;
+    Neighbours out {std::nullopt, {f.nom + p, f.denom + q}, {f.nom + r, f.denom + s}};
+    // The parent is the deeper of the two, the one with the larger terms;
+    // the root lies between 0/1 and 1/0, which are no nodes.
+    if (p + q > r + s)
+        out.parent = Fraction {p, q};
+    else if (r + s > p + q)
+        out.parent = Fraction {r, s};
+    return out;
+}
+
+Fraction successor(const Fraction& f)
+{
+    Int whole;
+    mpz_fdiv_q(whole.get_mpz_t(), f.nom.get_mpz_t(), f.denom.get_mpz_t());
+    return {f.denom, (2 * whole + 1) * f.denom - f.nom};
+}
+
+} // namespace big

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace cli {
+
+// The breadth-first order that ranks count in.
+enum class Order : std::uint8_t { cw, sb };
+
+// How cwrank converts: the options that change what an item gives.
+struct Mode {
+    bool info = false;
+    bool unbounded = false;
+    Order order = Order::cw;
+
+    // Without options cwrank answers as the window does, on its fast path.
+    bool plain() const { return !info && !unbounded && order == Order::cw; }
+    // The longest item the mode reads; a longer one is refused unread.
+    std::size_t maxitem() const { return unbounded ? 100000 : 1000; }
+};
+
+// The depth limit of --unbounded: ranks of up to a million bits.
+inline constexpr std::uint64_t unboundeddepth = 1000000;
+
+} // namespace cli
