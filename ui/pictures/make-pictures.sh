@@ -20,5 +20,7 @@ convert -size 32x32 xc:'#C0C0C0' \
     -fill '#FFFFFF' -draw 'rectangle 14,7 18,8' \
     +dither -colors 16 -type Palette -define bmp:format=bmp3 icon.bmp
 
-# The same icon as a PNG, the format desktops look for when it is installed.
-convert icon.bmp -type Palette icon.png
+# The same icon as a PNG, the format desktops look for when it is installed,
+# with its ground transparent as in the window's title bar. icon.svg is the
+# same picture drawn by hand for larger sizes.
+convert icon.bmp -transparent '#C0C0C0' icon.png
