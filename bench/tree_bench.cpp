@@ -1,4 +1,5 @@
 // Conversion speed over inputs of every depth, and over random deep ones.
+#include "batch.h"
 #include "tree.h"
 
 #include <benchmark/benchmark.h>
@@ -77,3 +78,50 @@ BENCHMARK(BM_rank2fraction_depth)->DenseRange(0, 62, 2)->Arg(61);
 BENCHMARK(BM_fraction2rank_depth)->DenseRange(0, 62, 2)->Arg(61);
 BENCHMARK(BM_rank2fraction_random_deep);
 BENCHMARK(BM_fraction2rank_random_deep);
+
+namespace {
+
+// The batch forms over the random deep inputs, on every instruction set this
+// machine has (the argument is the Isa).
+void BM_rank2fraction_batch_random_deep(benchmark::State& state)
+{
+    const auto isa = static_cast<cw::Isa>(state.range(0));
+    const auto input = ranks(61, 62);
+    std::vector<cw::Term> nom(samples);
+    std::vector<cw::Term> denom(samples);
+    for (auto _ : state) {
+        cw::rank2fraction_batch(input.data(), nom.data(), denom.data(), samples, isa);
+        benchmark::DoNotOptimize(nom.data());
+        benchmark::DoNotOptimize(denom.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * samples));
+}
+
+void BM_fraction2rank_batch_random_deep(benchmark::State& state)
+{
+    const auto isa = static_cast<cw::Isa>(state.range(0));
+    const auto input = fractions(ranks(61, 62));
+    std::vector<cw::Term> nom;
+    std::vector<cw::Term> denom;
+    for (const auto& f : input) {
+        nom.push_back(f.nom);
+        denom.push_back(f.denom);
+    }
+    std::vector<cw::Rank> out(samples);
+    for (auto _ : state) {
+        cw::fraction2rank_batch(nom.data(), denom.data(), out.data(), samples, isa);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * samples));
+}
+
+void isas(benchmark::internal::Benchmark* b)
+{
+    for (const auto isa : cw::supportedisas())
+        b->Arg(static_cast<int>(isa));
+}
+
+} // namespace
+
+BENCHMARK(BM_rank2fraction_batch_random_deep)->Apply(isas);
+BENCHMARK(BM_fraction2rank_batch_random_deep)->Apply(isas);

@@ -64,8 +64,8 @@ Fraction index2fraction(const Int& index)
     const std::uint64_t top = depth(index);
     for (std::uint64_t at = 0; at < top;) {
         const bool ones = mpz_tstbit(index.get_mpz_t(), at);
-        const std::uint64_t end = std::min<std::uint64_t>(
-            ones ? mpz_scan0(index.get_mpz_t(), at) : mpz_scan1(index.get_mpz_t(), at), top);
+        const std::uint64_t end
+            = std::min<std::uint64_t>(ones ? mpz_scan0(index.get_mpz_t(), at) : mpz_scan1(index.get_mpz_t(), at), top);
         runs.push_back({ones, end - at});
         at = end;
     }

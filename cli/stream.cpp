@@ -118,9 +118,8 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
     std::vector<char> block(chunk);
     std::string partial;
     std::size_t number = 0;
-    const auto hold = [&](std::string_view piece) {
-        partial.append(piece.substr(0, keep - std::min(keep, partial.size())));
-    };
+    const auto hold
+        = [&](std::string_view piece) { partial.append(piece.substr(0, keep - std::min(keep, partial.size()))); };
     std::size_t got;
     while ((got = std::fread(block.data(), 1, block.size(), in)) > 0) {
         std::string_view rest(block.data(), got);

@@ -1,5 +1,6 @@
 #include "tree.h"
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <limits>
@@ -81,19 +82,40 @@ std::optional<Rank> fraction2rank(Term nom, Term denom)
 
 namespace {
 
-// A fraction, or a column of a matrix of moves, taking one step down per bit:
-// a 1 is a right step (n += d), a 0 a left step (d += n).
-struct Column {
-    Term n;
-    Term d;
+// The moves of some steps down the tree as a matrix: the fraction n/d goes
+// to (a*n + b*d)/(c*n + e*d). A right step (n += d) adds the second row to
+// the first, a left step (d += n) the first to the second.
+struct Moves {
+    std::uint64_t a, b, c, e;
 
-    void step(bool right)
+    // These moves after those of `first`.
+    Moves after(const Moves& first) const
     {
-        const Term sum = n + d;
-        n = right ? sum : n;
-        d = right ? d : sum;
+        return {
+            a * first.a + b * first.c, a * first.b + b * first.e, c * first.a + e * first.c, c * first.b + e * first.e};
     }
+    Fraction of(const Fraction& f) const { return {a * f.nom + b * f.denom, c * f.nom + e * f.denom}; }
 };
+
+// The moves of the eight steps of every byte of an index, its top bit first.
+// Eight steps make entries of at most F(9) = 34.
+constexpr std::array<Moves, 256> bytemoves = [] {
+    std::array<Moves, 256> table {};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        Moves m {1, 0, 0, 1};
+        for (int bit = 7; bit >= 0; --bit) {
+            if ((byte >> bit) & 1) {
+                m.a += m.c;
+                m.b += m.e;
+            } else {
+                m.c += m.a;
+                m.e += m.b;
+            }
+        }
+        table[byte] = m;
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -101,25 +123,17 @@ Fraction rank2fraction(Rank rank)
 {
     assert(rank >= 0 && rank <= maxrank);
     // From 0/1 the leading zeros of the index are left steps that change
-    // nothing and its leading 1 is the step to the root 1/1, so every rank
-    // takes the same steps and no leading bit needs to be found. The high
-    // half of the bits walks the fraction while the low half composes its
-    // moves into a matrix alongside: two independent chains of 32 steps
-    // instead of one of 64. Within 32 steps no entry reaches 2^32, so the
-    // matrix's two columns share one word, in its low and high halves.
-    auto high = static_cast<std::uint64_t>(rank) + 1; // the index; its top bit comes first
-    auto low = high << 32;
-    Column v {0, 1};
-    Column m {1, std::uint64_t {1} << 32}; // the identity: column 0 low, column 1 high
-#pragma GCC unroll 32
-    for (int i = 0; i < 32; ++i) {
-        v.step(static_cast<std::int64_t>(high) < 0);
-        m.step(static_cast<std::int64_t>(low) < 0);
-        high <<= 1;
-        low <<= 1;
-    }
-    constexpr std::uint64_t half = 0xFFFFFFFF;
-    return {(m.n & half) * v.n + (m.n >> 32) * v.d, (m.d & half) * v.n + (m.d >> 32) * v.d};
+    // nothing and its leading 1 is the step to the root 1/1, so all 64 bits
+    // can be walked without finding the leading one. The eight bytes' moves
+    // are combined as a balanced product, so the chain of dependent
+    // multiplications is three long instead of 64 additions. A product of k
+    // steps has entries of at most F(k+1), so 64 steps fit 64 bits.
+    const auto index = static_cast<std::uint64_t>(rank) + 1;
+    const auto moves = [index](int byte) -> const Moves& { return bytemoves[(index >> (56 - 8 * byte)) & 0xFF]; };
+    const Fraction first = moves(1).of({moves(0).b, moves(0).e}); // 16 steps from 0/1
+    const Moves second = moves(3).after(moves(2));
+    const Moves last = moves(7).after(moves(6)).after(moves(5).after(moves(4)));
+    return last.of(second.of(first));
 }
 
 namespace {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tree.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The conversions over many items at once, for cwrank's streams. Each gives
+// exactly what the single call gives for every item; they differ only in
+// speed. The x86-64 forms use AVX2 or AVX-512 where the machine has them,
+// chosen at run time, so one build runs everywhere.
+namespace cw {
+
+enum class Isa : std::uint8_t { portable, avx2, avx512 };
+
+// The batch answer for a fraction that fraction2rank gives no rank.
+inline constexpr Rank norank = -1;
+
+// The instruction sets this machine runs, portable first and best last.
+std::vector<Isa> supportedisas();
+Isa bestisa();
+
+// out[i] = fraction2rank(nom[i], denom[i]), or norank where that is nothing.
+void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::size_t count);
+void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::size_t count, Isa isa);
+
+// nom[i]/denom[i] = rank2fraction(rank[i]); every rank within 0..maxrank.
+void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t count);
+void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t count, Isa isa);
+
+} // namespace cw

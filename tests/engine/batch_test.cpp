@@ -1,0 +1,101 @@
+// The batch conversions on every instruction set this machine has, against
+// the single calls: random input of every depth, the refusals, odd counts.
+#include "batch.h"
+#include "tree.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string name(cw::Isa isa)
+{
+    switch (isa) {
+    case cw::Isa::portable:
+        return "portable";
+    case cw::Isa::avx2:
+        return "avx2";
+    case cw::Isa::avx512:
+        return "avx512";
+    }
+    return "?";
+}
+
+// Ranks of every depth, the extremes included, in a shuffled order.
+std::vector<cw::Rank> ranks()
+{
+    std::mt19937_64 random(13);
+    std::vector<cw::Rank> out {0, 1, 2, cw::maxrank, cw::maxrank - 1, 4611686018427387903};
+    for (int depth = 0; depth <= cw::maxdepth; ++depth) {
+        const std::uint64_t low = std::uint64_t {1} << depth;
+        for (int i = 0; i < 40; ++i)
+            out.push_back(static_cast<cw::Rank>(low + random() % low - 1));
+    }
+    std::shuffle(out.begin(), out.end(), random);
+    return out;
+}
+
+class Batch : public ::testing::TestWithParam<cw::Isa> { };
+
+TEST_P(Batch, Rank2fractionAgreesWithTheSingleCall)
+{
+    const auto input = ranks();
+    for (const std::size_t count : {input.size(), std::size_t {1}, std::size_t {31}, std::size_t {33}}) {
+        std::vector<cw::Term> nom(count);
+        std::vector<cw::Term> denom(count);
+        cw::rank2fraction_batch(input.data(), nom.data(), denom.data(), count, GetParam());
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto f = cw::rank2fraction(input[i]);
+            ASSERT_EQ(nom[i], f.nom) << "rank " << input[i];
+            ASSERT_EQ(denom[i], f.denom) << "rank " << input[i];
+        }
+    }
+}
+
+TEST_P(Batch, Fraction2rankAgreesWithTheSingleCall)
+{
+    std::vector<cw::Term> nom;
+    std::vector<cw::Term> denom;
+    const auto add = [&](cw::Term n, cw::Term d) {
+        nom.push_back(n);
+        denom.push_back(d);
+    };
+    for (const auto rank : ranks()) {
+        const auto f = cw::rank2fraction(rank);
+        add(f.nom, f.denom);
+        add(f.nom * 3, f.denom * 3); // a common factor
+        add(f.nom + f.denom, f.denom); // one level deeper: refused at depth 62
+        add(f.nom, f.denom + f.nom);
+    }
+    constexpr cw::Term top = std::numeric_limits<cw::Term>::max();
+    for (const auto& [n, d] : std::vector<std::pair<cw::Term, cw::Term>> {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 2},
+             {5, 0}, {0, 5}, {64, 1}, {1, 64}, {63, 64}, {64, 63}, {top, 1}, {1, top}, {top, top}, {top, top - 1},
+             {std::uint64_t {1} << 63, 3}, {3, std::uint64_t {1} << 63}})
+        add(n, d);
+    std::mt19937_64 random(14);
+    for (int i = 0; i < 3000; ++i)
+        add(random() >> (random() % 64), random() >> (random() % 64));
+    for (const std::size_t count : {nom.size(), std::size_t {1}, std::size_t {15}, std::size_t {33}}) {
+        std::vector<cw::Rank> out(count);
+        cw::fraction2rank_batch(nom.data(), denom.data(), out.data(), count, GetParam());
+        for (std::size_t i = 0; i < count; ++i)
+            ASSERT_EQ(out[i], cw::fraction2rank(nom[i], denom[i]).value_or(cw::norank)) << nom[i] << "/" << denom[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, Batch, ::testing::ValuesIn(cw::supportedisas()),
+    [](const ::testing::TestParamInfo<cw::Isa>& info) { return name(info.param); });
+
+TEST(BatchIsas, ThePortableFormIsAlwaysThereAndTheBestIsUsable)
+{
+    const auto isas = cw::supportedisas();
+    ASSERT_FALSE(isas.empty());
+    EXPECT_EQ(isas.front(), cw::Isa::portable);
+    EXPECT_EQ(isas.back(), cw::bestisa());
+}
+
+} // namespace
