@@ -1,5 +1,6 @@
 #include "stream.h"
 
+#include "decimal.h"
 #include "ioerror.h"
 #include "item.h"
 #include "richitem.h"
@@ -11,8 +12,6 @@
 namespace cli {
 
 namespace {
-
-constexpr std::size_t blocksize = 1 << 16;
 
 // The item as it may be shown in a message: printable, and not too long.
 std::string shown(std::string_view item)
@@ -35,14 +34,11 @@ Output::Output(std::FILE* file)
 {
 }
 
-char* Output::room(std::size_t n)
+void Output::makeroom(std::size_t n)
 {
-    if (buffer_.size() - used_ < n) {
-        write();
-        if (buffer_.size() < n)
-            buffer_.resize(n);
-    }
-    return buffer_.data() + used_;
+    write();
+    if (buffer_.size() < n)
+        buffer_.resize(n);
 }
 
 void Output::append(std::string_view text)
@@ -50,13 +46,6 @@ void Output::append(std::string_view text)
     char* at = room(text.size());
     std::memcpy(at, text.data(), text.size());
     used_ += text.size();
-}
-
-void Output::endline()
-{
-    put('\n');
-    if (used_ >= blocksize)
-        write();
 }
 
 void Output::write()
@@ -103,6 +92,43 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
     out_.endline();
 }
 
+void ItemWriter::lines(const Lines& block, std::size_t& number)
+{
+    const auto& items = block.lines;
+    if (!mode_.plain()) {
+        for (const auto item : items)
+            line(item, "line", ++number);
+        return;
+    }
+    batch_.convert(items, block.slashes);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ++number;
+        switch (batch_.kind(i)) {
+        case PlainBatch::Kind::rank: {
+            const auto f = batch_.nextfraction();
+            char* at = decimal::write(out_.room(2 * 24), f.nom);
+            *at++ = '/';
+            at = decimal::write(at, f.denom);
+            *at++ = '\n';
+            out_.advance(at);
+            break;
+        }
+        case PlainBatch::Kind::fraction:
+            if (const auto rank = batch_.nextrank(); rank != cw::norank) {
+                char* at = decimal::write(out_.room(24), static_cast<std::uint64_t>(rank));
+                *at++ = '\n';
+                out_.advance(at);
+            } else {
+                line(items[i], "line", number); // the single path words the refusal
+            }
+            break;
+        case PlainBatch::Kind::other:
+            line(items[i], "line", number);
+            break;
+        }
+    }
+}
+
 void ItemWriter::refuse(std::string_view item, std::string_view why, std::string_view where, std::size_t number)
 {
     refused_ = true;
@@ -115,24 +141,27 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
 {
     // Enough of a line to tell an item from one too long (and its CR).
     const std::size_t keep = writer.mode().maxitem() + 2;
-    std::vector<char> block(chunk);
+    // Past the block's end, room for the fast path's reads of whole words.
+    std::vector<char> block(chunk + 16);
+    Lines whole; // the lines that lie within the block
     std::string partial;
     std::size_t number = 0;
     const auto hold
         = [&](std::string_view piece) { partial.append(piece.substr(0, keep - std::min(keep, partial.size()))); };
     std::size_t got;
-    while ((got = std::fread(block.data(), 1, block.size(), in)) > 0) {
+    while ((got = std::fread(block.data(), 1, chunk, in)) > 0) {
         std::string_view rest(block.data(), got);
-        for (auto newline = rest.find('\n'); newline != std::string_view::npos; newline = rest.find('\n')) {
-            if (partial.empty()) {
-                writer.line(rest.substr(0, newline), "line", ++number);
-            } else {
-                hold(rest.substr(0, newline));
-                writer.line(partial, "line", ++number);
-                partial.clear();
-            }
+        if (!partial.empty()) {
+            const auto newline = rest.find('\n');
+            hold(rest.substr(0, newline));
+            if (newline == std::string_view::npos)
+                continue;
+            writer.line(partial, "line", ++number);
+            partial.clear();
             rest.remove_prefix(newline + 1);
         }
+        rest.remove_prefix(scanlines(rest, whole));
+        writer.lines(whole, number);
         hold(rest);
     }
     if (std::ferror(in))
