@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -73,16 +74,20 @@ inline bool read(const char* p, const char* end, std::uint64_t& value)
     return true;
 }
 
-// The eight digits of x < 10^8 as a word, the first digit in the lowest
-// byte, each byte 0-9: split in fours, twos and ones by multiplying with
-// reciprocals, each step on all lanes at once.
-inline std::uint64_t eightbytes(std::uint32_t x)
+// The four ASCII digits of every number below 10^4, the first in the lowest
+// byte: two loads give eight digits, faster than computing them.
+inline constexpr auto fourdigits = [] {
+    std::array<std::uint32_t, 10000> table {};
+    for (std::uint32_t i = 0; i < 10000; ++i)
+        table[i] = (('0' + i / 1000) | ('0' + i / 100 % 10) << 8 | ('0' + i / 10 % 10) << 16 | ('0' + i % 10) << 24);
+    return table;
+}();
+
+// The eight ASCII digits of x < 10^8, with leading '0's, the first in the
+// lowest byte.
+inline std::uint64_t eightdigits(std::uint32_t x)
 {
-    std::uint64_t v = (x / 10000) | (std::uint64_t {x % 10000} << 32);
-    const std::uint64_t hundreds = ((v * 5243) >> 19) & 0x0000007F0000007F;
-    v = hundreds | ((v - 100 * hundreds) << 16);
-    const std::uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000F;
-    return tens | ((v - 10 * tens) << 8);
+    return fourdigits[x / 10000] | std::uint64_t {fourdigits[x % 10000]} << 32;
 }
 
 // The number of decimal digits of x, from its bit width: cheap, and
@@ -110,20 +115,19 @@ inline char* write(char* out, std::uint64_t x)
             *out++ = digits[--n];
         return out;
     }
-    const auto put = [](char* at, std::uint64_t bytes) {
-        bytes += 0x3030303030303030;
-        std::memcpy(at, &bytes, 8);
-    };
+    const auto put = [](char* at, std::uint64_t bytes) { std::memcpy(at, &bytes, 8); };
+    // The first group is shifted down past its leading '0's; the bytes that
+    // come in above are written over by what follows, or lie past the end.
     const int n = digitcount(x);
     if (n <= 8) {
-        put(out, eightbytes(static_cast<std::uint32_t>(x)) >> (8 * (8 - n)));
+        put(out, eightdigits(static_cast<std::uint32_t>(x)) >> (8 * (8 - n)));
     } else if (n <= 16) {
-        put(out, eightbytes(static_cast<std::uint32_t>(x / 100000000)) >> (8 * (16 - n)));
-        put(out + n - 8, eightbytes(static_cast<std::uint32_t>(x % 100000000)));
+        put(out, eightdigits(static_cast<std::uint32_t>(x / 100000000)) >> (8 * (16 - n)));
+        put(out + n - 8, eightdigits(static_cast<std::uint32_t>(x % 100000000)));
     } else {
-        put(out, eightbytes(static_cast<std::uint32_t>(x / 10000000000000000)) >> (8 * (24 - n)));
-        put(out + n - 16, eightbytes(static_cast<std::uint32_t>(x / 100000000 % 100000000)));
-        put(out + n - 8, eightbytes(static_cast<std::uint32_t>(x % 100000000)));
+        put(out, eightdigits(static_cast<std::uint32_t>(x / 10000000000000000)) >> (8 * (24 - n)));
+        put(out + n - 16, eightdigits(static_cast<std::uint32_t>(x / 100000000 % 100000000)));
+        put(out + n - 8, eightdigits(static_cast<std::uint32_t>(x % 100000000)));
     }
     return out + n;
 }

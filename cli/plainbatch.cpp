@@ -13,6 +13,11 @@ void PlainBatch::convert(std::span<const std::string_view> items, std::span<cons
     std::size_t ranks = 0;
     std::size_t fractions = 0;
     nextrank_ = nextfraction_ = 0;
+    // Local pointers: stores of the one-byte kinds could alias the vectors' own fields.
+    Kind* const kinds = kinds_.data();
+    cw::Rank* const rankitems = rankitems_.data();
+    cw::Term* const nomitems = nomitems_.data();
+    cw::Term* const denomitems = denomitems_.data();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const char* const start = items[i].data();
         const char* const end = start + items[i].size();
@@ -23,14 +28,14 @@ void PlainBatch::convert(std::span<const std::string_view> items, std::span<cons
         if (!slash) {
             if (decimal::read(start, end, a) && a <= static_cast<std::uint64_t>(cw::maxrank)) {
                 kind = Kind::rank;
-                rankitems_[ranks++] = static_cast<cw::Rank>(a);
+                rankitems[ranks++] = static_cast<cw::Rank>(a);
             }
         } else if (decimal::read(start, slash, a) && decimal::read(slash + 1, end, b) && a != 0 && b != 0) {
             kind = Kind::fraction;
-            nomitems_[fractions] = a;
-            denomitems_[fractions++] = b;
+            nomitems[fractions] = a;
+            denomitems[fractions++] = b;
         }
-        kinds_[i] = kind;
+        kinds[i] = kind;
     }
     fractionnom_.resize(ranks);
     fractiondenom_.resize(ranks);

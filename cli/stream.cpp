@@ -101,32 +101,41 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
         return;
     }
     batch_.convert(items, block.slashes);
+    // Results go straight into room for the whole block, through a local
+    // pointer: stores through a char pointer could alias the buffer's own
+    // fields, which would then be read again after every digit written.
+    constexpr std::size_t longest = 2 * 20 + 2; // "a/b\n"
+    char* at = out_.room(items.size() * longest);
     for (std::size_t i = 0; i < items.size(); ++i) {
         ++number;
+        const auto single = [&] { // the single path, which also words a refusal
+            out_.advance(at);
+            line(items[i], "line", number);
+            at = out_.room((items.size() - i) * longest);
+        };
         switch (batch_.kind(i)) {
         case PlainBatch::Kind::rank: {
             const auto f = batch_.nextfraction();
-            char* at = decimal::write(out_.room(2 * 24), f.nom);
+            at = decimal::write(at, f.nom);
             *at++ = '/';
             at = decimal::write(at, f.denom);
             *at++ = '\n';
-            out_.advance(at);
             break;
         }
         case PlainBatch::Kind::fraction:
             if (const auto rank = batch_.nextrank(); rank != cw::norank) {
-                char* at = decimal::write(out_.room(24), static_cast<std::uint64_t>(rank));
+                at = decimal::write(at, static_cast<std::uint64_t>(rank));
                 *at++ = '\n';
-                out_.advance(at);
             } else {
-                line(items[i], "line", number); // the single path words the refusal
+                single();
             }
             break;
         case PlainBatch::Kind::other:
-            line(items[i], "line", number);
+            single();
             break;
         }
     }
+    out_.advance(at);
 }
 
 void ItemWriter::refuse(std::string_view item, std::string_view why, std::string_view where, std::size_t number)

@@ -85,6 +85,6 @@ private:
 // is held only up to a little over the longest item the mode reads, so a
 // longer one is refused without being held whole. A final line without a
 // newline counts.
-void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 18);
+void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 17);
 
 } // namespace cli

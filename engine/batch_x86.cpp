@@ -18,8 +18,10 @@ namespace cw::kernels {
 namespace {
 
 // Independent vectors walked side by side, so that each step's compare and
-// subtractions of one vector hide the latency of the others'.
+// subtractions of one vector hide the latency of the others': as many as
+// the registers hold (16 with AVX2, 32 with AVX-512), as measured best.
 constexpr int interleave = 4;
+constexpr int wideinterleave = 6;
 
 // The rank from the walk's end state, as fraction2rank finds it: the path
 // bits with bit k from step k, and the run of ones above the root.
@@ -127,18 +129,18 @@ AVX2 std::size_t rank2fraction_avx2(const Rank* rank, Term* nom, Term* denom, st
 // in the vectors too.
 AVX512 std::size_t fraction2rank_avx512(const Term* nom, const Term* denom, Rank* out, std::size_t count)
 {
-    constexpr std::size_t group = 8 * interleave;
+    constexpr std::size_t group = 8 * wideinterleave;
     const __m512i one = _mm512_set1_epi64(1);
     const __m512i top = _mm512_set1_epi64(static_cast<long long>(std::uint64_t {1} << 63));
     const __m512i none = _mm512_set1_epi64(norank);
     std::size_t i = 0;
     for (; i + group <= count; i += group) {
-        __m512i nom0[interleave];
-        __m512i denom0[interleave];
-        __m512i n[interleave];
-        __m512i d[interleave];
-        __m512i bits[interleave];
-        for (int v = 0; v < interleave; ++v) {
+        __m512i nom0[wideinterleave];
+        __m512i denom0[wideinterleave];
+        __m512i n[wideinterleave];
+        __m512i d[wideinterleave];
+        __m512i bits[wideinterleave];
+        for (int v = 0; v < wideinterleave; ++v) {
             n[v] = nom0[v] = _mm512_loadu_si512(nom + i + 8 * v);
             d[v] = denom0[v] = _mm512_loadu_si512(denom + i + 8 * v);
             bits[v] = _mm512_setzero_si512();
@@ -146,7 +148,7 @@ AVX512 std::size_t fraction2rank_avx512(const Term* nom, const Term* denom, Rank
 #pragma GCC unroll 63
         for (int step = 0; step <= maxdepth; ++step) {
             const __m512i bit = _mm512_set1_epi64(static_cast<long long>(std::uint64_t {1} << step));
-            for (int v = 0; v < interleave; ++v) {
+            for (int v = 0; v < wideinterleave; ++v) {
                 const __mmask8 right = _mm512_cmplt_epu64_mask(d[v], n[v]);
                 const __m512i upn = _mm512_sub_epi64(n[v], d[v]);
                 d[v] = _mm512_mask_sub_epi64(d[v], static_cast<__mmask8>(~right), d[v], n[v]);
@@ -154,7 +156,7 @@ AVX512 std::size_t fraction2rank_avx512(const Term* nom, const Term* denom, Rank
                 bits[v] = _mm512_mask_or_epi64(bits[v], right, bits[v], bit);
             }
         }
-        for (int v = 0; v < interleave; ++v) {
+        for (int v = 0; v < wideinterleave; ++v) {
             // The maskz forms: GCC 12 warns of the undefined start values of the plain ones.
             const __m512i notbits = _mm512_xor_si512(_mm512_or_si512(bits[v], top), _mm512_set1_epi64(-1));
             const __m512i ones = _mm512_maskz_lzcnt_epi64(0xFF, notbits);
@@ -176,21 +178,21 @@ AVX512 std::size_t fraction2rank_avx512(const Term* nom, const Term* denom, Rank
 // Eight ranks a vector, walked as in the AVX2 form.
 AVX512 std::size_t rank2fraction_avx512(const Rank* rank, Term* nom, Term* denom, std::size_t count)
 {
-    constexpr std::size_t group = 8 * interleave;
+    constexpr std::size_t group = 8 * wideinterleave;
     const __m512i one = _mm512_set1_epi64(1);
     std::size_t i = 0;
     for (; i + group <= count; i += group) {
-        __m512i index[interleave];
-        __m512i n[interleave];
-        __m512i d[interleave];
-        for (int v = 0; v < interleave; ++v) {
+        __m512i index[wideinterleave];
+        __m512i n[wideinterleave];
+        __m512i d[wideinterleave];
+        for (int v = 0; v < wideinterleave; ++v) {
             index[v] = _mm512_add_epi64(_mm512_loadu_si512(rank + i + 8 * v), one);
             n[v] = _mm512_setzero_si512();
             d[v] = one;
         }
 #pragma GCC unroll 64
         for (int step = 0; step < 64; ++step) {
-            for (int v = 0; v < interleave; ++v) {
+            for (int v = 0; v < wideinterleave; ++v) {
                 const __mmask8 right = _mm512_cmplt_epi64_mask(index[v], _mm512_setzero_si512());
                 const __m512i sum = _mm512_add_epi64(n[v], d[v]);
                 n[v] = _mm512_mask_mov_epi64(n[v], right, sum);
@@ -198,7 +200,7 @@ AVX512 std::size_t rank2fraction_avx512(const Rank* rank, Term* nom, Term* denom
                 index[v] = _mm512_add_epi64(index[v], index[v]);
             }
         }
-        for (int v = 0; v < interleave; ++v) {
+        for (int v = 0; v < wideinterleave; ++v) {
             _mm512_storeu_si512(nom + i + 8 * v, n[v]);
             _mm512_storeu_si512(denom + i + 8 * v, d[v]);
         }
