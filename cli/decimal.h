@@ -99,7 +99,7 @@ inline int digitcount(std::uint64_t x)
         1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
         10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
     const int guess = (std::bit_width(x | 1) * 1233) >> 12; // log10 of 2^width, rounded down
-    return guess + (x >= powers[guess]);
+    return guess + ((x | 1) >= powers[guess]); // 0 has one digit too
 }
 
 // Writes x in decimal at out, which has room for 24 bytes; returns the end.

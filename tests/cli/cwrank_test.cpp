@@ -344,6 +344,56 @@ TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
     EXPECT_LT(after, std::max(before, 1L) + 8 * 1024) << "peak " << after << " kB after " << before << " kB";
 }
 
+// Many lines at once take the fast path, one item at a time the single path:
+// the answers, the refusals and their order must be the same.
+TEST_F(Cwrank, BlocksOfLinesAnswerAsSingleItems)
+{
+    std::mt19937_64 random(21);
+    const std::vector<std::string> odd {"", "0", "007", "4/6", "0/5", "5/0", "1/64", "64/1", "9223372036854775807",
+        "12345678901234567890", "1/12345678901234567890", " 12", "12 ", "3/5\r", "1/2/3", "/5", "5/", "x", "-3", "63/1",
+        "9223372036854775806", "1/63"};
+    std::vector<std::string> items;
+    for (int i = 0; i < 30000; ++i) {
+        const auto pick = random() % 10;
+        const auto rank = random() >> (1 + random() % 63);
+        if (pick < 4)
+            items.push_back(std::to_string(rank));
+        else if (pick < 8)
+            items.push_back(bigoracle::cwfraction(mpz_class(std::to_string(rank), 10)).text());
+        else
+            items.push_back(odd[random() % odd.size()]);
+    }
+    std::string input;
+    for (const auto& item : items)
+        input += item + "\n";
+    const auto block = run({}, input);
+    std::string out, err;
+    for (std::size_t i = 0; i < items.size(); i += 2000) {
+        const std::vector<std::string> some(items.begin() + i, items.begin() + std::min(items.size(), i + 2000));
+        const auto single = run(some);
+        out += single.out;
+        // Messages name arguments where the block names lines.
+        std::istringstream lines(single.err);
+        for (std::string line; std::getline(lines, line);) {
+            const auto number = std::stoul(line.substr(17));
+            err += "cwrank: line " + std::to_string(number + i) + line.substr(line.find(':', 17)) + "\n";
+        }
+    }
+    // Line by line, so that a difference shows where it is.
+    const auto expectsamelines = [&](const std::string& got, const std::string& expected) {
+        std::istringstream a(got), b(expected);
+        std::string x, y;
+        for (std::size_t number = 1; std::getline(b, y); ++number) {
+            ASSERT_TRUE(std::getline(a, x)) << "missing line " << number;
+            ASSERT_EQ(x, y) << "line " << number << " of " << expected.size() << " bytes";
+        }
+        EXPECT_FALSE(std::getline(a, x)) << "a line too many: " << x;
+    };
+    expectsamelines(block.out, out);
+    expectsamelines(block.err, err);
+    EXPECT_EQ(block.status, 1);
+}
+
 // Random ranks of every size up to a few thousand bits, each way, in both
 // orders, against a plain walk of the trees.
 TEST_F(Cwrank, AgreesWithPlainWalksOfBothTrees)
