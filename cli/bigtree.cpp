@@ -1,5 +1,7 @@
 #include "bigtree.h"
 
+#include "numbertext.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -7,16 +9,10 @@ namespace big {
 
 std::optional<Int> readnumber(std::string_view text)
 {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
+    const auto digits = cw::numberdigits(text);
+    if (!digits)
         return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    Int value;
-    value.set_str(std::string(text), 10);
-    return value;
+    return Int(std::string(*digits), 10);
 }
 
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth)

@@ -12,6 +12,10 @@ namespace cli::decimal {
 
 constexpr bool wordwise = std::endian::native == std::endian::little;
 
+// How many bytes past a run of digits read() may read, and past its end
+// write() may write.
+constexpr std::size_t slack = 8;
+
 // The k (1 to 8) digits at p as eight, with leading '0's: the word is read
 // whole, so up to 8 - k bytes after the digits must be readable.
 inline std::uint64_t headword(const char* p, int k)

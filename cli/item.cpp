@@ -3,8 +3,6 @@
 #include "fractioncheck.h"
 #include "numbertext.h"
 
-#include <charconv>
-
 namespace cli {
 
 Converted convert(std::string_view item)
@@ -27,12 +25,9 @@ Converted convert(std::string_view item)
 
 char* writeresult(char* out, const Converted& c)
 {
-    char* const end = out + maxresult;
     if (c.wasfraction)
-        return std::to_chars(out, end, c.node.rank).ptr;
-    out = std::to_chars(out, end, c.node.fraction.nom).ptr;
-    *out++ = '/';
-    return std::to_chars(out, end, c.node.fraction.denom).ptr;
+        return decimal::write(out, static_cast<std::uint64_t>(c.node.rank));
+    return writefraction(out, c.node.fraction);
 }
 
 } // namespace cli

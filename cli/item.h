@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decimal.h"
 #include "messages.h"
 #include "tree.h"
 
@@ -22,9 +23,20 @@ struct Converted {
 
 Converted convert(std::string_view item);
 
+// The room to leave at out for any result line's text ("a/b" of two 20-digit
+// terms), with the bytes past it that digits written in words may touch.
+inline constexpr std::size_t resultroom = 2 * 20 + 1 + decimal::slack;
+
+// A fraction as a/b at out, which has resultroom bytes; returns the end.
+inline char* writefraction(char* out, cw::Fraction f)
+{
+    out = decimal::write(out, f.nom);
+    *out++ = '/';
+    return decimal::write(out, f.denom);
+}
+
 // The result line's text: the rank of a fraction, or the fraction of a rank
-// as a/b. Needs at most maxresult bytes at out; returns the end.
-inline constexpr std::size_t maxresult = 48;
+// as a/b; as writefraction.
 char* writeresult(char* out, const Converted& c);
 
 } // namespace cli

@@ -1,10 +1,9 @@
 #include "range.h"
 
 #include "bigtree.h"
+#include "item.h"
 #include "numbertext.h"
 #include "richitem.h"
-
-#include <charconv>
 
 namespace cli {
 
@@ -25,23 +24,15 @@ std::optional<big::Int> bound(std::string_view text, const Mode& mode)
     return rank;
 }
 
-void writefraction(Output& out, cw::Fraction f)
-{
-    char* at = out.room(48);
-    at = std::to_chars(at, at + 21, f.nom).ptr;
-    *at++ = '/';
-    at = std::to_chars(at, at + 21, f.denom).ptr;
-    *at++ = '\n';
-    out.advance(at);
-}
-
 // The window's range: every term fits 64 bits, and so does the successor's
 // (2*floor(x) + 1)*d - n, which is below 2n + d.
 void boundedrange(cw::Rank first, cw::Rank last, Output& out)
 {
     cw::Fraction f = cw::rank2fraction(first);
     for (cw::Rank rank = first;; ++rank) {
-        writefraction(out, f);
+        char* at = writefraction(out.room(resultroom + 1), f);
+        *at++ = '\n';
+        out.advance(at);
         if (rank == last)
             break;
         const cw::Term whole = f.nom / f.denom;

@@ -78,7 +78,7 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
     } else if (mode_.plain()) {
         const auto c = convert(item);
         if (c.refusal == cw::Msg::none)
-            out_.advance(writeresult(out_.room(maxresult), c));
+            out_.advance(writeresult(out_.room(resultroom), c));
         else
             refuse(item, cw::message(c.refusal).text, where, number);
     } else {
@@ -104,7 +104,7 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
     // Results go straight into room for the whole block, through a local
     // pointer: stores through a char pointer could alias the buffer's own
     // fields, which would then be read again after every digit written.
-    constexpr std::size_t longest = 2 * 20 + 2; // "a/b\n"
+    constexpr std::size_t longest = resultroom + 1; // with its newline
     char* at = out_.room(items.size() * longest);
     for (std::size_t i = 0; i < items.size(); ++i) {
         ++number;
@@ -114,14 +114,10 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
             at = out_.room((items.size() - i) * longest);
         };
         switch (batch_.kind(i)) {
-        case PlainBatch::Kind::rank: {
-            const auto f = batch_.nextfraction();
-            at = decimal::write(at, f.nom);
-            *at++ = '/';
-            at = decimal::write(at, f.denom);
+        case PlainBatch::Kind::rank:
+            at = writefraction(at, batch_.nextfraction());
             *at++ = '\n';
             break;
-        }
         case PlainBatch::Kind::fraction:
             if (const auto rank = batch_.nextrank(); rank != cw::norank) {
                 at = decimal::write(at, static_cast<std::uint64_t>(rank));
@@ -151,7 +147,7 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
     // Enough of a line to tell an item from one too long (and its CR).
     const std::size_t keep = writer.mode().maxitem() + 2;
     // Past the block's end, room for the fast path's reads of whole words.
-    std::vector<char> block(chunk + 16);
+    std::vector<char> block(chunk + decimal::slack);
     Lines whole; // the lines that lie within the block
     std::string partial;
     std::size_t number = 0;

@@ -20,16 +20,24 @@ bool isdigits(std::string_view text)
 
 } // namespace
 
-NumberText readnumber(std::string_view text)
+std::optional<std::string_view> numberdigits(std::string_view text)
 {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
-        return {NumberStatus::notanumber, 0};
+        return std::nullopt;
     text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
     if (!isdigits(text))
+        return std::nullopt;
+    return text;
+}
+
+NumberText readnumber(std::string_view text)
+{
+    const auto digits = numberdigits(text);
+    if (!digits)
         return {NumberStatus::notanumber, 0};
     std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), value);
     if (error == std::errc::result_out_of_range)
         return {NumberStatus::toolarge, 0};
     return {NumberStatus::ok, value};

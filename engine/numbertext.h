@@ -19,6 +19,10 @@ struct NumberText {
     std::uint64_t value; // meaningful only when status is ok
 };
 
+// The digits of a readable number, without the white space around them;
+// nothing for text that is no number.
+std::optional<std::string_view> numberdigits(std::string_view text);
+
 NumberText readnumber(std::string_view text);
 
 // A numerator or denominator: any readable number that fits a Term.

@@ -1,6 +1,5 @@
 #include "accessibility.h"
 
-#include "form1.h"
 #include "messageline.h"
 #include "timage.h"
 #include "tspeedbutton.h"

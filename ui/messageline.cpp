@@ -1,7 +1,5 @@
 #include "messageline.h"
 
-#include <QAccessible>
-
 void MessageLine::showmessage(const QString& text, const QColor& color)
 {
     QPalette p = palette();

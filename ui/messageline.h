@@ -12,6 +12,6 @@ public:
     {
     }
 
-    // Shows text in color and tells assistive technology of the new name.
+    // Shows text in color; QLabel tells assistive technology of the new name.
     void showmessage(const QString& text, const QColor& color);
 };
