@@ -33,6 +33,14 @@ grep -q 'fonts-liberation' <<<"$depends" || fail "Depends lacks fonts-liberation
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks what dpkg-shlibdeps finds"
 
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
+# The icons as a menu shows them: the PNG 32 pixels square with its ground
+# see-through, the SVG a well-formed picture.
+icons="$root/usr/share/icons/hicolor"
+[ "$(identify -format '%wx%h' "$icons/32x32/apps/rangorde.png")" = 32x32 ] || fail "the PNG icon is not 32x32"
+[ "$(convert "$icons/32x32/apps/rangorde.png" -format '%[fx:p{0,31}.a] %[fx:p{16,8}.a]' info:)" = "0 1" ] \
+    || fail "the PNG icon's ground is not transparent, or its tree is"
+/usr/bin/python3 -c 'import sys, xml.dom.minidom as m; assert m.parse(sys.argv[1]).documentElement.tagName == "svg"' \
+    "$icons/scalable/apps/rangorde.svg" || fail "the SVG icon is no SVG"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
