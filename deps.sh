@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     clang libclang-rt-14-dev hyperfine
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme orca
     libgmp-dev
     dpkg-dev lintian desktop-file-utils appstream man-db
 )

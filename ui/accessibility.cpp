@@ -46,16 +46,19 @@ template <> QString Pressable<TImage>::namefromcontrol() const
     return widget()->toolTip();
 }
 
-class StatusLine final : public QAccessibleWidget {
+class Notification final : public QAccessibleWidget {
 public:
-    explicit StatusLine(MessageLine* line)
-        : QAccessibleWidget(line, QAccessible::StatusBar)
+    explicit Notification(MessageLine* line)
+        : QAccessibleWidget(line, QAccessible::Notification)
     {
     }
     QString text(QAccessible::Text t) const override
     {
+        const auto* line = static_cast<MessageLine*>(widget());
         if (t == QAccessible::Name)
-            return static_cast<QLabel*>(widget())->text();
+            return line->text();
+        if (t == QAccessible::Description)
+            return line->values();
         return QAccessibleWidget::text(t);
     }
 };
@@ -71,7 +74,7 @@ QAccessibleInterface* factory(const QString& classname, QObject* object)
     if (classname == QLatin1String("TImage"))
         return new Pressable<TImage>(static_cast<TImage*>(object), QAccessible::Link);
     if (classname == QLatin1String("MessageLine"))
-        return new StatusLine(static_cast<MessageLine*>(object));
+        return new Notification(static_cast<MessageLine*>(object));
     return nullptr;
 }
 

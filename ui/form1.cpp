@@ -11,6 +11,7 @@
 #include "tspeedbutton.h"
 #include "ttimer.h"
 #include "urlopener.h"
+#include "words.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,9 +88,9 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     , nomedit(edit(QStringLiteral("nomedit"), 1, 6, {8, 64, 145, 27}, this))
     , denomedit(edit(QStringLiteral("denomedit"), 2, 6, {8, 112, 145, 27}, this))
     , msgtext(label<MessageLine>(QStringLiteral("msgtext"), QString(), {8, 184, 449, 25}, this))
-    , Label2(label(QStringLiteral("Label2"), QStringLiteral("teller"), {8, 40, 28, 16}, this))
-    , Label3(label(QStringLiteral("Label3"), QStringLiteral("noemer"), {8, 144, 43, 16}, this))
-    , Label4(label(QStringLiteral("Label4"), QStringLiteral("rangorde"), {208, 40, 50, 16}, this))
+    , Label2(label(QStringLiteral("Label2"), QString(words::teller), {8, 40, 28, 16}, this))
+    , Label3(label(QStringLiteral("Label3"), QString(words::noemer), {8, 144, 43, 16}, this))
+    , Label4(label(QStringLiteral("Label4"), QString(words::rangorde), {208, 40, 50, 16}, this))
     , rankedit(edit(QStringLiteral("rankedit"), 3, 18, {208, 64, 209, 27}, this))
     , nomplus(spin(QStringLiteral("nomplus"), 1, pictures::Chevron::up, {160, 64, 33, 16}, this))
     , nomminus(spin(QStringLiteral("nomminus"), 2, pictures::Chevron::down, {160, 80, 33, 16}, this))
@@ -123,18 +124,18 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     setBackgroundRole(QPalette::Button); // the button face, as behind the controls of a dialog
     msgtext->setFont(arial(15, true)); // the labels keep the form's font
 
-    firstrankbtn->setToolTip(QStringLiteral("laagste"));
-    lastrankbtn->setToolTip(QStringLiteral("hoogste"));
+    firstrankbtn->setToolTip(QString(words::laagste));
+    lastrankbtn->setToolTip(QString(words::hoogste));
     Image1->move(8, 8);
-    Image1->setToolTip(QStringLiteral("klik voor ") + QUrl(QString::fromUtf8(homepage)).host());
+    Image1->setToolTip(words::klikvoor + QUrl(QString::fromUtf8(homepage)).host());
 
     // Names for assistive technology, from the texts the window already shows.
     Label2->setBuddy(nomedit);
     Label3->setBuddy(denomedit);
     Label4->setBuddy(rankedit);
     const auto spinnames = [](TSpeedButton* up, TSpeedButton* down, const QLabel* caption) {
-        up->setAccessibleName(caption->text() + QStringLiteral(" omhoog"));
-        down->setAccessibleName(caption->text() + QStringLiteral(" omlaag"));
+        up->setAccessibleName(caption->text() + words::omhoog);
+        down->setAccessibleName(caption->text() + words::omlaag);
     };
     spinnames(nomplus, nomminus, Label2);
     spinnames(denomplus, denomminus, Label3);

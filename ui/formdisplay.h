@@ -1,12 +1,15 @@
 #pragma once
 
 #include "display.h"
+#include "spokenoutcome.h"
 
 class MessageLine;
 class TEdit;
 
 // Carries the converter's display calls out on the window's fields and
-// message line.
+// message line. What one command showed is announced to assistive technology
+// once the command is done (a queued call), since the greying of the rank can
+// follow the message.
 class FormDisplay final : public cw::Display {
 public:
     FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, MessageLine& msgtext);
@@ -20,9 +23,14 @@ public:
 
 private:
     TEdit& edit(cw::Field field) const;
+    // Sees that the command under way is announced when it is done.
+    void announcelater();
 
     TEdit& nomedit_;
     TEdit& denomedit_;
     TEdit& rankedit_;
     MessageLine& msgtext_;
+    SpokenOutcome outcome_; // what the command under way has shown
+    bool announcing_ = false; // an announcement is queued
+    bool messageshown_ = false; // the command under way showed a message
 };

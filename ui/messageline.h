@@ -2,8 +2,11 @@
 
 #include <QLabel>
 
-// The message line. A label on the screen; to assistive technology a status
-// bar whose name is the message, so a screen reader is told of each new one.
+// The message line. A label on the screen; to assistive technology a
+// notification named by the message, which it reports shown after each
+// command, with the values the command showed as its description. A screen
+// reader speaks a shown notification wherever the focus is, which it does not
+// do for a change of name.
 class MessageLine : public QLabel {
     Q_OBJECT
 public:
@@ -12,6 +15,13 @@ public:
     {
     }
 
-    // Shows text in color; QLabel tells assistive technology of the new name.
+    // Shows text in color.
     void showmessage(const QString& text, const QColor& color);
+    // Tells assistive technology of the message shown last, with the values
+    // that go with it ("rangorde 30").
+    void announce(const QString& values);
+    const QString& values() const { return values_; }
+
+private:
+    QString values_;
 };

@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("leftchildbtn") << "leftchildbtn" << QAccessible::Button << "left child";
         QTest::newRow("rightchildbtn") << "rightchildbtn" << QAccessible::Button << "right child";
         QTest::newRow("Image1") << "Image1" << QAccessible::Link << "klik voor en.wikipedia.org";
-        QTest::newRow("msgtext") << "msgtext" << QAccessible::StatusBar << "welkom...";
+        QTest::newRow("msgtext") << "msgtext" << QAccessible::Notification << "welkom...";
         // clang-format on
     }
 
@@ -77,15 +77,25 @@ private slots:
         QTest::addColumn<QStringList>("presses");
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("values"); // spoken with the message, of the last press
         // clang-format off
-        QTest::newRow("rank up") << QStringList{"rankplus"} << "1/2 1" << "nieuwe breuk berekend";
-        QTest::newRow("numerator down at 1") << QStringList{"nomminus"} << "1/1 0" << "kleinste teller bereikt";
-        QTest::newRow("denominator up twice") << QStringList{"denomplus", "denomplus"} << "1/3 3" << "nieuwe rank berekend";
-        QTest::newRow("highest") << QStringList{"lastrankbtn"} << "63/1 9223372036854775806" << "hoogste rangorde";
-        QTest::newRow("lowest") << QStringList{"rankplus", "firstrankbtn"} << "1/1 0" << "laagste rangorde";
+        QTest::newRow("rank up") << QStringList{"rankplus"} << "1/2 1" << "nieuwe breuk berekend"
+                                 << "teller 1, noemer 2, rangorde 1";
+        QTest::newRow("numerator down at 1") << QStringList{"nomminus"} << "1/1 0" << "kleinste teller bereikt" << "";
+        QTest::newRow("denominator up twice") << QStringList{"denomplus", "denomplus"} << "1/3 3" << "nieuwe rank berekend"
+                                              << "teller 1, noemer 3, rangorde 3";
+        QTest::newRow("highest") << QStringList{"lastrankbtn"} << "63/1 9223372036854775806" << "hoogste rangorde"
+                                 << "teller 63, noemer 1, rangorde 9223372036854775806";
+        QTest::newRow("lowest") << QStringList{"rankplus", "firstrankbtn"} << "1/1 0" << "laagste rangorde"
+                                << "teller 1, noemer 1, rangorde 0";
         QTest::newRow("right child, parent") << QStringList{"rightchildbtn", "rightchildbtn", "parentbtn"}
-                                             << "2/1 2" << "nieuwe rank berekend";
-        QTest::newRow("left child") << QStringList{"leftchildbtn"} << "1/2 1" << "nieuwe rank berekend";
+                                             << "2/1 2" << "nieuwe rank berekend" << "teller 2, noemer 1, rangorde 2";
+        QTest::newRow("left child") << QStringList{"leftchildbtn"} << "1/2 1" << "nieuwe rank berekend"
+                                    << "teller 1, noemer 2, rangorde 1";
+        QTest::newRow("illegal right child") << QStringList{"lastrankbtn", "rightchildbtn"} << "64/1 9223372036854775806"
+                                             << "illegale breuk" << "teller 64, noemer 1, rangorde verouderd";
+        QTest::newRow("common factor") << QStringList{"rankplus", "nomplus"} << "2/2 1" << "gemeenschappelijke factor"
+                                       << "teller 2, noemer 2, rangorde verouderd";
         // clang-format on
     }
 
@@ -94,14 +104,17 @@ private slots:
         QFETCH(QStringList, presses);
         QFETCH(QString, fields);
         QFETCH(QString, message);
+        QFETCH(QString, values);
         for (const auto& name : presses) {
             auto* action = of(name)->actionInterface();
             QVERIFY(action);
             QCOMPARE(action->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
             action->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents(); // each press is announced once it is done
         }
         QCOMPARE(this->fields(), fields);
         QCOMPARE(of(QStringLiteral("msgtext"))->text(QAccessible::Name), message);
+        QCOMPARE(of(QStringLiteral("msgtext"))->text(QAccessible::Description), values);
         // No repeat is left running after a spin press.
         QVERIFY(!form->timer().enabled());
         QTest::qWait(600);

@@ -3,7 +3,8 @@
 Run on a display and a session bus of the test's own:
     dbus-run-session -- with-xvfb.sh /usr/bin/python3 atspi_test.py PROGRAM
 Starts PROGRAM under GTK's platform theme, reads its names and roles, presses
-a spin button through its action and waits for the new message on the bus.
+a spin button through its action and waits for the message line to report
+itself shown with the new message.
 """
 import os
 import subprocess
@@ -46,11 +47,13 @@ def descendants(node):
 
 
 desktop = Atspi.get_desktop(0)  # also starts the accessibility bus
-names = []
+shown = []
 listener = Atspi.EventListener.new(
-    lambda event: names.append((event.source.get_role_name(), event.source.get_name()))
+    lambda event: shown.append(
+        (event.source.get_role_name(), event.source.get_name(), event.source.get_description())
+    )
 )
-listener.register("object:property-change:accessible-name")
+listener.register("object:state-changed:showing")
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORMTHEME="gtk3")
 environment.pop("NO_AT_BRIDGE", None)
@@ -77,7 +80,7 @@ try:
         ("push button", "rangorde omhoog"), ("push button", "rangorde omlaag"),
         ("push button", "laagste"), ("push button", "hoogste"),
         ("push button", "parent"), ("push button", "left child"), ("push button", "right child"),
-        ("link", "klik voor en.wikipedia.org"), ("status bar", "welkom..."),
+        ("link", "klik voor en.wikipedia.org"), ("notification", "welkom..."),
     ]
     for key in expected:
         if key not in controls:
@@ -93,9 +96,9 @@ try:
     actions = [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
     check("actions of the spin button", actions, ["Press"])
     Atspi.Action.do_action(button, 0)
-    announced = ("status bar", "nieuwe breuk berekend")
-    if not pump(5, lambda: announced in names):
-        failures.append(f"no name change {announced} on the bus; seen {names}")
+    announced = ("notification", "nieuwe breuk berekend", "teller 1, noemer 2, rangorde 1")
+    if not pump(5, lambda: announced in shown):
+        failures.append(f"the message line was not shown as {announced} on the bus; seen {shown}")
     check("fields after one press", (text("teller"), text("noemer"), text("rangorde")), ("1", "2", "1"))
     pump(0.8)  # a repeat left running would step again after 500 ms
     check("rank after the press", text("rangorde"), "1")

@@ -1,0 +1,200 @@
+"""What the screen reader Orca speaks while the window is used from the keyboard.
+
+Run on a display and a session bus of the test's own:
+    dbus-run-session -- with-xvfb.sh /usr/bin/python3 orca_test.py PROGRAM
+Starts the accessibility bus, Orca with its debug log and PROGRAM, presses
+keys with xdotool and reads from Orca's log what it sent to speech
+("SPEECH OUTPUT: '...'"). Every row runs on the state the rows before it left.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# (row, keys pressed first without checking, keys, phrases that must be spoken,
+#  the messages spoken as notifications, each as often as listed)
+ROWS = [
+    ("typed fraction 5 at start", [], ["5"],
+     ["rangorde 30"], ["nieuwe rank berekend"]),
+    ("Up in teller", [], ["Up"],
+     ["teller 6, noemer 1, rangorde 62"], ["nieuwe rank berekend"]),
+    ("Down in teller", [], ["Down"],
+     ["teller 5, noemer 1, rangorde 30"], ["nieuwe rank berekend"]),
+    ("Tab into noemer", [], ["Tab"],
+     ["noemer text", "1"], []),
+    ("Up in noemer", [], ["Up"],
+     ["teller 5, noemer 2, rangorde 10"], ["nieuwe rank berekend"]),
+    ("Down in noemer", [], ["Down"],
+     ["teller 5, noemer 1, rangorde 30"], ["nieuwe rank berekend"]),
+    ("Tab into rangorde", [], ["Tab"],
+     ["rangorde text", "30"], []),
+    ("typed rank 9", [], ["9"],
+     ["teller 3, noemer 5"], ["nieuwe breuk berekend"]),
+    ("Up in rangorde", [], ["Up"],
+     ["teller 5, noemer 2, rangorde 10"], ["nieuwe breuk berekend"]),
+    ("Down in rangorde", [], ["Down"],
+     ["teller 3, noemer 5, rangorde 9"], ["nieuwe breuk berekend"]),
+    ("common factor 3/6", ["shift+Tab"], ["Up"],
+     ["teller 3, noemer 6, rangorde verouderd"], ["gemeenschappelijke factor"]),
+    ("refused step twice", ["ctrl+Home"], ["Down", "Down"],
+     [], ["kleinste noemer bereikt", "kleinste noemer bereikt"]),
+    ("lowest rank", ["Up"], ["ctrl+Home"],
+     ["teller 1, noemer 1, rangorde 0"], ["laagste rangorde"]),
+    ("highest rank", [], ["ctrl+End"],
+     ["teller 63, noemer 1, rangorde 9223372036854775806"], ["hoogste rangorde"]),
+    ("illegal fraction 64/1", [], ["alt+Right"],
+     ["teller 64, noemer 1, rangorde verouderd"], ["illegale breuk"]),
+    ("up-step on the illegal fraction", [], ["Up"],
+     [], ["kan foute breuk niet verhogen"]),
+    ("parent of 64/1", [], ["alt+Up"],
+     ["teller 63, noemer 1, rangorde 9223372036854775806"], ["nieuwe rank berekend"]),
+    ("left child of 1/1", ["ctrl+Home"], ["alt+Left"],
+     ["teller 1, noemer 2, rangorde 1"], ["nieuwe rank berekend"]),
+    ("right child of 1/2", [], ["alt+Right"],
+     ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
+]
+
+# The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
+
+# Orca opens its debug log block-buffered; this runs Orca unchanged with that
+# one file line-buffered, so the log can be read while Orca runs.
+ORCA_SHIM = """
+import builtins, runpy, sys
+log = sys.argv[1]
+plain = builtins.open
+def lineopen(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return plain(file, mode, buffering=1)
+    return plain(file, mode, *args, **kwargs)
+builtins.open = lineopen
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Speech:
+    """The utterances in Orca's debug log, read as the log grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.utterances = []
+        self._offset = 0
+        self._partial = ""
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self._offset)
+                text = log.read()
+                self._offset = log.tell()
+        except FileNotFoundError:
+            return
+        lines = (self._partial + text).split("\n")
+        self._partial = lines.pop()
+        for line in lines:
+            match = SPOKEN.search(line)
+            if match:
+                self.utterances.append(match.group(1).strip())
+
+    def wait(self, until, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self.read()
+            if until():
+                return True
+            time.sleep(0.05)
+        self.read()
+        return until()
+
+    def settle(self, since, first=8.0, quiet=0.6):
+        """Waits for speech after utterance `since`, then for a quiet spell."""
+        self.wait(lambda: len(self.utterances) > since, first)
+        count, still = -1, time.monotonic()
+        end = time.monotonic() + 15
+        while time.monotonic() < end:
+            self.read()
+            if len(self.utterances) != count:
+                count, still = len(self.utterances), time.monotonic()
+            elif time.monotonic() - still >= quiet:
+                return
+            time.sleep(0.05)
+
+
+def main():
+    program = sys.argv[1]
+    home = tempfile.mkdtemp(prefix="orca-test-")
+    log = os.path.join(home, "orca.log")
+    environment = dict(os.environ, HOME=home, LC_ALL="C.UTF-8", LANGUAGE="en",
+                       XDG_RUNTIME_DIR=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment.pop("NO_AT_BRIDGE", None)
+    processes = []
+    failures = []
+
+    def start(command, **kwargs):
+        process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        processes.append(process)
+        return process
+
+    def key(name):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=environment, check=True)
+
+    speech = Speech(log)
+    try:
+        start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        start([sys.executable, "-c", ORCA_SHIM, log])
+        if not speech.wait(lambda: "Screen reader on." in speech.utterances, 40):
+            sys.exit("Orca did not start; it said %r" % speech.utterances)
+        start([program])
+        window = subprocess.run(["xdotool", "search", "--sync", "--name", "breuk naar rangorde conversie"],
+                                env=environment, capture_output=True, text=True, timeout=20).stdout.split()
+        if not window:
+            sys.exit("the window did not appear")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=environment, check=True)
+        if not speech.wait(lambda: any("teller text" in u for u in speech.utterances), 20):
+            sys.exit("Orca never spoke the focused field; it said %r" % speech.utterances)
+        speech.settle(len(speech.utterances), first=0)
+
+        for row, setup, keys, phrases, messages in ROWS:
+            for name in setup:
+                since = len(speech.utterances)
+                key(name)
+                speech.settle(since)
+            since = len(speech.utterances)
+            for name in keys:
+                pressed = len(speech.utterances)
+                key(name)
+                speech.settle(pressed)
+            said = lambda: speech.utterances[since:]
+            speech.wait(lambda: all(any(p in u for u in said()) for p in phrases), 10)
+            spoken = said()
+            for phrase in phrases:
+                if not any(phrase in u for u in spoken):
+                    failures.append(f"{row}: {phrase!r} not spoken; Orca said {spoken}")
+            notified = [u[len("notification "):].rstrip(".") for u in spoken if u.startswith("notification ")]
+            if sorted(notified) != sorted(messages):
+                failures.append(f"{row}: messages spoken {notified}, expected {messages}; Orca said {spoken}")
+            print(f"{row}: {spoken}")
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+        for process in reversed(processes):
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        if failures:
+            shutil.copy(log, os.path.join(tempfile.gettempdir(), "orca_test-last.log"))
+        shutil.rmtree(home, ignore_errors=True)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
