@@ -1,42 +1,43 @@
 #pragma once
 
-#include "decimal.h"
+#include "bigtree.h"
 #include "messages.h"
-#include "tree.h"
+#include "mode.h"
 
+#include <cstdint>
 #include <string_view>
+#include <variant>
 
-// One item of the command line, as the window converts it: a fraction "a/b",
-// whose rank is wanted, or a plain number, a rank whose fraction is wanted.
+// One item of cwrank's input: a fraction "a/b", whose rank is wanted, or a
+// plain number, a rank whose fraction is wanted. Its text is read into
+// numbers once, by the reader of the mode's width (the window's 64-bit
+// readers and checks within its limits, GMP numbers with --unbounded), and
+// converted here; the fast path for many plain items (PlainBatch) answers
+// the items it can exactly as this does and leaves the rest to it.
 namespace cli {
 
-struct Node {
+// A node as cwrank shows it: its fraction and its index (rank + 1) in the
+// mode's order.
+struct SmallNode {
     cw::Fraction fraction;
-    cw::Rank rank;
+    std::uint64_t index;
 };
+struct BigNode {
+    cw::big::Fraction fraction;
+    cw::big::Int index;
+};
+using Node = std::variant<SmallNode, BigNode>;
 
 struct Converted {
     cw::Msg refusal; // Msg::none when the item converted
-    Node node;
     bool wasfraction;
+    Node node; // meaningful only when the item converted
 };
 
-Converted convert(std::string_view item);
+Converted convert(std::string_view item, const Mode& mode);
 
-// The room to leave at out for any result line's text ("a/b" of two 20-digit
-// terms), with the bytes past it that digits written in words may touch.
-inline constexpr std::size_t resultroom = 2 * 20 + 1 + decimal::slack;
-
-// A fraction as a/b at out, which has resultroom bytes; returns the end.
-inline char* writefraction(char* out, cw::Fraction f)
-{
-    out = decimal::write(out, f.nom);
-    *out++ = '/';
-    return decimal::write(out, f.denom);
-}
-
-// The result line's text: the rank of a fraction, or the fraction of a rank
-// as a/b; as writefraction.
-char* writeresult(char* out, const Converted& c);
+// The node at a rank of the mode's order, 0 to maxrank or of any depth.
+SmallNode nodeofrank(cw::Rank rank, cw::Order order);
+BigNode nodeofrank(const cw::big::Int& rank, cw::Order order);
 
 } // namespace cli

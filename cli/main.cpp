@@ -1,100 +1,17 @@
 // cwrank: the window's conversions for scripts and pipelines.
+#include "args.h"
 #include "ioerror.h"
+#include "itemwriter.h"
+#include "linereader.h"
 #include "range.h"
-#include "stream.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
-
-constexpr std::string_view usage
-    = "Usage: cwrank [OPTION]... [ITEM]...\n"
-      "       cwrank [OPTION]... --range A..B\n"
-      "Converts between fractions and their ranks in the Calkin-Wilf tree.\n"
-      "A fraction a/b gives its rank; a plain number gives the fraction at that rank.\n"
-      "Without items, reads one item per line from standard input.\n"
-      "\n"
-      "  --info         print fraction, rank, depth, parent, children, path and\n"
-      "                 continued fraction of each item\n"
-      "  --unbounded    any depth up to 1000000 (ranks of up to a million bits),\n"
-      "                 not only the window's 62; items up to 100000 characters\n"
-      "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
-      "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
-      "  --range A..B   print the fractions of ranks A to B, one a line\n"
-      "  --help         print this help and exit\n"
-      "  --version      print the version and exit\n"
-      "\n"
-      "A refused item gives an empty output line and a message on standard error;\n"
-      "items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
-      "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
-      "usage error, 3 when reading or writing failed.\n";
-
-struct UsageError {
-    std::string message;
-};
-
-struct Command {
-    cli::Mode mode;
-    std::optional<std::string_view> range;
-    std::vector<std::string_view> items;
-    bool help = false;
-    bool version = false;
-};
-
-// The value of "--name=value" or "--name value"; arg is "--name..." already.
-std::string_view value(std::string_view arg, std::string_view name, int& i, int argc, char* argv[])
-{
-    if (arg.size() > name.size())
-        return arg.substr(name.size() + 1);
-    if (i + 1 >= argc)
-        throw UsageError {"option '" + std::string(name) + "' needs a value"};
-    return argv[++i];
-}
-
-bool isoption(std::string_view arg, std::string_view name)
-{
-    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
-}
-
-Command parse(int argc, char* argv[])
-{
-    Command command;
-    bool optionsdone = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (optionsdone || arg.size() < 2 || arg.substr(0, 2) != "--") {
-            command.items.push_back(arg);
-        } else if (arg == "--") {
-            optionsdone = true;
-        } else if (arg == "--help") {
-            command.help = true;
-        } else if (arg == "--version") {
-            command.version = true;
-        } else if (arg == "--info") {
-            command.mode.info = true;
-        } else if (arg == "--unbounded") {
-            command.mode.unbounded = true;
-        } else if (isoption(arg, "--tree")) {
-            const auto tree = value(arg, "--tree", i, argc, argv);
-            if (tree != "cw" && tree != "sb")
-                throw UsageError {"unknown tree '" + std::string(tree) + "' (cw or sb)"};
-            command.mode.order = tree == "sb" ? cli::Order::sb : cli::Order::cw;
-        } else if (isoption(arg, "--range")) {
-            command.range = value(arg, "--range", i, argc, argv);
-        } else {
-            throw UsageError {"unknown option '" + std::string(arg) + "'"};
-        }
-    }
-    if (command.range && !command.items.empty())
-        throw UsageError {"--range takes no items"};
-    return command;
-}
 
 void write(std::string_view text)
 {
@@ -104,9 +21,9 @@ void write(std::string_view text)
 
 int run(int argc, char* argv[])
 {
-    const Command command = parse(argc, argv);
+    const cli::Command command = cli::parse(argc, argv);
     if (command.help) {
-        write(usage);
+        write(cli::usage());
         return 0;
     }
     if (command.version) {
@@ -117,7 +34,8 @@ int run(int argc, char* argv[])
     if (command.range) {
         const auto range = cli::readrange(*command.range, command.mode);
         if (!range)
-            throw UsageError {"bad range '" + std::string(*command.range) + "': A..B with ranks A <= B of the mode"};
+            throw cli::UsageError {
+                "bad range '" + std::string(*command.range) + "': A..B with ranks A <= B of the mode"};
         cli::writerange(*range, command.mode, writer.output());
     } else if (command.items.empty()) {
         cli::readlines(stdin, writer);
@@ -140,7 +58,7 @@ int main(int argc, char* argv[])
         // Output that reaches no file is a failure, also when found only now.
         if (std::fclose(stdout) != 0)
             throw cli::IoError {"standard output", errno};
-    } catch (const UsageError& e) {
+    } catch (const cli::UsageError& e) {
         std::fprintf(stderr, "cwrank: %s\nTry 'cwrank --help'.\n", e.message.c_str());
         return 2;
     } catch (const cli::IoError& e) {

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "tree.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace cli {
 
-// The breadth-first order that ranks count in.
-enum class Order : std::uint8_t { cw, sb };
-
 // How cwrank converts: the options that change what an item gives.
 struct Mode {
     bool info = false;
     bool unbounded = false;
-    Order order = Order::cw;
+    cw::Order order = cw::Order::cw;
 
     // Without options cwrank answers as the window does, on its fast path.
-    bool plain() const { return !info && !unbounded && order == Order::cw; }
+    bool plain() const { return !info && !unbounded && order == cw::Order::cw; }
     // The longest item the mode reads; a longer one is refused unread.
     std::size_t maxitem() const { return unbounded ? 100000 : 1000; }
 };

@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
-// Items without options, many at a time: the plain forms (a rank, or a
-// fraction a/b, in digits only) are read on a fast path and converted by the
-// engine's batch forms; every other item, and every fraction the batch finds
-// no rank for, is left to the single item's path, which also words the
-// refusal. The answers are the same either way.
+// Items without options, many at a time: a faster way through the same
+// conversion as a single item's (convert). The plain forms (a rank up to
+// maxrank, or a fraction a/b of two non-zero terms, in digits only) are read
+// by the word-wise form of the window's number reader and converted by the
+// engine's batch forms, which answer exactly as the single calls do. Every
+// other item, and every fraction the batch finds no rank for (a common
+// factor, too deep), is left to the single item's path, which also words
+// the refusal.
 namespace cli {
 
 class PlainBatch {
@@ -25,10 +28,10 @@ public:
     void convert(std::span<const std::string_view> items, std::span<const std::uint32_t> slashes);
 
     Kind kind(std::size_t item) const { return kinds_[item]; }
-    // For the next rank item, in order: its fraction.
-    cw::Fraction nextfraction() { return {fractionnom_[nextrank_], fractiondenom_[nextrank_++]}; }
-    // For the next fraction item, in order: its rank, or cw::norank.
-    cw::Rank nextrank() { return ranks_[nextfraction_++]; }
+    // The fraction of the next rank item, in order.
+    cw::Fraction fractionofnextrank() { return {fractionnom_[nextrank_], fractiondenom_[nextrank_++]}; }
+    // The rank of the next fraction item, in order, or cw::norank.
+    cw::Rank rankofnextfraction() { return ranks_[nextfraction_++]; }
 
 private:
     std::vector<Kind> kinds_;

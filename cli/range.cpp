@@ -1,56 +1,76 @@
 #include "range.h"
 
-#include "bigtree.h"
 #include "item.h"
+#include "nodetext.h"
 #include "numbertext.h"
-#include "richitem.h"
 
 namespace cli {
 
 namespace {
 
-// A bound as a number, if it is a rank of the mode.
-std::optional<big::Int> bound(std::string_view text, const Mode& mode)
+namespace big = cw::big;
+
+std::optional<cw::Rank> boundedbound(std::string_view text)
 {
-    if (!mode.unbounded) {
-        const auto rank = cw::readrank(text);
-        if (rank.refusal != cw::Msg::none)
-            return std::nullopt;
-        return big::Int(static_cast<unsigned long>(*rank.value));
-    }
+    const auto rank = cw::readrank(text);
+    if (rank.refusal != cw::Msg::none)
+        return std::nullopt;
+    return rank.value;
+}
+
+std::optional<big::Int> unboundedbound(std::string_view text)
+{
     auto rank = big::readnumber(text);
     if (!rank || big::depth(*rank + 1) > unboundeddepth)
         return std::nullopt;
     return rank;
 }
 
-// The window's range: every term fits 64 bits, and so does the successor's
-// (2*floor(x) + 1)*d - n, which is below 2n + d.
-void boundedrange(cw::Rank first, cw::Rank last, Output& out)
+template <typename Number, typename Reader> std::optional<Range> bounds(std::string_view text, Reader read)
 {
-    cw::Fraction f = cw::rank2fraction(first);
-    for (cw::Rank rank = first;; ++rank) {
+    const auto dots = text.find("..");
+    if (dots == std::string_view::npos)
+        return std::nullopt;
+    auto first = read(text.substr(0, dots));
+    auto last = read(text.substr(dots + 2));
+    if (!first || !last || *first > *last)
+        return std::nullopt;
+    return Bounds<Number> {std::move(*first), std::move(*last)};
+}
+
+// The window's range: every term fits 64 bits, and so does each successor.
+void fractions(const Bounds<cw::Rank>& range, Output& out)
+{
+    cw::Fraction f = cw::rank2fraction(range.first);
+    for (cw::Rank rank = range.first;; ++rank) {
         char* at = writefraction(out.room(resultroom + 1), f);
         *at++ = '\n';
         out.advance(at);
-        if (rank == last)
+        if (rank == range.last)
             break;
-        const cw::Term whole = f.nom / f.denom;
-        f = {f.denom, (2 * whole + 1) * f.denom - f.nom};
+        f = cw::successor(f);
     }
 }
 
-void unboundedrange(const big::Int& first, const big::Int& last, Output& out)
+void fractions(const Bounds<big::Int>& range, Output& out)
 {
-    big::Fraction f = big::index2fraction(first + 1);
-    for (big::Int rank = first;; ++rank) {
-        out.append(f.nom.get_str());
-        out.put('/');
-        out.append(f.denom.get_str());
+    big::Fraction f = big::index2fraction(range.first + 1);
+    for (big::Int rank = range.first;; ++rank) {
+        writefraction(f, out);
         out.endline();
-        if (rank == last)
+        if (rank == range.last)
             break;
-        f = big::successor(f);
+        f = cw::successor(f);
+    }
+}
+
+template <typename Number> void nodes(const Bounds<Number>& range, const Mode& mode, Output& out)
+{
+    for (Number rank = range.first;; ++rank) {
+        writenode(nodeofrank(rank, mode.order), false, mode, out);
+        out.endline();
+        if (rank == range.last)
+            break; // before the step: the window's last rank has no successor
     }
 }
 
@@ -58,34 +78,26 @@ void unboundedrange(const big::Int& first, const big::Int& last, Output& out)
 
 std::optional<Range> readrange(std::string_view text, const Mode& mode)
 {
-    const auto dots = text.find("..");
-    if (dots == std::string_view::npos)
-        return std::nullopt;
-    const auto first = bound(text.substr(0, dots), mode);
-    const auto last = bound(text.substr(dots + 2), mode);
-    if (!first || !last || *first > *last)
-        return std::nullopt;
-    return Range {first->get_str(), last->get_str()};
+    if (mode.unbounded)
+        return bounds<big::Int>(text, unboundedbound);
+    return bounds<cw::Rank>(text, boundedbound);
 }
 
 void writerange(const Range& range, const Mode& mode, Output& out)
 {
-    const big::Int first(range.first, 10);
-    const big::Int last(range.last, 10);
-    if (mode.order == Order::cw && !mode.info) {
-        if (mode.unbounded)
-            unboundedrange(first, last, out);
+    const bool successors = mode.order == cw::Order::cw && !mode.info;
+    if (const auto* small = std::get_if<Bounds<cw::Rank>>(&range)) {
+        if (successors)
+            fractions(*small, out);
         else
-            boundedrange(static_cast<cw::Rank>(first.get_ui()), static_cast<cw::Rank>(last.get_ui()), out);
+            nodes(*small, mode, out);
         return;
     }
-    std::string line;
-    for (big::Int rank = first; rank <= last; ++rank) {
-        line.clear();
-        appendrank(rank.get_str(), mode, line);
-        out.append(line);
-        out.endline();
-    }
+    const auto& large = std::get<Bounds<big::Int>>(range);
+    if (successors)
+        fractions(large, out);
+    else
+        nodes(large, mode, out);
 }
 
 } // namespace cli

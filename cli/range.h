@@ -1,19 +1,22 @@
 #pragma once
 
+#include "bigtree.h"
 #include "mode.h"
-#include "stream.h"
+#include "output.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
+#include <variant>
 
 // --range A..B: the fractions of ranks A to B, one a line, in order.
 namespace cli {
 
-struct Range {
-    std::string first;
-    std::string last;
+template <typename Number> struct Bounds {
+    Number first;
+    Number last;
 };
+// The window's ranks, or ranks of any depth with --unbounded.
+using Range = std::variant<Bounds<cw::Rank>, Bounds<cw::big::Int>>;
 
 // Reads "A..B" with both bounds ranks of the mode and A <= B; nothing for
 // any other text.

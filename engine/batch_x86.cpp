@@ -5,6 +5,7 @@
 #include "batchkernels.h"
 
 #include "batch.h"
+#include "pathbits.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
@@ -23,17 +24,14 @@ namespace {
 constexpr int interleave = 4;
 constexpr int wideinterleave = 6;
 
-// The rank from the walk's end state, as fraction2rank finds it: the path
-// bits with bit k from step k, and the run of ones above the root.
+// The rank from the walk's end state, as fraction2rank finds it.
 Rank rankofwalk(Term n, Term d, std::uint64_t bits, Term nom, Term denom)
 {
     if ((nom | denom) <= 1)
         return 0;
     if (n != 1 || d != 0)
         return norank;
-    const int depth = 63 - __builtin_clzll(~(bits | (std::uint64_t {1} << 63)));
-    const std::uint64_t leading = std::uint64_t {1} << depth;
-    return static_cast<Rank>(((bits & (leading - 1)) | leading) - 1);
+    return rankofpathbits(bits);
 }
 
 } // namespace
@@ -89,9 +87,9 @@ AVX2 std::size_t fraction2rank_avx2(const Term* nom, const Term* denom, Rank* ou
     return i;
 }
 
-// Four ranks a vector, one step a bit from the top of the index as in the
-// single call's walk from 0/1: a right step where the bit is set, a left one
-// where it is not.
+// Four ranks a vector, one step a bit from the top of the index, starting
+// from 0/1: a right step where the bit is set, a left one where it is not.
+// The single call takes the same 64 steps, eight at a time from a table.
 AVX2 std::size_t rank2fraction_avx2(const Rank* rank, Term* nom, Term* denom, std::size_t count)
 {
     constexpr std::size_t group = 4 * interleave;
@@ -126,7 +124,7 @@ AVX2 std::size_t rank2fraction_avx2(const Rank* rank, Term* nom, Term* denom, st
 }
 
 // Eight terms a vector, compared unsigned; the end state is turned into ranks
-// in the vectors too.
+// in the vectors too, as rankofpathbits does it one by one.
 AVX512 std::size_t fraction2rank_avx512(const Term* nom, const Term* denom, Rank* out, std::size_t count)
 {
     constexpr std::size_t group = 8 * wideinterleave;

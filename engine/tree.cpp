@@ -1,5 +1,7 @@
 #include "tree.h"
 
+#include "pathbits.h"
+
 #include <array>
 #include <bit>
 #include <cassert>
@@ -74,10 +76,7 @@ std::optional<Rank> fraction2rank(Term nom, Term denom)
         upstep(n, d, reversed);
     if (n != 1 || d != 0)
         return std::nullopt; // the root was not met within maxdepth steps
-    const std::uint64_t bits = reversebits(reversed) >> 1; // bit k from step k
-    const int depth = 63 - std::countl_one(bits | (std::uint64_t {1} << 63));
-    const std::uint64_t leading = std::uint64_t {1} << depth;
-    return static_cast<Rank>(((bits & (leading - 1)) | leading) - 1);
+    return rankofpathbits(reversebits(reversed) >> 1); // bit k from step k
 }
 
 namespace {
@@ -161,6 +160,16 @@ std::optional<Fraction> rightchild(Fraction f)
     if (!nom)
         return std::nullopt;
     return Fraction {*nom, f.denom};
+}
+
+std::uint64_t reversepath(std::uint64_t index)
+{
+    assert(index != 0);
+    const int depth = 63 - __builtin_clzll(index);
+    if (depth == 0)
+        return index;
+    const std::uint64_t leading = std::uint64_t {1} << depth;
+    return (reversebits(index) >> (64 - depth)) | leading;
 }
 
 std::optional<Fraction> parent(Fraction f)

@@ -21,6 +21,11 @@ struct Fraction {
     friend bool operator==(const Fraction&, const Fraction&) = default;
 };
 
+// The breadth-first order that ranks count in: of the Calkin-Wilf tree, or of
+// the Stern-Brocot tree, whose rows hold the same fractions with each path
+// read backwards.
+enum class Order : std::uint8_t { cw, sb };
+
 // Greatest common divisor. b must not be zero; gcd(0, b) is b.
 Term gcd(Term a, Term b);
 
@@ -41,5 +46,30 @@ Fraction rank2fraction(Rank rank);
 std::optional<Fraction> leftchild(Fraction f);
 std::optional<Fraction> rightchild(Fraction f);
 std::optional<Fraction> parent(Fraction f);
+
+// The index (rank + 1, at least 1) of the same row with the path read
+// backwards: the bits below the leading one reversed. It maps a Calkin-Wilf
+// index to the Stern-Brocot index of the same fraction, and back.
+std::uint64_t reversepath(std::uint64_t index);
+
+// The index of a rank of the other order, from or to the Calkin-Wilf order.
+inline std::uint64_t toorder(std::uint64_t cwindex, Order order)
+{
+    return order == Order::sb ? reversepath(cwindex) : cwindex;
+}
+inline std::uint64_t fromorder(std::uint64_t index, Order order)
+{
+    return order == Order::sb ? reversepath(index) : index;
+}
+
+// The fraction after f in breadth-first Calkin-Wilf order,
+// 1/(2*floor(f) - f + 1): after the last node of a row, the first of the
+// next. For any number type with integer division (64-bit terms, GMP's);
+// for 64-bit terms within the depth limit the result fits, being below
+// 2*nom + denom.
+template <typename F> F successor(const F& f)
+{
+    return {f.denom, (2 * (f.nom / f.denom) + 1) * f.denom - f.nom};
+}
 
 } // namespace cw

@@ -87,6 +87,30 @@ TEST_P(Batch, Fraction2rankAgreesWithTheSingleCall)
     }
 }
 
+// cwrank leaves every norank to the single check, which words the refusal; a
+// rank for a fraction with a common factor would be printed as if it were one.
+TEST_P(Batch, AFractionWithACommonFactorHasNoRank)
+{
+    std::vector<cw::Term> nom;
+    std::vector<cw::Term> denom;
+    std::mt19937_64 random(15);
+    for (const auto& [n, d] : std::vector<std::pair<cw::Term, cw::Term>> {{2, 2}, {4, 6}, {6, 4}, {63, 63}, {126, 2},
+             {2, 126}, {std::uint64_t {1} << 62, std::uint64_t {1} << 62}}) {
+        nom.push_back(n);
+        denom.push_back(d);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const auto f = cw::rank2fraction(static_cast<cw::Rank>(random() % 100000000));
+        const cw::Term factor = 2 + random() % 1000;
+        nom.push_back(f.nom * factor);
+        denom.push_back(f.denom * factor);
+    }
+    std::vector<cw::Rank> out(nom.size());
+    cw::fraction2rank_batch(nom.data(), denom.data(), out.data(), nom.size(), GetParam());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        ASSERT_EQ(out[i], cw::norank) << nom[i] << "/" << denom[i];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, Batch, ::testing::ValuesIn(cw::supportedisas()),
     [](const ::testing::TestParamInfo<cw::Isa>& info) { return name(info.param); });
 

@@ -4,7 +4,8 @@
 // converts back.
 #include "bigoracle.h"
 #include "oracle.h"
-#include "stream.h"
+#include "itemwriter.h"
+#include "linereader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,7 +60,7 @@ void belongtogether(std::string_view nom, std::string_view denom, std::string_vi
         };
         const mpz_class r = readbig(rank);
         check(mode.unbounded || r <= oracle::maxrank, "rank in range", rank);
-        const auto f = mode.order == cli::Order::sb ? bigoracle::sbfraction(r) : bigoracle::cwfraction(r);
+        const auto f = mode.order == cw::Order::sb ? bigoracle::sbfraction(r) : bigoracle::cwfraction(r);
         check(f.nom == readbig(nom) && f.denom == readbig(denom), "fraction and rank belong together", rank);
         return;
     }
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     mode.info = data[0] & 0x80;
     mode.unbounded = data[0] & 0x40;
-    mode.order = data[0] & 0x20 ? cli::Order::sb : cli::Order::cw;
+    mode.order = data[0] & 0x20 ? cw::Order::sb : cw::Order::cw;
     const bool info = mode.info;
     const std::size_t chunk = 1 + (data[0] & 0x1F);
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);

@@ -1,9 +1,9 @@
 #pragma once
 
-// Independent answers for cwrank's --unbounded and --tree=sb: one plain step
+// Independent answers for the trees on big numbers: one plain step
 // per path bit on GMP numbers, walking the Calkin-Wilf tree by its child
-// rules and the Stern-Brocot tree by mediants. Nothing here calls cwrank's
-// code; it is slow on purpose and meant for ranks of a few thousand bits.
+// rules and the Stern-Brocot tree by mediants. Nothing here calls the code
+// under test; it is slow on purpose and meant for ranks of a few thousand bits.
 
 #include <gmpxx.h>
 

@@ -3,19 +3,32 @@
 #include "numbertext.h"
 
 #include <algorithm>
-#include <vector>
 
-namespace big {
+namespace cw::big {
 
 std::optional<Int> readnumber(std::string_view text)
 {
-    const auto digits = cw::numberdigits(text);
+    const auto digits = numberdigits(text);
     if (!digits)
         return std::nullopt;
     return Int(std::string(*digits), 10);
 }
 
-std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth)
+std::uint64_t depth(const Int& index)
+{
+    return mpz_sizeinbase(index.get_mpz_t(), 2) - 1;
+}
+
+Int reversepath(const Int& index)
+{
+    std::string bits = index.get_str(2);
+    std::reverse(bits.begin() + 1, bits.end());
+    return Int(bits, 2);
+}
+
+namespace {
+
+std::optional<Int> cwindex(const Int& nom, const Int& denom, std::uint64_t maxdepth)
 {
     Int n = nom;
     Int d = denom;
@@ -44,12 +57,7 @@ std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_
     return index;
 }
 
-std::uint64_t depth(const Int& index)
-{
-    return mpz_sizeinbase(index.get_mpz_t(), 2) - 1;
-}
-
-Fraction index2fraction(const Int& index)
+Fraction cwfraction(const Int& index)
 {
     // Runs of equal bits, found from the lowest bit up and applied from the root down.
     struct Run {
@@ -75,36 +83,6 @@ Fraction index2fraction(const Int& index)
     return f;
 }
 
-Int reversepath(const Int& index)
-{
-    std::string bits = index.get_str(2);
-    std::reverse(bits.begin() + 1, bits.end());
-    return Int(bits, 2);
-}
-
-std::string pathletters(const Int& index)
-{
-    std::string letters = index.get_str(2).substr(1);
-    if (letters.empty())
-        return "-";
-    for (char& c : letters)
-        c = c == '1' ? 'R' : 'L';
-    return letters;
-}
-
-std::string continuedfraction(Fraction f)
-{
-    std::string out = "[";
-    Int q;
-    for (std::size_t term = 0; f.denom != 0; ++term) {
-        mpz_fdiv_qr(q.get_mpz_t(), f.nom.get_mpz_t(), f.nom.get_mpz_t(), f.denom.get_mpz_t());
-        out += term == 0 ? "" : term == 1 ? "; " : ", ";
-        out += q.get_str();
-        std::swap(f.nom, f.denom);
-    }
-    return out + "]";
-}
-
 std::optional<Fraction> cwparent(const Fraction& f)
 {
     if (f.nom == f.denom)
@@ -112,16 +90,6 @@ std::optional<Fraction> cwparent(const Fraction& f)
     if (f.denom < f.nom)
         return Fraction {f.nom - f.denom, f.denom};
     return Fraction {f.nom, f.denom - f.nom};
-}
-
-Fraction cwleftchild(const Fraction& f)
-{
-    return {f.nom, f.nom + f.denom};
-}
-
-Fraction cwrightchild(const Fraction& f)
-{
-    return {f.nom + f.denom, f.denom};
 }
 
 Neighbours sbneighbours(const Fraction& f)
@@ -144,11 +112,52 @@ Neighbours sbneighbours(const Fraction& f)
     return out;
 }
 
-Fraction successor(const Fraction& f)
+} // namespace
+
+std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order)
 {
-    Int whole;
-    mpz_fdiv_q(whole.get_mpz_t(), f.nom.get_mpz_t(), f.denom.get_mpz_t());
-    return {f.denom, (2 * whole + 1) * f.denom - f.nom};
+    auto index = cwindex(nom, denom, maxdepth);
+    if (index && order == Order::sb)
+        index = reversepath(*index);
+    return index;
 }
 
-} // namespace big
+Fraction index2fraction(const Int& index, Order order)
+{
+    return cwfraction(order == Order::sb ? reversepath(index) : index);
+}
+
+std::string pathletters(const Int& index)
+{
+    std::string letters = index.get_str(2).substr(1);
+    if (letters.empty())
+        return "-";
+    for (char& c : letters)
+        c = c == '1' ? 'R' : 'L';
+    return letters;
+}
+
+std::vector<Int> continuedfraction(Fraction f)
+{
+    std::vector<Int> terms;
+    Int q;
+    while (f.denom != 0) {
+        mpz_fdiv_qr(q.get_mpz_t(), f.nom.get_mpz_t(), f.nom.get_mpz_t(), f.denom.get_mpz_t());
+        terms.push_back(q);
+        std::swap(f.nom, f.denom);
+    }
+    return terms;
+}
+
+Neighbours neighbours(const Fraction& f, Order order)
+{
+    switch (order) {
+    case Order::cw:
+        return {cwparent(f), {f.nom, f.nom + f.denom}, {f.nom + f.denom, f.denom}};
+    case Order::sb:
+        return sbneighbours(f);
+    }
+    return {}; // not reached: every order is named above
+}
+
+} // namespace cw::big

@@ -1,0 +1,85 @@
+#include "args.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view usagetext
+    = "Usage: cwrank [OPTION]... [ITEM]...\n"
+      "       cwrank [OPTION]... --range A..B\n"
+      "Converts between fractions and their ranks in the Calkin-Wilf tree.\n"
+      "A fraction a/b gives its rank; a plain number gives the fraction at that rank.\n"
+      "Without items, reads one item per line from standard input.\n"
+      "\n"
+      "  --info         print fraction, rank, depth, parent, children, path and\n"
+      "                 continued fraction of each item\n"
+      "  --unbounded    any depth up to 1000000 (ranks of up to a million bits),\n"
+      "                 not only the window's 62; items up to 100000 characters\n"
+      "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
+      "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
+      "  --range A..B   print the fractions of ranks A to B, one a line\n"
+      "  --help         print this help and exit\n"
+      "  --version      print the version and exit\n"
+      "\n"
+      "A refused item gives an empty output line and a message on standard error;\n"
+      "items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
+      "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
+      "usage error, 3 when reading or writing failed.\n";
+
+// The value of "--name=value" or "--name value"; arg is "--name..." already.
+std::string_view value(std::string_view arg, std::string_view name, int& i, int argc, char* argv[])
+{
+    if (arg.size() > name.size())
+        return arg.substr(name.size() + 1);
+    if (i + 1 >= argc)
+        throw UsageError {"option '" + std::string(name) + "' needs a value"};
+    return argv[++i];
+}
+
+bool isoption(std::string_view arg, std::string_view name)
+{
+    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
+}
+
+} // namespace
+
+Command parse(int argc, char* argv[])
+{
+    Command command;
+    bool optionsdone = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsdone || arg.size() < 2 || arg.substr(0, 2) != "--") {
+            command.items.push_back(arg);
+        } else if (arg == "--") {
+            optionsdone = true;
+        } else if (arg == "--help") {
+            command.help = true;
+        } else if (arg == "--version") {
+            command.version = true;
+        } else if (arg == "--info") {
+            command.mode.info = true;
+        } else if (arg == "--unbounded") {
+            command.mode.unbounded = true;
+        } else if (isoption(arg, "--tree")) {
+            const auto tree = value(arg, "--tree", i, argc, argv);
+            if (tree != "cw" && tree != "sb")
+                throw UsageError {"unknown tree '" + std::string(tree) + "' (cw or sb)"};
+            command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
+        } else if (isoption(arg, "--range")) {
+            command.range = value(arg, "--range", i, argc, argv);
+        } else {
+            throw UsageError {"unknown option '" + std::string(arg) + "'"};
+        }
+    }
+    if (command.range && !command.items.empty())
+        throw UsageError {"--range takes no items"};
+    return command;
+}
+
+std::string_view usage()
+{
+    return usagetext;
+}
+
+} // namespace cli

@@ -1,0 +1,99 @@
+#include "itemwriter.h"
+
+#include "decimal.h"
+#include "item.h"
+#include "nodetext.h"
+
+#include <string>
+
+namespace cli {
+
+namespace {
+
+// The item as it may be shown in a message: printable, and not too long.
+std::string shown(std::string_view item)
+{
+    std::string s;
+    for (const char c : item.substr(0, 60))
+        s += (c >= ' ' && c <= '~') ? c : '?';
+    if (item.size() > 60)
+        s += "...";
+    return s;
+}
+
+constexpr std::string_view toolong = "te lange invoer";
+
+} // namespace
+
+ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err)
+    : mode_(mode)
+    , out_(out)
+    , err_(err)
+{
+}
+
+void ItemWriter::line(std::string_view item, std::string_view where, std::size_t number)
+{
+    if (!item.empty() && item.back() == '\r')
+        item.remove_suffix(1);
+    if (item.size() > mode_.maxitem()) {
+        refuse(item, toolong, where, number);
+    } else if (const auto c = convert(item, mode_); c.refusal == cw::Msg::none) {
+        writenode(c.node, c.wasfraction, mode_, out_);
+    } else {
+        refuse(item, cw::message(c.refusal).text, where, number);
+    }
+    out_.endline();
+}
+
+void ItemWriter::lines(const Lines& block, std::size_t& number)
+{
+    const auto& items = block.lines;
+    if (!mode_.plain()) {
+        for (const auto item : items)
+            line(item, "line", ++number);
+        return;
+    }
+    batch_.convert(items, block.slashes);
+    // Results go straight into room for the whole block, through a local
+    // pointer: stores through a char pointer could alias the buffer's own
+    // fields, which would then be read again after every digit written.
+    constexpr std::size_t longest = resultroom + 1; // with its newline
+    char* at = out_.room(items.size() * longest);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ++number;
+        const auto single = [&] { // the single path, which also words a refusal
+            out_.advance(at);
+            line(items[i], "line", number);
+            at = out_.room((items.size() - i) * longest);
+        };
+        switch (batch_.kind(i)) {
+        case PlainBatch::Kind::rank:
+            at = writefraction(at, batch_.fractionofnextrank());
+            *at++ = '\n';
+            break;
+        case PlainBatch::Kind::fraction:
+            if (const auto rank = batch_.rankofnextfraction(); rank != cw::norank) {
+                at = decimal::write(at, static_cast<std::uint64_t>(rank));
+                *at++ = '\n';
+            } else {
+                single();
+            }
+            break;
+        case PlainBatch::Kind::other:
+            single();
+            break;
+        }
+    }
+    out_.advance(at);
+}
+
+void ItemWriter::refuse(std::string_view item, std::string_view why, std::string_view where, std::size_t number)
+{
+    refused_ = true;
+    out_.flush(); // keeps results and messages in order on a shared terminal
+    std::fprintf(err_, "cwrank: %.*s %zu: '%s': %.*s\n", static_cast<int>(where.size()), where.data(), number,
+        shown(item).c_str(), static_cast<int>(why.size()), why.data());
+}
+
+} // namespace cli

@@ -1,0 +1,47 @@
+#include "linereader.h"
+
+#include "decimal.h"
+#include "ioerror.h"
+#include "linescan.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
+{
+    // Enough of a line to tell an item from one too long (and its CR).
+    const std::size_t keep = writer.mode().maxitem() + 2;
+    // Past the block's end, room for the fast path's reads of whole words.
+    std::vector<char> block(chunk + decimal::slack);
+    Lines whole; // the lines that lie within the block
+    std::string partial;
+    std::size_t number = 0;
+    const auto hold
+        = [&](std::string_view piece) { partial.append(piece.substr(0, keep - std::min(keep, partial.size()))); };
+    std::size_t got;
+    while ((got = std::fread(block.data(), 1, chunk, in)) > 0) {
+        std::string_view rest(block.data(), got);
+        if (!partial.empty()) {
+            const auto newline = rest.find('\n');
+            hold(rest.substr(0, newline));
+            if (newline == std::string_view::npos)
+                continue;
+            writer.line(partial, "line", ++number);
+            partial.clear();
+            rest.remove_prefix(newline + 1);
+        }
+        rest.remove_prefix(scanlines(rest, whole));
+        writer.lines(whole, number);
+        hold(rest);
+    }
+    if (std::ferror(in))
+        throw IoError {"standard input", errno};
+    if (!partial.empty())
+        writer.line(partial, "line", ++number);
+}
+
+} // namespace cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "itemwriter.h"
+
+#include <cstdio>
+
+namespace cli {
+
+// Feeds every line of in to the writer, reading chunk bytes at a time. A line
+// is held only up to a little over the longest item the mode reads, so a
+// longer one is refused without being held whole. A final line without a
+// newline counts.
+void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 17);
+
+} // namespace cli

@@ -1,0 +1,85 @@
+#include "nodetext.h"
+
+#include <string>
+
+namespace cli {
+
+namespace {
+
+namespace big = cw::big;
+
+void write(Output& out, const big::Int& n)
+{
+    out.append(n.get_str());
+}
+
+void write(Output& out, const big::Fraction& f)
+{
+    writefraction(f, out);
+}
+
+// A neighbour as --info shows it: within the window's limits only while its
+// terms fit the window's 64-bit terms.
+void write(Output& out, std::string_view label, const std::optional<big::Fraction>& f, const Mode& mode)
+{
+    out.append(label);
+    const auto fits = [](const big::Int& n) { return mpz_sizeinbase(n.get_mpz_t(), 2) <= 64; };
+    if (f && (mode.unbounded || (fits(f->nom) && fits(f->denom))))
+        write(out, *f);
+    else
+        out.put('-');
+}
+
+void writeinfo(const BigNode& node, const Mode& mode, Output& out)
+{
+    out.append("fraction ");
+    write(out, node.fraction);
+    out.append(", rank ");
+    write(out, big::Int(node.index - 1));
+    out.append(", depth ");
+    out.append(std::to_string(big::depth(node.index)));
+    const auto near = big::neighbours(node.fraction, mode.order);
+    write(out, ", parent ", near.parent, mode);
+    write(out, ", left child ", near.leftchild, mode);
+    write(out, ", right child ", near.rightchild, mode);
+    out.append(", path ");
+    out.append(big::pathletters(node.index));
+    out.append(", continued fraction [");
+    const auto terms = big::continuedfraction(node.fraction);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        out.append(i == 0 ? "" : i == 1 ? "; " : ", ");
+        write(out, terms[i]);
+    }
+    out.put(']');
+}
+
+} // namespace
+
+void writefraction(const cw::big::Fraction& f, Output& out)
+{
+    out.append(f.nom.get_str());
+    out.put('/');
+    out.append(f.denom.get_str());
+}
+
+void writenode(const Node& node, bool wasfraction, const Mode& mode, Output& out)
+{
+    if (const auto* small = std::get_if<SmallNode>(&node)) {
+        if (mode.info)
+            writeinfo({big::lift(small->fraction), big::lift(small->index)}, mode, out);
+        else if (wasfraction)
+            out.advance(decimal::write(out.room(resultroom), small->index - 1));
+        else
+            out.advance(writefraction(out.room(resultroom), small->fraction));
+        return;
+    }
+    const auto& bignode = std::get<BigNode>(node);
+    if (mode.info)
+        writeinfo(bignode, mode, out);
+    else if (wasfraction)
+        write(out, big::Int(bignode.index - 1));
+    else
+        write(out, bignode.fraction);
+}
+
+} // namespace cli

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tree.h"
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The Calkin-Wilf and Stern-Brocot trees on numbers of any size (GMP's). An
+// index is a breadth-first index (rank + 1, so the root has index 1); its
+// bits below the leading one are the path from the root, 0 for a left and 1
+// for a right step. Both trees have the same rows; a fraction's Stern-Brocot
+// path is its Calkin-Wilf path read backwards. Pure functions.
+namespace cw::big {
+
+using Int = mpz_class;
+
+struct Fraction {
+    Int nom;
+    Int denom;
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
+inline Int lift(std::uint64_t n)
+{
+    static_assert(sizeof(unsigned long) == sizeof n, "GMP takes a 64-bit number as one unsigned long");
+    return Int(static_cast<unsigned long>(n));
+}
+inline Fraction lift(cw::Fraction f)
+{
+    return {lift(f.nom), lift(f.denom)};
+}
+
+// A decimal number as the window reads one (digits only, white space around
+// them ignored); nothing for any other text.
+std::optional<Int> readnumber(std::string_view text);
+
+// The index of nom/denom in the order, both at least 1 and in lowest terms,
+// or nothing when the node lies deeper than maxdepth. Runs of equal path
+// bits are the partial quotients of the continued fraction, so each run
+// costs one division, and a run that would pass maxdepth is refused before
+// it is written out.
+std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order = Order::cw);
+
+// The fraction at an index of at least 1 in the order, one multiply-add per
+// run of equal path bits.
+Fraction index2fraction(const Int& index, Order order = Order::cw);
+
+// The depth of an index: the position of its leading bit.
+std::uint64_t depth(const Int& index);
+
+// The index of the same row with the path read backwards; see
+// cw::reversepath.
+Int reversepath(const Int& index);
+
+// The path as letters, L for a left and R for a right step; "-" for the root.
+std::string pathletters(const Int& index);
+
+// The terms a0, a1, ... of the continued fraction of a fraction with a
+// non-zero denominator; the last term is above 1 unless it is a0.
+std::vector<Int> continuedfraction(Fraction f);
+
+// A node's parent (none for the root) and children in the order's tree.
+struct Neighbours {
+    std::optional<Fraction> parent;
+    Fraction leftchild;
+    Fraction rightchild;
+};
+Neighbours neighbours(const Fraction& f, Order order);
+
+} // namespace cw::big
