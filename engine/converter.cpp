@@ -7,13 +7,6 @@
 
 namespace cw {
 
-namespace {
-
-enum class StepCode { nomup = 1, nomdown, denomup, denomdown, rankup, rankdown };
-enum class TreeCode { leftchild = 1, rightchild, parent };
-
-} // namespace
-
 void Converter::start()
 {
     state_.nom = 1;
@@ -76,11 +69,9 @@ void Converter::lowerterm(Term& term, Msg atone)
     fractionchanged();
 }
 
-void Converter::stepcommand(int code)
+void Converter::stepcommand(StepCode code)
 {
-    if (code < 1 || code > 6)
-        return;
-    switch (static_cast<StepCode>(code)) {
+    switch (code) {
     case StepCode::nomup:
         raiseterm(state_.nom);
         break;
@@ -127,12 +118,10 @@ void Converter::movefraction(std::optional<Fraction> moved)
     fractionchanged();
 }
 
-void Converter::treestep(int code)
+void Converter::treestep(TreeCode code)
 {
-    if (code < 1 || code > 3)
-        return;
     const Fraction current {state_.nom, state_.denom};
-    switch (static_cast<TreeCode>(code)) {
+    switch (code) {
     case TreeCode::leftchild:
         if (state_.validfraction)
             movefraction(leftchild(current));
@@ -207,19 +196,17 @@ void Converter::commitrank()
     rankchanged();
 }
 
-void Converter::commitedit(int code)
+void Converter::commitedit(Field field)
 {
-    switch (code) {
-    case static_cast<int>(Field::nom):
+    switch (field) {
+    case Field::nom:
         committerm(Field::nom, state_.nom);
         break;
-    case static_cast<int>(Field::denom):
+    case Field::denom:
         committerm(Field::denom, state_.denom);
         break;
-    case static_cast<int>(Field::rank):
+    case Field::rank:
         commitrank();
-        break;
-    default:
         break;
     }
 }

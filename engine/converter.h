@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandcodes.h"
 #include "display.h"
 #include "tree.h"
 
@@ -31,15 +32,14 @@ public:
     void fractionchanged();
     // Shows the fraction at the stored rank.
     void rankchanged();
-    // One step of a spin button, by its code: 1/2 numerator up/down,
-    // 3/4 denominator up/down, 5/6 rank up/down. Other codes do nothing.
-    void stepcommand(int code);
-    // A tree move, by its code: 1 left child, 2 right child, 3 parent.
-    void treestep(int code);
+    // One step of a spin button.
+    void stepcommand(StepCode code);
+    // A move in the tree.
+    void treestep(TreeCode code);
     void firstrank();
     void lastrank();
-    // Takes over the text of a field, by its code: 1 numerator, 2 denominator, 3 rank.
-    void commitedit(int code);
+    // Takes over the text of a field.
+    void commitedit(Field field);
 
 private:
     void show(Msg msg) { display_.showmsg(message(msg)); }

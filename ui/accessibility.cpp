@@ -1,8 +1,9 @@
 #include "accessibility.h"
 
+#include "form1.h"
 #include "messageline.h"
-#include "timage.h"
-#include "tspeedbutton.h"
+#include "vcl/timage.h"
+#include "vcl/tspeedbutton.h"
 
 #include <QAccessibleWidget>
 
@@ -63,18 +64,20 @@ public:
     }
 };
 
-QAccessibleInterface* factory(const QString& classname, QObject* object)
+// Asked once for each class of an object's hierarchy, most derived first;
+// the classes are told by type, so a rename cannot lose a control.
+QAccessibleInterface* factory(const QString&, QObject* object)
 {
     // A top-level QWidget reads as a nameless filler; the form is a window
     // named by its title.
-    if (classname == QLatin1String("TForm1"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (classname == QLatin1String("TSpeedButton"))
-        return new Pressable<TSpeedButton>(static_cast<TSpeedButton*>(object), QAccessible::Button);
-    if (classname == QLatin1String("TImage"))
-        return new Pressable<TImage>(static_cast<TImage*>(object), QAccessible::Link);
-    if (classname == QLatin1String("MessageLine"))
-        return new Notification(static_cast<MessageLine*>(object));
+    if (auto* form = qobject_cast<TForm1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* button = qobject_cast<TSpeedButton*>(object))
+        return new Pressable<TSpeedButton>(button, QAccessible::Button);
+    if (auto* image = qobject_cast<TImage*>(object))
+        return new Pressable<TImage>(image, QAccessible::Link);
+    if (auto* line = qobject_cast<MessageLine*>(object))
+        return new Notification(line);
     return nullptr;
 }
 

@@ -1,16 +1,16 @@
 #include "form1.h"
 
 #include "accessibility.h"
-#include "colors.h"
 #include "formpalette.h"
 #include "homepage.h"
 #include "messageline.h"
 #include "pictures.h"
-#include "tedit.h"
-#include "timage.h"
-#include "tspeedbutton.h"
-#include "ttimer.h"
 #include "urlopener.h"
+#include "vcl/colors.h"
+#include "vcl/tedit.h"
+#include "vcl/timage.h"
+#include "vcl/tspeedbutton.h"
+#include "vcl/ttimer.h"
 #include "words.h"
 
 #include <QKeyEvent>
@@ -44,31 +44,70 @@ Label* label(const QString& name, const QString& caption, QRect geometry, QWidge
     return l;
 }
 
-TEdit* edit(const QString& name, int tag, int maxlength, QRect geometry, QWidget* parent)
+// A command code as the Tag of the control that gives it.
+template <typename Code> int tag(Code code)
 {
-    auto* e = new TEdit(name, tag, maxlength, parent);
+    return static_cast<int>(code);
+}
+
+TEdit* edit(const QString& name, cw::Field field, int maxlength, QRect geometry, QWidget* parent)
+{
+    auto* e = new TEdit(name, tag(field), maxlength, parent);
     e->setGeometry(geometry);
     e->setFont(arial(16, true));
     return e;
 }
 
-TSpeedButton* spin(const QString& name, int tag, pictures::Chevron chevron, QRect geometry, QWidget* parent)
+TSpeedButton* spin(const QString& name, cw::StepCode code, pictures::Chevron chevron, QRect geometry, QWidget* parent)
 {
-    auto* b = new TSpeedButton(name, tag, parent);
+    auto* b = new TSpeedButton(name, tag(code), parent);
     b->setGeometry(geometry);
     b->setGlyph(pictures::transparent(pictures::spinglyph(chevron)));
     return b;
 }
 
 TSpeedButton* button(
-    const QString& name, int tag, const QString& caption, const QFont& font, QRect geometry, QWidget* parent)
+    const QString& name, int tagnumber, const QString& caption, const QFont& font, QRect geometry, QWidget* parent)
 {
-    auto* b = new TSpeedButton(name, tag, parent);
+    auto* b = new TSpeedButton(name, tagnumber, parent);
     b->setGeometry(geometry);
     b->setText(caption);
     b->setFont(font);
     b->setFontColor(qcolor(cw::clBlue));
     return b;
+}
+
+// The spin commands of a field, as its spin buttons give them.
+cw::StepCode spinup(cw::Field field)
+{
+    switch (field) {
+    case cw::Field::nom:
+        return cw::StepCode::nomup;
+    case cw::Field::denom:
+        return cw::StepCode::denomup;
+    case cw::Field::rank:
+        return cw::StepCode::rankup;
+    }
+    return cw::StepCode::nomup; // not reached: every field is named above
+}
+
+cw::StepCode spindown(cw::Field field)
+{
+    switch (field) {
+    case cw::Field::nom:
+        return cw::StepCode::nomdown;
+    case cw::Field::denom:
+        return cw::StepCode::denomdown;
+    case cw::Field::rank:
+        return cw::StepCode::rankdown;
+    }
+    return cw::StepCode::nomdown; // not reached: every field is named above
+}
+
+// The field a number field's Tag names.
+std::optional<cw::Field> fieldof(const TEdit* edit)
+{
+    return edit ? cw::fieldcode(edit->tag()) : std::nullopt;
 }
 
 // The character a key press yields, if any. Delete carries "\x7f" on X11,
@@ -85,30 +124,35 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , opener_(opener)
-    , nomedit(edit(QStringLiteral("nomedit"), 1, 6, {8, 64, 145, 27}, this))
-    , denomedit(edit(QStringLiteral("denomedit"), 2, 6, {8, 112, 145, 27}, this))
+    , nomedit(edit(QStringLiteral("nomedit"), cw::Field::nom, 6, {8, 64, 145, 27}, this))
+    , denomedit(edit(QStringLiteral("denomedit"), cw::Field::denom, 6, {8, 112, 145, 27}, this))
     , msgtext(label<MessageLine>(QStringLiteral("msgtext"), QString(), {8, 184, 449, 25}, this))
     , Label2(label(QStringLiteral("Label2"), QString(words::teller), {8, 40, 28, 16}, this))
     , Label3(label(QStringLiteral("Label3"), QString(words::noemer), {8, 144, 43, 16}, this))
     , Label4(label(QStringLiteral("Label4"), QString(words::rangorde), {208, 40, 50, 16}, this))
-    , rankedit(edit(QStringLiteral("rankedit"), 3, 18, {208, 64, 209, 27}, this))
-    , nomplus(spin(QStringLiteral("nomplus"), 1, pictures::Chevron::up, {160, 64, 33, 16}, this))
-    , nomminus(spin(QStringLiteral("nomminus"), 2, pictures::Chevron::down, {160, 80, 33, 16}, this))
-    , denomplus(spin(QStringLiteral("denomplus"), 3, pictures::Chevron::up, {160, 112, 33, 16}, this))
-    , denomminus(spin(QStringLiteral("denomminus"), 4, pictures::Chevron::down, {160, 128, 33, 16}, this))
-    , rankplus(spin(QStringLiteral("rankplus"), 5, pictures::Chevron::up, {424, 64, 33, 16}, this))
-    , rankminus(spin(QStringLiteral("rankminus"), 6, pictures::Chevron::down, {424, 80, 33, 16}, this))
+    , rankedit(edit(QStringLiteral("rankedit"), cw::Field::rank, 18, {208, 64, 209, 27}, this))
+    , nomplus(spin(QStringLiteral("nomplus"), cw::StepCode::nomup, pictures::Chevron::up, {160, 64, 33, 16}, this))
+    , nomminus(
+          spin(QStringLiteral("nomminus"), cw::StepCode::nomdown, pictures::Chevron::down, {160, 80, 33, 16}, this))
+    , denomplus(
+          spin(QStringLiteral("denomplus"), cw::StepCode::denomup, pictures::Chevron::up, {160, 112, 33, 16}, this))
+    , denomminus(spin(
+          QStringLiteral("denomminus"), cw::StepCode::denomdown, pictures::Chevron::down, {160, 128, 33, 16}, this))
+    , rankplus(spin(QStringLiteral("rankplus"), cw::StepCode::rankup, pictures::Chevron::up, {424, 64, 33, 16}, this))
+    , rankminus(
+          spin(QStringLiteral("rankminus"), cw::StepCode::rankdown, pictures::Chevron::down, {424, 80, 33, 16}, this))
     , firstrankbtn(
           button(QStringLiteral("firstrankbtn"), 0, QStringLiteral("I<"), arial(27, true), {208, 112, 33, 33}, this))
     , Timer1(new TTimer(QStringLiteral("Timer1"), this))
     , lastrankbtn(
           button(QStringLiteral("lastrankbtn"), 0, QStringLiteral(">I"), arial(27, true), {384, 112, 33, 33}, this))
     , Image1(new TImage(QStringLiteral("Image1"), pictures::transparent(pictures::logo()), this))
-    , parentbtn(button(QStringLiteral("parentbtn"), 3, QStringLiteral("parent"), arial(16), {488, 64, 73, 33}, this))
-    , leftchildbtn(
-          button(QStringLiteral("leftchildbtn"), 1, QStringLiteral("left child"), arial(16), {448, 112, 81, 33}, this))
-    , rightchildbtn(button(
-          QStringLiteral("rightchildbtn"), 2, QStringLiteral("right child"), arial(16), {536, 112, 81, 33}, this))
+    , parentbtn(button(QStringLiteral("parentbtn"), tag(cw::TreeCode::parent), QStringLiteral("parent"), arial(16),
+          {488, 64, 73, 33}, this))
+    , leftchildbtn(button(QStringLiteral("leftchildbtn"), tag(cw::TreeCode::leftchild), QStringLiteral("left child"),
+          arial(16), {448, 112, 81, 33}, this))
+    , rightchildbtn(button(QStringLiteral("rightchildbtn"), tag(cw::TreeCode::rightchild),
+          QStringLiteral("right child"), arial(16), {536, 112, 81, 33}, this))
     , display_(*nomedit, *denomedit, *rankedit, *msgtext)
     , converter_(display_)
 {
@@ -174,24 +218,23 @@ TEdit* TForm1::activeedit() const
     return qobject_cast<TEdit*>(focusWidget());
 }
 
-bool TForm1::keycommand(const QKeyEvent& key, const TEdit& field)
+bool TForm1::keycommand(const QKeyEvent& key, cw::Field field)
 {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const int spinup = 2 * field.tag() - 1; // the field's up command; down is the next
     if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Up)
-        converter_.stepcommand(spinup);
+        converter_.stepcommand(spinup(field));
     else if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down)
-        converter_.stepcommand(spinup + 1);
+        converter_.stepcommand(spindown(field));
     else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Home)
         converter_.firstrank();
     else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_End)
         converter_.lastrank();
     else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Up)
-        converter_.treestep(3);
+        converter_.treestep(cw::TreeCode::parent);
     else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Left)
-        converter_.treestep(1);
+        converter_.treestep(cw::TreeCode::leftchild);
     else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Right)
-        converter_.treestep(2);
+        converter_.treestep(cw::TreeCode::rightchild);
     else
         return false;
     return true;
@@ -200,42 +243,44 @@ bool TForm1::keycommand(const QKeyEvent& key, const TEdit& field)
 void TForm1::FormKeyDown(int key)
 {
     if (key == Qt::Key_Delete)
-        if (const auto* e = activeedit())
-            editcode_ = static_cast<std::uint8_t>(e->tag());
+        if (const auto field = fieldof(activeedit()))
+            editcode_ = field;
 }
 
 void TForm1::FormKeyPress(char16_t& key)
 {
-    editcode_ = 0;
+    editcode_.reset();
     if (key != u'\b' && (key < u'0' || key > u'9'))
         key = 0;
     if (key != 0)
-        if (const auto* e = activeedit())
-            editcode_ = static_cast<std::uint8_t>(e->tag());
+        editcode_ = fieldof(activeedit());
 }
 
 void TForm1::FormKeyUp()
 {
-    if (editcode_ != 0)
-        converter_.commitedit(editcode_);
-    editcode_ = 0;
+    if (editcode_)
+        converter_.commitedit(*editcode_);
+    editcode_.reset();
 }
 
 void TForm1::nomplusMouseDown(TSpeedButton* sender)
 {
-    converter_.stepcommand(sender->tag());
-    repeatcode_ = static_cast<std::uint8_t>(sender->tag());
+    const auto code = cw::stepcode(sender->tag());
+    if (!code)
+        return;
+    converter_.stepcommand(*code);
+    repeatcode_ = code;
     Timer1->setInterval(500);
     Timer1->setEnabled(true);
 }
 
 void TForm1::Timer1Timer()
 {
-    if (repeatcode_ == 0) {
+    if (!repeatcode_) {
         Timer1->setEnabled(false);
         return;
     }
-    converter_.stepcommand(repeatcode_);
+    converter_.stepcommand(*repeatcode_);
     if (Timer1->interval() >= 200)
         Timer1->setInterval(Timer1->interval() - 50);
 }
@@ -243,7 +288,7 @@ void TForm1::Timer1Timer()
 void TForm1::nomeditMouseUp(TSpeedButton*)
 {
     Timer1->setEnabled(false);
-    repeatcode_ = 0;
+    repeatcode_.reset();
 }
 
 void TForm1::firstrankbtnClick()
@@ -258,7 +303,8 @@ void TForm1::lastrankbtnClick()
 
 void TForm1::parentbtnClick(TSpeedButton* sender)
 {
-    converter_.treestep(sender->tag());
+    if (const auto code = cw::treecode(sender->tag()))
+        converter_.treestep(*code);
 }
 
 void TForm1::Image1Click()
@@ -289,7 +335,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // Tab and Shift+Tab move the focus; only their release reaches the form.
         if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
             return false;
-        if (const auto* field = qobject_cast<const TEdit*>(watched); field && keycommand(key, *field))
+        if (const auto field = fieldof(qobject_cast<const TEdit*>(watched)); field && keycommand(key, *field))
             return true;
         FormKeyDown(key.key());
         for (const QChar c : characters(key)) {

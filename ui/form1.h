@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -26,32 +27,37 @@ public:
     explicit TForm1(UrlOpener& opener, QWidget* parent = nullptr);
 
     const cw::Converter& converter() const { return converter_; }
-    std::uint8_t editcode() const { return editcode_; }
-    std::uint8_t repeatcode() const { return repeatcode_; }
+    // The program-wide input codes: a field's or a spin button's Tag, 0 for none.
+    std::uint8_t editcode() const { return editcode_ ? static_cast<std::uint8_t>(*editcode_) : 0; }
+    std::uint8_t repeatcode() const { return repeatcode_ ? static_cast<std::uint8_t>(*repeatcode_) : 0; }
     TTimer& timer() const { return *Timer1; }
-
-    void FormKeyPress(char16_t& key);
-    void FormCreate();
-    void firstrankbtnClick();
+    // One tick of the auto-repeat.
     void Timer1Timer();
-    void lastrankbtnClick();
-    void nomeditMouseUp(TSpeedButton* sender);
-    void nomplusMouseDown(TSpeedButton* sender);
-    void FormPaint();
-    void FormKeyUp();
-    void FormKeyDown(int key);
-    void Image1Click();
-    void parentbtnClick(TSpeedButton* sender);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FormKeyPress(char16_t& key);
+    void FormCreate();
+    void firstrankbtnClick();
+    void lastrankbtnClick();
+    // The release of a mouse button pressed on any of the six spin buttons.
+    void nomeditMouseUp(TSpeedButton* sender);
+    // A press on any of the six spin buttons.
+    void nomplusMouseDown(TSpeedButton* sender);
+    void FormPaint();
+    void FormKeyUp();
+    void FormKeyDown(int key);
+    void Image1Click();
+    // A click on any of the three tree buttons.
+    void parentbtnClick(TSpeedButton* sender);
+
     TEdit* activeedit() const;
     // The keyboard's own commands (arrows, Ctrl+Home/End, Alt+arrows) in a
     // field; true when the key was one of them.
-    bool keycommand(const QKeyEvent& key, const TEdit& field);
+    bool keycommand(const QKeyEvent& key, cw::Field field);
 
     UrlOpener& opener_;
     TEdit* nomedit;
@@ -76,6 +82,6 @@ private:
     TSpeedButton* rightchildbtn;
     FormDisplay display_;
     cw::Converter converter_;
-    std::uint8_t editcode_ = 0; // the field to take over at the next key release
-    std::uint8_t repeatcode_ = 0; // the spin command repeated while its button is held
+    std::optional<cw::Field> editcode_; // the field to take over at the next key release
+    std::optional<cw::StepCode> repeatcode_; // the spin command repeated while its button is held
 };

@@ -1,8 +1,8 @@
 #include "formdisplay.h"
 
-#include "colors.h"
 #include "messageline.h"
-#include "tedit.h"
+#include "vcl/colors.h"
+#include "vcl/tedit.h"
 
 #include <QMetaObject>
 

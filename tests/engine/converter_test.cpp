@@ -13,11 +13,11 @@ using cw::Field;
 using State = cw::Converter::State;
 using Action = std::function<void(cw::Converter&, RecordingDisplay&)>;
 
-Action step(int code)
+Action step(cw::StepCode code)
 {
     return [code](cw::Converter& c, RecordingDisplay&) { c.stepcommand(code); };
 }
-Action tree(int code)
+Action tree(cw::TreeCode code)
 {
     return [code](cw::Converter& c, RecordingDisplay&) { c.treestep(code); };
 }
@@ -25,18 +25,14 @@ Action typed(Field field, std::string text)
 {
     return [field, text](cw::Converter& c, RecordingDisplay& d) {
         d.type(field, text);
-        c.commitedit(static_cast<int>(field));
+        c.commitedit(field);
     };
-}
-Action commit(int code)
-{
-    return [code](cw::Converter& c, RecordingDisplay&) { c.commitedit(code); };
 }
 const Action first = [](cw::Converter& c, RecordingDisplay&) { c.firstrank(); };
 const Action last = [](cw::Converter& c, RecordingDisplay&) { c.lastrank(); };
 
-constexpr int nomup = 1, nomdown = 2, denomup = 3, denomdown = 4, rankup = 5, rankdown = 6;
-constexpr int left = 1, right = 2, up = 3;
+using enum cw::StepCode;
+constexpr auto left = cw::TreeCode::leftchild, right = cw::TreeCode::rightchild, up = cw::TreeCode::parent;
 constexpr cw::Rank maxrank = cw::maxrank;
 constexpr cw::Term top = 18446744073709551615u;
 
@@ -118,8 +114,6 @@ TEST(Converter, StepsAndTheirLimits)
             {"fraction 5/6", "rank 61", "black nieuwe rank berekend"}, {5, 6, 61, true}},
         {"denominator up from 4/6", {typed(Field::nom, "4"), typed(Field::denom, "6")}, step(denomup),
             {"fraction 4/7", "rank 17", "black nieuwe rank berekend"}, {4, 7, 17, true}},
-        {"unknown step code", {}, step(7), {}, {1, 1, 0, true}},
-        {"step code 0", {}, step(0), {}, {1, 1, 0, true}},
     });
 }
 
@@ -137,7 +131,6 @@ TEST(Converter, TreeMovesAndJumps)
         {"parent at the root", {}, tree(up), {}, {1, 1, 0, true}},
         {"left child after a failed check", {last, tree(right)}, tree(left), {}, {64, 1, maxrank, false}},
         {"right child after a failed check", {last, tree(right)}, tree(right), {}, {64, 1, maxrank, false}},
-        {"unknown tree code", {}, tree(4), {}, {1, 1, 0, true}},
         {"lowest jump", {typed(Field::rank, "9")}, first, {"rank 0", "fraction 1/1", "blue laagste rangorde"},
             {1, 1, 0, true}},
         {"lowest jump makes a failed fraction valid", {last, tree(right)}, first,
@@ -176,7 +169,6 @@ TEST(Converter, TakingOverTypedText)
             {"read nom", "red illegale breuk", "grey"}, {3, 5, 9, true}},
         {"numerator beyond 64 bits", {typed(Field::rank, "9")}, typed(Field::denom, "18446744073709551616"),
             {"read denom", "red illegale breuk", "grey"}, {3, 5, 9, true}},
-        {"unknown field code", {}, commit(4), {}, {1, 1, 0, true}},
     });
 }
 
@@ -216,6 +208,19 @@ TEST(Converter, ZeroTermsAndTermsBeyond64BitsAreRefused)
         {"numerator down from 0", {typed(Field::nom, "0")}, step(nomdown), {"fuchsia kleinste teller bereikt"},
             {0, 1, 0, true}},
     });
+}
+
+// A number that is no code of its family gives no command, so it does nothing.
+TEST(CommandCodes, OnlyTheTagNumbersOfEachFamilyAreCodes)
+{
+    for (int n = -1; n <= 8; ++n) {
+        EXPECT_EQ(cw::stepcode(n).has_value(), n >= 1 && n <= 6) << n;
+        EXPECT_EQ(cw::treecode(n).has_value(), n >= 1 && n <= 3) << n;
+        EXPECT_EQ(cw::fieldcode(n).has_value(), n >= 1 && n <= 3) << n;
+    }
+    EXPECT_EQ(cw::stepcode(5), cw::StepCode::rankup);
+    EXPECT_EQ(cw::treecode(3), cw::TreeCode::parent);
+    EXPECT_EQ(cw::fieldcode(2), Field::denom);
 }
 
 } // namespace

@@ -210,13 +210,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             const int code = in.byte() % 8;
             expected = model.step(code);
-            converter.stepcommand(code);
+            if (const auto step = cw::stepcode(code))
+                converter.stepcommand(*step);
             break;
         }
         case 1: {
             const int code = in.byte() % 5;
             expected = model.tree(code);
-            converter.treestep(code);
+            if (const auto move = cw::treecode(code))
+                converter.treestep(*move);
             break;
         }
         case 2:
@@ -234,7 +236,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (code >= 1 && code <= 3)
                 display.type(fields[code - 1], text);
             expected = model.commit(code, text);
-            converter.commitedit(code);
+            if (const auto field = cw::fieldcode(code))
+                converter.commitedit(*field);
             break;
         }
         case 6:

@@ -1,8 +1,8 @@
 // The window as assistive technology reads and works it, in-process.
 #include "form1.h"
 #include "recordingopener.h"
-#include "tedit.h"
-#include "ttimer.h"
+#include "vcl/tedit.h"
+#include "vcl/ttimer.h"
 
 #include <QAccessible>
 #include <QtTest>

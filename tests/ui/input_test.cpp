@@ -1,10 +1,10 @@
-#include "colors.h"
+#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
-#include "tedit.h"
-#include "tspeedbutton.h"
-#include "ttimer.h"
+#include "vcl/tedit.h"
+#include "vcl/tspeedbutton.h"
+#include "vcl/ttimer.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

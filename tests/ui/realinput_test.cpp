@@ -1,12 +1,12 @@
 // Drives the real window on an X display with real X events from xdotool,
 // then checks the window's state in-process.
-#include "colors.h"
+#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
-#include "tedit.h"
-#include "tspeedbutton.h"
-#include "ttimer.h"
+#include "vcl/tedit.h"
+#include "vcl/tspeedbutton.h"
+#include "vcl/ttimer.h"
 
 #include <QClipboard>
 #include <QLabel>

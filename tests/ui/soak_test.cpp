@@ -4,13 +4,13 @@
 // pastes of random text up to a megabyte through the fields' context menu.
 // After every burst the window must still answer and show its state.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
-#include "colors.h"
+#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
-#include "tedit.h"
-#include "tspeedbutton.h"
-#include "ttimer.h"
+#include "vcl/tedit.h"
+#include "vcl/tspeedbutton.h"
+#include "vcl/ttimer.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "colors.h"
+#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "pictures.h"
 #include "recordingopener.h"
-#include "tedit.h"
-#include "timage.h"
-#include "tspeedbutton.h"
+#include "vcl/tedit.h"
+#include "vcl/timage.h"
+#include "vcl/tspeedbutton.h"
 
 #include <QLabel>
 #include <QtTest>

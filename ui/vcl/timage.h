@@ -9,7 +9,6 @@ class TImage : public QWidget {
 public:
     TImage(const QString& name, const QPixmap& picture, QWidget* parent);
 
-    QPixmap picture() const { return picture_; }
     void leftclick() { emit clicked(); }
 
 signals:

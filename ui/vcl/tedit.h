@@ -15,7 +15,6 @@ public:
     int tag() const { return tag_; }
     // The program's own write: the whole text, whatever the typing limit.
     void write(const QString& text);
-    int maxLength() const { return maxlength_; }
     QColor fontColor() const;
     void setFontColor(const QColor& color);
 
