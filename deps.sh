@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev fonts-liberation
+    qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     clang libclang-rt-14-dev hyperfine
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme orca
     libgmp-dev
     dpkg-dev lintian desktop-file-utils appstream man-db
+    weston xwayland qt6-wayland qt6-translations-l10n
 )
 
 missing=()

@@ -1,11 +1,16 @@
 #include "form1.h"
+#include "startupid.h"
 #include "urlopener.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -14,7 +19,11 @@ constexpr const char* usage = "Usage: rangorde [QT OPTION]...\n"
                               "Calkin-Wilf tree. Every argument goes to Qt (-platform, -style, ...).\n"
                               "\n"
                               "  -h, --help     print this help and exit\n"
-                              "  -v, --version  print the version and exit\n";
+                              "  -v, --version  print the version and exit\n"
+                              "\n"
+                              "In a Wayland session with XWayland the window runs on XWayland, where it\n"
+                              "keeps its place and a title bar without a maximise button; -platform wayland\n"
+                              "or QT_QPA_PLATFORM=wayland runs it on Wayland itself.\n";
 
 // --help and --version answer before Qt looks for a display. Any other
 // argument is Qt's.
@@ -32,6 +41,21 @@ std::optional<int> answered(int argc, char* argv[])
     return std::nullopt;
 }
 
+// Where the user chose no platform, a Wayland session with XWayland runs the
+// window on XWayland: the fixed position and the window manager's title bar
+// without a maximise button hold there as on X11, while Qt's own Wayland
+// title bar always offers to maximise.
+void preferxwayland(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return;
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -46,14 +70,30 @@ int main(int argc, char* argv[])
     const auto bridge
         = qEnvironmentVariableIsSet("NO_AT_BRIDGE") ? std::optional(qgetenv("NO_AT_BRIDGE")) : std::nullopt;
     qputenv("NO_AT_BRIDGE", "1");
+    const auto platform
+        = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? std::optional(qgetenv("QT_QPA_PLATFORM")) : std::nullopt;
+    preferxwayland(argc, argv);
+    const StartupId startupid;
     QApplication application(argc, argv);
-    if (bridge)
-        qputenv("NO_AT_BRIDGE", *bridge);
-    else
-        qunsetenv("NO_AT_BRIDGE");
+    for (const auto& [name, value] : {std::pair {"NO_AT_BRIDGE", bridge}, std::pair {"QT_QPA_PLATFORM", platform}}) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    // The desktop entry's name, so the desktop ties the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RANGORDE_APPID));
+
+    // Qt's own texts (the fields' edit menus) in the system's language, as
+    // the desktop's other programs have them; the window's texts stay Dutch.
+    QTranslator qttexts;
+    if (qttexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qttexts);
 
     DesktopUrlOpener opener;
     TForm1 Form1(opener);
+    startupid.mark(Form1); // before the window is mapped, where the window manager reads it
     Form1.show();
     return QApplication::exec();
 }

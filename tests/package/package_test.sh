@@ -76,5 +76,14 @@ grep -qx 'rangorde [0-9.]*' <<<"$version" || fail "rangorde --version needs a di
     kill $program
     exit $found' shown "$root/usr/bin/rangorde" || fail "unpacked rangorde shows no window"
 
+# The desktop's view of the installed program: its class, app id, start-up
+# notification and title bar.
+"$here/desktop_test.sh" "$root" || fail "desktop checks"
+
+# One maintainer: the package's control data and its changelog.
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+zcat "$root/usr/share/doc/rangorde/changelog.gz" | grep -qF -- " -- $maintainer  " \
+    || fail "the changelog is signed by another maintainer than '$maintainer'"
+
 [ "$failures" -eq 0 ] && echo "package checks passed"
 exit $((failures > 0))

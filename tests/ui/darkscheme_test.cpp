@@ -2,10 +2,10 @@
 // scheme is a dark palette set on the application before the window is made,
 // or, with DARK_FROM_THEME set, the one the platform theme brings (GTK's
 // dark Adwaita under Xvfb).
-#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "vcl/colors.h"
 
 #include <QLabel>
 #include <QtTest>

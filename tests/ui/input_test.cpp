@@ -1,7 +1,7 @@
-#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "vcl/colors.h"
 #include "vcl/tedit.h"
 #include "vcl/tspeedbutton.h"
 #include "vcl/ttimer.h"

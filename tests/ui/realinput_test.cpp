@@ -1,17 +1,19 @@
 // Drives the real window on an X display with real X events from xdotool,
 // then checks the window's state in-process.
-#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "vcl/colors.h"
 #include "vcl/tedit.h"
 #include "vcl/tspeedbutton.h"
 #include "vcl/ttimer.h"
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QScreen>
+#include <QStyleHints>
 #include <QtTest>
 
 class RealInputTest : public QObject {
@@ -173,6 +175,40 @@ private slots:
             QStringLiteral("1")});
         QVERIFY(!form->timer().enabled());
         QCOMPARE(form->repeatcode(), 0);
+    }
+
+    // A right click opens the field's edit menu; each item shows its label
+    // and nothing beside it, no shortcut the window would swallow.
+    void theEditMenuShowsNoShortcut()
+    {
+        // As on desktops whose theme shows shortcuts in context menus.
+        QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+        xdotool(at(edit("nomedit")) + QStringList {QStringLiteral("click"), QStringLiteral("3")}, 400);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QImage shot = menu->grab().toImage();
+        int items = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++items;
+            // Inside the menu's frame, which is drawn along its edges.
+            const QRect row = menu->actionGeometry(action).adjusted(3, 2, -3, -2);
+            const QRgb ground = shot.pixel(row.left() + 1, row.top());
+            int left = row.right();
+            int right = row.left();
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                for (int x = row.left(); x <= row.right(); ++x)
+                    if (ink::distance(shot.pixel(x, y), ground) > 96) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            const QString label = action->text().remove(u'&');
+            QVERIFY2(right - left <= menu->fontMetrics().horizontalAdvance(label) + 2,
+                qPrintable(QStringLiteral("'%1' is drawn %2 pixels wide").arg(label).arg(right - left)));
+        }
+        QCOMPARE(items, 7);
+        menu->close();
     }
 
     void doubleClickOnParentMovesUpTwice()

@@ -4,10 +4,10 @@
 // pastes of random text up to a megabyte through the fields' context menu.
 // After every burst the window must still answer and show its state.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
-#include "vcl/colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "vcl/colors.h"
 #include "vcl/tedit.h"
 #include "vcl/tspeedbutton.h"
 #include "vcl/ttimer.h"

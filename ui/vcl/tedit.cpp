@@ -1,6 +1,8 @@
 #include "tedit.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
 
 namespace {
@@ -79,4 +81,14 @@ void TEdit::setFontColor(const QColor& color)
     QPalette p = palette();
     p.setColor(QPalette::Text, color);
     setPalette(p);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The shortcut is the text after a tab, in any language.
+    for (QAction* action : menu->actions())
+        action->setText(action->text().section(u'\t', 0, 0));
+    menu->popup(event->globalPos());
 }

@@ -20,6 +20,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Qt's standard edit menu, without the shortcuts beside its items: the
+    // window swallows those keys (Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+A).
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class TypingLimit;
