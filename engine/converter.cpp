@@ -161,6 +161,14 @@ void Converter::lastrank()
     show(Msg::highest);
 }
 
+void Converter::setfraction(Fraction f)
+{
+    state_.nom = f.nom;
+    state_.denom = f.denom;
+    showfraction();
+    fractionchanged();
+}
+
 std::string Converter::readfield(Field field, std::string_view ifempty)
 {
     std::string text = display_.fieldtext(field);

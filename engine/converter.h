@@ -38,6 +38,9 @@ public:
     void treestep(TreeCode code);
     void firstrank();
     void lastrank();
+    // Makes f the fraction, as if its terms had been typed into the two
+    // fields: shows it, then checks it.
+    void setfraction(Fraction f);
     // Takes over the text of a field.
     void commitedit(Field field);
 

@@ -5,6 +5,7 @@
 #include "homepage.h"
 #include "messageline.h"
 #include "pictures.h"
+#include "treewindow.h"
 #include "urlopener.h"
 #include "vcl/colors.h"
 #include "vcl/tedit.h"
@@ -13,9 +14,15 @@
 #include "vcl/ttimer.h"
 #include "words.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +124,32 @@ QString characters(const QKeyEvent& event)
     return event.key() == Qt::Key_Delete ? QString() : event.text();
 }
 
+// Puts a window of about 800 by 600 where it leaves this one uncovered: to
+// its right, left, below or above, as far as the screen has room, made
+// smaller to fit; where there is no such room it stays where it is.
+void placebeside(QWidget& window, QRect frame, QRect screen)
+{
+    constexpr int gap = 8;
+    const QRect sides[] = {
+        {QPoint(frame.right() + gap, screen.top()), screen.bottomRight()},
+        {screen.topLeft(), QPoint(frame.left() - gap, screen.bottom())},
+        {QPoint(screen.left(), frame.bottom() + gap), screen.bottomRight()},
+        {screen.topLeft(), QPoint(screen.right(), frame.top() - gap)},
+    };
+    for (const QRect& room : sides) {
+        if (room.width() < 400 || room.height() < 300)
+            continue;
+        const QSize size(std::min(800, room.width()), std::min(600, room.height()));
+        const int top = std::clamp(frame.top(), room.top(), room.bottom() - size.height() + 1);
+        const int left = room.left() == screen.left() && room.right() < frame.left()
+            ? room.right() - size.width() + 1
+            : std::clamp(frame.left(), room.left(), room.right() - size.width() + 1);
+        window.resize(size);
+        window.move(left, top);
+        return;
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(UrlOpener& opener, QWidget* parent)
@@ -202,6 +235,10 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     for (auto* b : {parentbtn, leftchildbtn, rightchildbtn})
         connect(b, &QAbstractButton::clicked, this, [this, b] { parentbtnClick(b); });
     connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
+    display_.whendone([this] {
+        if (tree_ && tree_->isVisible())
+            tree_->follow({converter_.state().nom, converter_.state().denom});
+    });
 
     FormCreate();
 }
@@ -312,6 +349,51 @@ void TForm1::Image1Click()
     opener_.open(QUrl(QString::fromUtf8(homepage)));
 }
 
+void TForm1::toggletree()
+{
+    if (tree_ && tree_->isVisible() && !tree_->isMinimized()) {
+        tree_->close();
+        return;
+    }
+    if (!tree_) {
+        tree_ = new TreeWindow(this);
+        tree_->setAttribute(Qt::WA_ShowWithoutActivating); // the typing goes on here
+        connect(tree_, &TreeWindow::picked, this, [this](cw::Fraction f) { converter_.setfraction(f); });
+        connect(tree_, &TreeWindow::moved, this, [this](TreeView::Move move) {
+            switch (move) {
+            case TreeView::Move::parent:
+                converter_.treestep(cw::TreeCode::parent);
+                break;
+            case TreeView::Move::leftchild:
+                converter_.treestep(cw::TreeCode::leftchild);
+                break;
+            case TreeView::Move::rightchild:
+                converter_.treestep(cw::TreeCode::rightchild);
+                break;
+            case TreeView::Move::root:
+                converter_.setfraction({1, 1});
+                break;
+            }
+        });
+        placebeside(*tree_, frameGeometry(), screen()->availableGeometry());
+    }
+    tree_->follow({converter_.state().nom, converter_.state().denom});
+    tree_->showNormal();
+    tree_->raise();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (childAt(event->pos())) // a control's own click, not the free area's
+        return;
+    QMenu menu(this);
+    QAction* show = menu.addAction(QStringLiteral("Boom tonen"));
+    show->setCheckable(true);
+    show->setChecked(tree_ && tree_->isVisible());
+    connect(show, &QAction::triggered, this, &TForm1::toggletree);
+    menu.exec(event->globalPos());
+}
+
 void TForm1::FormPaint()
 {
     QPainter canvas(this);
@@ -341,8 +423,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         for (const QChar c : characters(key)) {
             char16_t ch = c.unicode();
             FormKeyPress(ch);
-            if (ch == 0)
-                return true; // swallowed: the field never sees the key, nor its shortcut
+            if (ch == 0) {
+                // Swallowed: the field never sees the key, nor its shortcut.
+                if (key.key() == Qt::Key_B && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+                    toggletree();
+                return true;
+            }
         }
         return false;
     }

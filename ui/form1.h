@@ -15,6 +15,7 @@ class TEdit;
 class TImage;
 class TSpeedButton;
 class TTimer;
+class TreeWindow;
 class UrlOpener;
 
 // The one window: three number fields with spin buttons, the jump and tree
@@ -33,9 +34,15 @@ public:
     TTimer& timer() const { return *Timer1; }
     // One tick of the auto-repeat.
     void Timer1Timer();
+    // Opens the tree window beside this one, or closes it (Ctrl+B).
+    void toggletree();
+    // The tree window, once it has been opened.
+    TreeWindow* treewindow() const { return tree_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // On the form's free area: the one item "Boom tonen".
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,6 +89,7 @@ private:
     TSpeedButton* rightchildbtn;
     FormDisplay display_;
     cw::Converter converter_;
+    TreeWindow* tree_ = nullptr;
     std::optional<cw::Field> editcode_; // the field to take over at the next key release
     std::optional<cw::StepCode> repeatcode_; // the spin command repeated while its button is held
 };

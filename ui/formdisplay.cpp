@@ -59,6 +59,8 @@ void FormDisplay::announcelater()
             outcome_ = {};
             messageshown_ = false;
             announcing_ = false;
+            if (done_)
+                done_();
         },
         Qt::QueuedConnection);
 }

@@ -3,6 +3,8 @@
 #include "display.h"
 #include "spokenoutcome.h"
 
+#include <functional>
+
 class MessageLine;
 class TEdit;
 
@@ -20,6 +22,8 @@ public:
     void showmsg(const cw::TallMsg& msg) override;
     std::string fieldtext(cw::Field field) const override;
     void setfieldtext(cw::Field field, std::string_view text) override;
+    // Called once a command that showed something is done.
+    void whendone(std::function<void()> done) { done_ = std::move(done); }
 
 private:
     TEdit& edit(cw::Field field) const;
@@ -33,4 +37,5 @@ private:
     SpokenOutcome outcome_; // what the command under way has shown
     bool announcing_ = false; // an announcement is queued
     bool messageshown_ = false; // the command under way showed a message
+    std::function<void()> done_;
 };

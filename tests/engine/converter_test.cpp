@@ -28,6 +28,10 @@ Action typed(Field field, std::string text)
         c.commitedit(field);
     };
 }
+Action set(cw::Term nom, cw::Term denom)
+{
+    return [nom, denom](cw::Converter& c, RecordingDisplay&) { c.setfraction({nom, denom}); };
+}
 const Action first = [](cw::Converter& c, RecordingDisplay&) { c.firstrank(); };
 const Action last = [](cw::Converter& c, RecordingDisplay&) { c.lastrank(); };
 
@@ -137,6 +141,23 @@ TEST(Converter, TreeMovesAndJumps)
             {"rank 0", "fraction 1/1", "blue laagste rangorde"}, {1, 1, 0, true}},
         {"highest jump", {}, last, {"rank 9223372036854775806", "fraction 63/1", "blue hoogste rangorde"},
             {63, 1, maxrank, true}},
+    });
+}
+
+// A node picked in a picture of the tree: as if its terms had been typed.
+TEST(Converter, SettingAFraction)
+{
+    run({
+        {"3/5", {}, set(3, 5), {"fraction 3/5", "rank 9", "black nieuwe rank berekend"}, {3, 5, 9, true}},
+        {"64/1 is too deep", {set(3, 5)}, set(64, 1), {"fraction 64/1", "red illegale breuk", "grey"},
+            {64, 1, 9, false}},
+        {"a good fraction after a failed check", {set(64, 1)}, set(8, 5),
+            {"fraction 8/5", "rank 20", "black nieuwe rank berekend"}, {8, 5, 20, true}},
+        {"a common factor keeps rank and validity", {set(3, 5)}, set(4, 6),
+            {"fraction 4/6", "red gemeenschappelijke factor", "grey"}, {4, 6, 9, true}},
+        {"the highest node", {}, set(63, 1),
+            {"fraction 63/1", "rank 9223372036854775806", "black nieuwe rank berekend"}, {63, 1, maxrank, true}},
+        {"a zero term", {set(3, 5)}, set(0, 5), {"fraction 0/5", "red illegale breuk", "grey"}, {0, 5, 9, true}},
     });
 }
 

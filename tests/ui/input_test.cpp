@@ -5,6 +5,7 @@
 #include "vcl/tedit.h"
 #include "vcl/tspeedbutton.h"
 #include "vcl/ttimer.h"
+#include "withtree.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -88,6 +89,8 @@ private slots:
     {
         form = std::make_unique<TForm1>(opener);
         form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        opentreeifasked(*form);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup() { form.reset(); }

@@ -3,10 +3,12 @@
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "treewindow.h"
 #include "vcl/colors.h"
 #include "vcl/tedit.h"
 #include "vcl/tspeedbutton.h"
 #include "vcl/ttimer.h"
+#include "withtree.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -63,6 +65,7 @@ private slots:
         form = std::make_unique<TForm1>(opener);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        opentreeifasked(*form);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         xdotool(at(edit("rankedit"))
@@ -209,6 +212,30 @@ private slots:
         }
         QCOMPARE(items, 7);
         menu->close();
+    }
+
+    // A real click on a node of the tree window types it into the main window.
+    void clickingATreeNodeOnTheScreen()
+    {
+        if (!form->treewindow())
+            form->toggletree();
+        TreeWindow& tree = *form->treewindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        key(QStringLiteral("ctrl+End"));
+        const auto& nodes = tree.view().scene().nodes;
+        const auto child = std::find_if(nodes.begin(), nodes.end(), [](const tree::Node& n) {
+            return n.kind == tree::Kind::descendant && n.fraction == cw::Fraction {63, 64};
+        });
+        QVERIFY(child != nodes.end());
+        const QPoint centre
+            = tree.view().mapToGlobal(tree.view().noderect(int(child - nodes.begin())).center().toPoint());
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                    QStringLiteral("click"), QStringLiteral("1")},
+            300);
+        QCOMPARE(fields(), QStringLiteral("63/64 9223372036854775806"));
+        QCOMPARE(message(), QStringLiteral("illegale breuk"));
+        QCOMPARE(*ink::of(*edit("rankedit"), 4), qcolor(cw::clSilver));
+        QCOMPARE(tree.view().scene().shown, (cw::Fraction {63, 64}));
     }
 
     void doubleClickOnParentMovesUpTwice()

@@ -6,6 +6,7 @@
 #include "vcl/tedit.h"
 #include "vcl/timage.h"
 #include "vcl/tspeedbutton.h"
+#include "withtree.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -25,6 +26,7 @@ private slots:
         form = std::make_unique<TForm1>(opener);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        opentreeifasked(*form);
     }
     void cleanup() { form.reset(); }
 

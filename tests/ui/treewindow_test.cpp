@@ -1,0 +1,359 @@
+// The tree window as a user meets it, offscreen: opened and closed from the
+// main window, the nodes it draws (read from the rendered pixels, their
+// fractions checked against the breadth-first index), clicks and keys that
+// drive the main window, the states of a fraction that is no node, export.
+#include "form1.h"
+#include "recordingopener.h"
+#include "treecolors.h"
+#include "treewindow.h"
+#include "vcl/tedit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool near(QRgb a, QColor b, int tolerance = 24)
+{
+    return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// The fill of a node's box, a little inside its rounded border.
+QRgb fill(const QImage& image, QRectF box)
+{
+    return image.pixel((box.topLeft() + QPointF(5, 5)).toPoint());
+}
+
+} // namespace
+
+class TreeWindowTest : public QObject {
+    Q_OBJECT
+
+    RecordingOpener opener;
+    std::unique_ptr<TForm1> form;
+
+    TEdit* edit(const char* name) const { return form->findChild<TEdit*>(QString::fromLatin1(name)); }
+    QString fields() const
+    {
+        return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
+    }
+    QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
+    TreeWindow& tree() const { return *form->treewindow(); }
+    TreeView& view() const { return tree().view(); }
+    // Types a fraction into the main window, field by field, as a user does.
+    void type(const QString& nom, const QString& denom)
+    {
+        for (auto [field, text] : {std::pair {edit("nomedit"), nom}, std::pair {edit("denomedit"), denom}}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QCoreApplication::processEvents(); // the tree follows once the command is done
+    }
+    void open()
+    {
+        QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(form->treewindow() && tree().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&tree()));
+    }
+    QImage picture()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.png"));
+        if (!tree().exportto(path))
+            return {};
+        return QImage(path);
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>(opener);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void ctrlBOpensAndClosesItAndTheMainWindowIsUnchanged()
+    {
+        QVERIFY(!form->treewindow());
+        open();
+        QCOMPARE(tree().windowTitle(), QStringLiteral("Calkin-Wilf-boom"));
+        QVERIFY(tree().width() >= 700 && tree().height() >= 500);
+        QCOMPARE(fields(), QStringLiteral("1/1 0"));
+        QCOMPARE(form->editcode(), 0);
+        form->activateWindow(); // the offscreen platform activates every window it shows
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+        QCOMPARE(tree().windowTitle(), QStringLiteral("Stern-Brocot-boom"));
+        QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!tree().isVisible());
+        QCOMPARE(fields(), QStringLiteral("1/1 0"));
+        QCOMPARE(message(), QStringLiteral("welkom..."));
+    }
+
+    void theFreeAreaMenuShowsTheTree()
+    {
+        QString item;
+        QTimer::singleShot(200, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            item = menu->actions().value(0)->text();
+            menu->actions().value(0)->trigger();
+            menu->close();
+        });
+        const QPoint free(600, 20); // right of the logo, above the tree buttons
+        QVERIFY(!form->childAt(free));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, free, form->mapToGlobal(free));
+        QApplication::sendEvent(form.get(), &event);
+        QCOMPARE(item, QStringLiteral("Boom tonen"));
+        QVERIFY(form->treewindow() && tree().isVisible());
+    }
+
+    void drawsTheNeighbourhood_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<bool>("sternbrocot");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("3/5 Calkin-Wilf") << "3"
+                                         << "5" << false << 3;
+        QTest::newRow("3/5 Stern-Brocot") << "3"
+                                          << "5" << true << 3;
+        QTest::newRow("832040/514229 Calkin-Wilf") << "832040"
+                                                   << "514229" << false << 28;
+        QTest::newRow("832040/514229 Stern-Brocot") << "832040"
+                                                    << "514229" << true << 28;
+        QTest::newRow("63/1 Calkin-Wilf") << ""
+                                          << "" << false << 62;
+        QTest::newRow("63/1 Stern-Brocot") << ""
+                                           << "" << true << 62;
+    }
+
+    // Every node where the breadth-first index puts it: the ancestor at depth
+    // k has the index i >> (depth - k), its other child that one's other bit,
+    // a descendant g levels down an index that is i after g shifts.
+    void drawsTheNeighbourhood()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(bool, sternbrocot);
+        QFETCH(int, depth);
+        open();
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        if (nom.isEmpty())
+            QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
+        else
+            type(nom, denom);
+        QCoreApplication::processEvents();
+        const auto& scene = view().scene();
+        const auto& marked = scene.nodes.at(static_cast<std::size_t>(scene.marked));
+        QCOMPARE(QString::number(marked.fraction.nom) + u'/' + QString::number(marked.fraction.denom),
+            nom.isEmpty() ? QStringLiteral("63/1") : nom + u'/' + denom);
+        QCOMPARE(marked.depth, std::uint64_t(depth));
+        const std::uint64_t index = static_cast<std::uint64_t>(*marked.rank) + 1;
+        const QImage image = picture();
+        QVERIFY(!image.isNull());
+        const QPointF origin = view().bounds().topLeft();
+        int counts[5] = {};
+        for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+            const auto& node = scene.nodes[static_cast<std::size_t>(i)];
+            ++counts[static_cast<int>(node.kind)];
+            const QRectF box = view().scenerect(i).translated(-origin);
+            QVERIFY2(near(fill(image, box), treecolors::of(node.kind).fill),
+                qPrintable(QStringLiteral("node %1/%2").arg(node.fraction.nom).arg(node.fraction.denom)));
+            if (!node.rank)
+                continue;
+            const std::uint64_t at = static_cast<std::uint64_t>(*node.rank) + 1;
+            const int up = depth - static_cast<int>(node.depth);
+            switch (node.kind) {
+            case tree::Kind::current:
+            case tree::Kind::reduced:
+                QCOMPARE(at, index);
+                break;
+            case tree::Kind::ancestor:
+                QCOMPARE(at, index >> up);
+                break;
+            case tree::Kind::sibling:
+                QCOMPARE(at, (index >> up) ^ 1);
+                break;
+            case tree::Kind::descendant:
+                QCOMPARE(at >> -up, index);
+                break;
+            }
+        }
+        QCOMPARE(counts[static_cast<int>(tree::Kind::current)], 1);
+        QCOMPARE(counts[static_cast<int>(tree::Kind::ancestor)], depth);
+        QCOMPARE(counts[static_cast<int>(tree::Kind::sibling)], depth);
+        QCOMPARE(counts[static_cast<int>(tree::Kind::descendant)], 14);
+        // On the screen the marked node is in view, in its own colour.
+        const QRectF shown = view().noderect(scene.marked);
+        QVERIFY(view().rect().contains(shown.toRect()));
+        QVERIFY(near(fill(view().grab().toImage(), shown), treecolors::of(tree::Kind::current).fill));
+    }
+
+    void clickingANodeTypesItIntoTheMainWindow()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        const auto& nodes = view().scene().nodes;
+        const auto sibling = std::find_if(nodes.begin(), nodes.end(), [](const tree::Node& n) {
+            return n.kind == tree::Kind::sibling && n.fraction == cw::Fraction {5, 2};
+        });
+        QVERIFY(sibling != nodes.end());
+        QTest::mouseClick(
+            &view(), Qt::LeftButton, {}, view().noderect(int(sibling - nodes.begin())).center().toPoint());
+        QCoreApplication::processEvents();
+        QCOMPARE(fields(), QStringLiteral("5/2 10"));
+        QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
+        QCOMPARE(view().scene().shown, (cw::Fraction {5, 2}));
+    }
+
+    void keysMoveInTheOrderShown_data()
+    {
+        QTest::addColumn<bool>("sternbrocot");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("Calkin-Wilf Left") << false << int(Qt::Key_Left) << "3/8 19";
+        QTest::newRow("Calkin-Wilf Right") << false << int(Qt::Key_Right) << "8/5 20";
+        QTest::newRow("Calkin-Wilf Up") << false << int(Qt::Key_Up) << "3/2 4";
+        QTest::newRow("Calkin-Wilf Home") << false << int(Qt::Key_Home) << "1/1 0";
+        QTest::newRow("Stern-Brocot Left") << true << int(Qt::Key_Left) << "4/7 17";
+        QTest::newRow("Stern-Brocot Right") << true << int(Qt::Key_Right) << "5/8 25";
+        QTest::newRow("Stern-Brocot Up") << true << int(Qt::Key_Up) << "2/3 5";
+    }
+
+    void keysMoveInTheOrderShown()
+    {
+        QFETCH(bool, sternbrocot);
+        QFETCH(int, key);
+        QFETCH(QString, fields);
+        open();
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(this->fields(), fields); // the main window's rank is Calkin-Wilf's
+        QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
+    }
+
+    void aChildMoveOnAnIllegalFractionIsRefusedSilently()
+    {
+        open();
+        QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(edit("nomedit"), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(message(), QStringLiteral("illegale breuk"));
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_Left);
+        QCOMPARE(fields(), QStringLiteral("64/1 9223372036854775806"));
+        QCOMPARE(message(), QStringLiteral("illegale breuk"));
+    }
+
+    void aFractionThatIsNoNode_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("nodes");
+        QTest::newRow("common factor 4/6")
+            << "4"
+            << "6"
+            << "4/6 heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is 2/3" << 2 + 2 + 1 + 14;
+        QTest::newRow("zero term 0/5") << "0"
+                                       << "5"
+                                       << "0/5 staat niet in de boom: een term is nul" << 0;
+    }
+
+    void aFractionThatIsNoNode()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(QString, state);
+        QFETCH(int, nodes);
+        open();
+        type(nom, denom);
+        QCOMPARE(tree().findChild<QLabel*>(QStringLiteral("state"))->text(), state);
+        const auto& scene = view().scene();
+        QCOMPARE(int(scene.nodes.size()), nodes);
+        if (nodes == 0)
+            return;
+        const auto& marked = scene.nodes.at(static_cast<std::size_t>(scene.marked));
+        QCOMPARE(marked.kind, tree::Kind::reduced);
+        QCOMPARE(marked.fraction, (cw::Fraction {2, 3}));
+        QVERIFY(near(
+            fill(view().grab().toImage(), view().noderect(scene.marked)), treecolors::of(tree::Kind::reduced).fill));
+    }
+
+    void aNodeBelowTheLimitIsDrawnWithItsRankOutOfRange()
+    {
+        open();
+        tree().findChild<QCheckBox*>(QStringLiteral("ranks"))->setChecked(true);
+        QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(edit("nomedit"), Qt::Key_Right, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        const auto& scene = view().scene();
+        const auto& marked = scene.nodes.at(static_cast<std::size_t>(scene.marked));
+        QCOMPARE(marked.fraction, (cw::Fraction {64, 1}));
+        QCOMPARE(marked.kind, tree::Kind::current);
+        QVERIFY(!marked.rank);
+        QVERIFY(tree().findChild<QLabel*>(QStringLiteral("state"))->text().contains(QStringLiteral("dieper dan 62")));
+        // The rank line of the node is written in red.
+        const QImage shot = view().grab().toImage();
+        const QRect box = view().noderect(scene.marked).toRect();
+        int red = 0;
+        for (int y = box.center().y(); y < box.bottom(); ++y)
+            for (int x = box.left(); x < box.right(); ++x)
+                red += near(shot.pixel(x, y), treecolors::outofrange, 90);
+        QVERIFY(red > 10);
+    }
+
+    void anSvgExportShowsWhatThePngShows()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir dir;
+        QVERIFY(tree().exportto(dir.filePath(QStringLiteral("tree.svg"))));
+        QVERIFY(tree().message().startsWith(QStringLiteral("opgeslagen: ")));
+        QVERIFY(tree().exportto(dir.filePath(QStringLiteral("tree.png"))));
+        const QImage png(dir.filePath(QStringLiteral("tree.png")));
+        QSvgRenderer svg(dir.filePath(QStringLiteral("tree.svg")));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBoxF().size().toSize(), png.size());
+        QImage drawn(png.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        int differ = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                differ += !near(png.pixel(x, y), QColor(drawn.pixel(x, y)), 96);
+        QVERIFY2(differ < png.width() * png.height() / 100, qPrintable(QString::number(differ)));
+    }
+
+    void aFailedExportIsReportedAndLeavesNothing()
+    {
+        open();
+        // Even root cannot make a file here.
+        const QString path = QStringLiteral("/proc/rangorde-tree.svg");
+        QVERIFY(!tree().exportto(path));
+        QVERIFY(tree().message().startsWith(QStringLiteral("niet opgeslagen: /proc/rangorde-tree.svg: ")));
+        QVERIFY(tree().message().size() > QStringLiteral("niet opgeslagen: /proc/rangorde-tree.svg: ").size());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QDir(QStringLiteral("/proc")).entryList({QStringLiteral("rangorde-tree*")}).isEmpty());
+        QVERIFY(!tree().exportto(QStringLiteral("/tmp/tree.gif")));
+        QVERIFY(tree().message().startsWith(QStringLiteral("niet opgeslagen: kies")));
+    }
+};
+
+QTEST_MAIN(TreeWindowTest)
+#include "treewindow_test.moc"

@@ -1,0 +1,302 @@
+#include "treeview.h"
+
+#include "treecolors.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double pitch = 1.15; // node widths between the centres of slots side by side
+constexpr double rowgap = 30; // pixels between rows
+constexpr double padding = 8;
+
+QFont nodefont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+QString term(cw::Term t)
+{
+    return QString::number(t);
+}
+
+QString ranktext(const tree::Node& node)
+{
+    return node.rank ? QString::number(*node.rank) : QStringLiteral("buiten bereik");
+}
+
+} // namespace
+
+TreeView::TreeView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("treeview"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(nodefont());
+    setAutoFillBackground(false);
+    setAccessibleName(QStringLiteral("boom"));
+}
+
+void TreeView::setscene(tree::Scene scene, bool ranks)
+{
+    const bool moved = scene.marked < 0 || scene_.marked < 0 || scene.shown != scene_.shown;
+    scene_ = std::move(scene);
+    ranks_ = ranks;
+    ++generation_;
+    const QFontMetricsF metrics(font());
+    double width = metrics.horizontalAdvance(QStringLiteral("00"));
+    for (const auto& node : scene_.nodes) {
+        width = std::max({width, metrics.horizontalAdvance(term(node.fraction.nom)),
+            metrics.horizontalAdvance(term(node.fraction.denom)),
+            ranks_ ? metrics.horizontalAdvance(ranktext(node)) : 0.0});
+    }
+    const double lines = ranks_ ? 3 : 2;
+    box_ = {width + 2 * padding, lines * metrics.height() + 2 * padding + 4};
+    if (moved)
+        bringintoview();
+    update();
+    if (moved)
+        announce();
+}
+
+QRectF TreeView::scenerect(int node) const
+{
+    const QPointF slot = scene_.nodes[static_cast<std::size_t>(node)].slot;
+    const QPointF centre(slot.x() * box_.width() * pitch, slot.y() * (box_.height() + rowgap));
+    return {centre - QPointF(box_.width() / 2, box_.height() / 2), box_};
+}
+
+QRectF TreeView::bounds() const
+{
+    QRectF all;
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
+        all = all.united(scenerect(i));
+    return all.adjusted(-20, -20, 20, 20);
+}
+
+QRectF TreeView::noderect(int node) const
+{
+    const QRectF r = scenerect(node);
+    return {toview(r.topLeft()), r.size() * scale_};
+}
+
+std::optional<int> TreeView::nodeat(QPointF point) const
+{
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
+        if (noderect(i).contains(point))
+            return i;
+    return std::nullopt;
+}
+
+QString TreeView::nodename(int node) const
+{
+    const auto& n = scene_.nodes[static_cast<std::size_t>(node)];
+    const QString fraction = term(n.fraction.nom) + u'/' + term(n.fraction.denom);
+    return fraction + QStringLiteral(", rangorde ") + ranktext(n);
+}
+
+void TreeView::render(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    const QFontMetricsF metrics(font());
+    // Edges first, under the boxes: parent's bottom to child's top.
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
+        const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
+        if (node.parent < 0)
+            continue;
+        const bool onpath = node.kind == tree::Kind::ancestor || i == scene_.marked;
+        painter.setPen(QPen(onpath ? treecolors::pathedge : treecolors::edge, onpath ? 3 : 1.5));
+        const QRectF from = scenerect(node.parent);
+        const QRectF to = scenerect(i);
+        painter.drawLine(QPointF(from.center().x(), from.bottom()), QPointF(to.center().x(), to.top()));
+    }
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
+        const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
+        const auto look = treecolors::of(node.kind);
+        const QRectF r = scenerect(i);
+        QPen border(look.border, look.borderwidth);
+        if (node.kind == tree::Kind::reduced)
+            border.setStyle(Qt::DashLine);
+        painter.setPen(border);
+        painter.setBrush(look.fill);
+        painter.drawRoundedRect(r, 5, 5);
+        painter.setPen(treecolors::text);
+        const double line = metrics.height();
+        QRectF row(r.left(), r.top() + padding, r.width(), line);
+        painter.drawText(row, Qt::AlignCenter, term(node.fraction.nom));
+        const double bar = row.bottom() + 2;
+        painter.setPen(QPen(treecolors::text, 1.5));
+        painter.drawLine(QPointF(r.left() + padding, bar), QPointF(r.right() - padding, bar));
+        row.translate(0, line + 4);
+        painter.drawText(row, Qt::AlignCenter, term(node.fraction.denom));
+        if (ranks_) {
+            row.translate(0, line);
+            painter.setPen(node.rank ? treecolors::rank : treecolors::outofrange);
+            painter.drawText(row, Qt::AlignCenter, ranktext(node));
+        }
+    }
+}
+
+void TreeView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), treecolors::ground);
+    painter.translate(-offset_);
+    painter.scale(scale_, scale_);
+    render(painter);
+}
+
+void TreeView::resizeEvent(QResizeEvent*)
+{
+    bringintoview();
+}
+
+QRectF TreeView::neighbourhood() const
+{
+    // The current node, the row above it and the three rows below.
+    QRectF area = scenerect(scene_.marked);
+    const double row = scene_.nodes[static_cast<std::size_t>(scene_.marked)].slot.y();
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
+        const double y = scene_.nodes[static_cast<std::size_t>(i)].slot.y();
+        if (y >= row - 1)
+            area = area.united(scenerect(i));
+    }
+    return area.adjusted(-20, -20, 20, 20);
+}
+
+void TreeView::bringintoview()
+{
+    if (scene_.marked < 0)
+        return;
+    const QRectF shown = noderect(scene_.marked).adjusted(-10, -10, 10, 10);
+    if (rect().contains(shown.toAlignedRect()))
+        return;
+    // The neighbourhood's centre to the view's, which shows the node and as
+    // much as fits around it.
+    offset_ = neighbourhood().center() * scale_ - QPointF(width() / 2.0, height() / 2.0);
+    update();
+}
+
+void TreeView::fit()
+{
+    if (scene_.marked < 0)
+        return;
+    const QRectF area = neighbourhood();
+    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), 0.1, 4.0);
+    offset_ = area.center() * scale_ - QPointF(width() / 2.0, height() / 2.0);
+    update();
+}
+
+void TreeView::zoom(double factor, QPointF around)
+{
+    const double next = std::clamp(scale_ * factor, 0.1, 4.0);
+    const QPointF at = (around + offset_) / scale_; // the picture point under `around`
+    scale_ = next;
+    offset_ = at * scale_ - around;
+    update();
+}
+
+void TreeView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint steps = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoom(steps.y() > 0 ? 1.25 : 0.8, event->position());
+    } else {
+        offset_ -= QPointF(steps.x(), steps.y()) / 2;
+        update();
+    }
+    event->accept();
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = event->position();
+    dragged_ = false;
+}
+
+void TreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_)
+        return;
+    const QPointF delta = event->position() - *pressed_;
+    if (!dragged_ && delta.manhattanLength() < 5)
+        return;
+    dragged_ = true;
+    offset_ -= delta;
+    pressed_ = event->position();
+    update();
+}
+
+void TreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    const bool click = !dragged_;
+    pressed_.reset();
+    if (!click)
+        return;
+    if (const auto node = nodeat(event->position()))
+        emit picked(scene_.nodes[static_cast<std::size_t>(*node)].fraction);
+}
+
+void TreeView::keyPressEvent(QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    if (modifiers & Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
+            zoom(1.25, centre);
+        else if (event->key() == Qt::Key_Minus)
+            zoom(0.8, centre);
+        else
+            QWidget::keyPressEvent(event);
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        emit moved(Move::parent);
+        break;
+    case Qt::Key_Left:
+        emit moved(Move::leftchild);
+        break;
+    case Qt::Key_Right:
+        emit moved(Move::rightchild);
+        break;
+    case Qt::Key_Home:
+        emit moved(Move::root);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TreeView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    announce();
+}
+
+void TreeView::announce()
+{
+    if (scene_.marked < 0 || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(scene_.marked);
+    QAccessible::updateAccessibility(&focus);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "treescene.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+// The picture of the tree around the current fraction. It scrolls (wheel,
+// drag), zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) and fits the current
+// node's neighbourhood into view on request; it brings the current node
+// into view whenever that changes. It reports a click on a node and the
+// keys Up (parent), Left and Right (children) and Home (root); it changes
+// no fraction itself.
+class TreeView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Move : std::uint8_t { parent, leftchild, rightchild, root };
+
+    explicit TreeView(QWidget* parent);
+
+    void setscene(tree::Scene scene, bool ranks);
+    const tree::Scene& scene() const { return scene_; }
+    // Scales and scrolls so that the current node, its parent and what is
+    // drawn below it fill the view.
+    void fit();
+    void zoom(double factor, QPointF around);
+    // A node's box in the view's coordinates, and in the whole picture's.
+    QRectF noderect(int node) const;
+    QRectF scenerect(int node) const;
+    std::optional<int> nodeat(QPointF point) const;
+    // The whole picture at its natural size, as it is exported.
+    QRectF bounds() const;
+    void render(QPainter& painter) const;
+    // The spoken name of a node: its fraction and, within the limit, its rank.
+    QString nodename(int node) const;
+    // Counts the scenes shown, so that what describes a node can tell it
+    // was drawn for an earlier one.
+    int generation() const { return generation_; }
+
+signals:
+    void picked(cw::Fraction fraction);
+    void moved(Move move);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QRectF neighbourhood() const;
+    QPointF toview(QPointF p) const { return p * scale_ - offset_; }
+    void bringintoview();
+    void announce();
+
+    tree::Scene scene_;
+    bool ranks_ = false;
+    QSizeF box_; // a node's box at scale 1
+    double scale_ = 1;
+    QPointF offset_; // the view's top left, in scaled picture coordinates
+    int generation_ = 0;
+    std::optional<QPointF> pressed_;
+    bool dragged_ = false;
+};

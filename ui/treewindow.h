@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tree.h"
+#include "treeview.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+// The second window: the tree around the current fraction, in Calkin-Wilf
+// or Stern-Brocot order, with the fraction's --info line below and a line of
+// its own for what it reports. It shows what it is given (follow) and asks
+// for changes through its signals; the main window decides.
+class TreeWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TreeWindow(QWidget* parent);
+
+    // Shows the tree around f.
+    void follow(cw::Fraction f);
+    cw::Order order() const { return order_; }
+    void setorder(cw::Order order);
+    TreeView& view() const { return *view_; }
+    // Writes the picture to path, as SVG or PNG after its extension, through
+    // a file that replaces the old one only when whole; reports the outcome
+    // in the message line and returns whether it was written.
+    bool exportto(const QString& path);
+    QString message() const;
+
+signals:
+    // A node picked with the mouse, or reached with the keys in the
+    // Stern-Brocot order: to become the fraction as if typed.
+    void picked(cw::Fraction fraction);
+    // A key move in the Calkin-Wilf order: the converter's own tree commands.
+    void moved(TreeView::Move move);
+
+private:
+    void redraw();
+    void keymove(TreeView::Move move);
+    void save();
+    void say(const QString& text, const QColor& color);
+
+    cw::Fraction current_ {1, 1};
+    cw::Order order_ = cw::Order::cw;
+    TreeView* view_;
+    QRadioButton* cworder_;
+    QRadioButton* sborder_;
+    QCheckBox* ranks_;
+    QLabel* state_;
+    QLabel* info_;
+    QLabel* message_;
+};
