@@ -60,8 +60,12 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
             ranks_ ? metrics.horizontalAdvance(ranktext(node)) : 0.0});
     }
     const double lines = ranks_ ? 3 : 2;
-    box_ = {width + 2 * padding, lines * metrics.height() + 2 * padding + 4};
-    if (moved)
+    const QSizeF box(width + 2 * padding, lines * metrics.height() + 2 * padding + 4);
+    const bool grown = box.width() > box_.width() || box.height() > box_.height();
+    box_ = box;
+    if (grown && fitted_ && !moved)
+        fitwithin(scale_); // larger boxes (ranks shown): the neighbourhood still in view, no larger
+    else if (moved)
         bringintoview();
     update();
     if (moved)
@@ -104,7 +108,7 @@ QString TreeView::nodename(int node) const
     return fraction + QStringLiteral(", rangorde ") + ranktext(n);
 }
 
-void TreeView::render(QPainter& painter) const
+void TreeView::draw(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font());
@@ -153,11 +157,18 @@ void TreeView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), treecolors::ground);
     painter.translate(-offset_);
     painter.scale(scale_, scale_);
-    render(painter);
+    draw(painter);
 }
 
 void TreeView::resizeEvent(QResizeEvent*)
 {
+    // The first time the view has its size, the neighbourhood is made to
+    // fit, at most at its natural size; after that only kept in view.
+    if (!fitted_ && scene_.marked >= 0) {
+        fitted_ = true;
+        fitwithin(1.0);
+        return;
+    }
     bringintoview();
 }
 
@@ -187,12 +198,12 @@ void TreeView::bringintoview()
     update();
 }
 
-void TreeView::fit()
+void TreeView::fitwithin(double largest)
 {
     if (scene_.marked < 0)
         return;
     const QRectF area = neighbourhood();
-    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), 0.1, 4.0);
+    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), 0.1, largest);
     offset_ = area.center() * scale_ - QPointF(width() / 2.0, height() / 2.0);
     update();
 }
@@ -289,7 +300,8 @@ void TreeView::keyPressEvent(QKeyEvent* event)
 void TreeView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    announce();
+    // After the picture's own focus is told, so the node is the last word.
+    QMetaObject::invokeMethod(this, &TreeView::announce, Qt::QueuedConnection);
 }
 
 void TreeView::announce()

@@ -25,7 +25,7 @@ public:
     const tree::Scene& scene() const { return scene_; }
     // Scales and scrolls so that the current node, its parent and what is
     // drawn below it fill the view.
-    void fit();
+    void fit() { fitwithin(4.0); }
     void zoom(double factor, QPointF around);
     // A node's box in the view's coordinates, and in the whole picture's.
     QRectF noderect(int node) const;
@@ -33,7 +33,7 @@ public:
     std::optional<int> nodeat(QPointF point) const;
     // The whole picture at its natural size, as it is exported.
     QRectF bounds() const;
-    void render(QPainter& painter) const;
+    void draw(QPainter& painter) const;
     // The spoken name of a node: its fraction and, within the limit, its rank.
     QString nodename(int node) const;
     // Counts the scenes shown, so that what describes a node can tell it
@@ -56,6 +56,7 @@ protected:
 
 private:
     QRectF neighbourhood() const;
+    void fitwithin(double largest);
     QPointF toview(QPointF p) const { return p * scale_ - offset_; }
     void bringintoview();
     void announce();
@@ -66,6 +67,7 @@ private:
     double scale_ = 1;
     QPointF offset_; // the view's top left, in scaled picture coordinates
     int generation_ = 0;
+    bool fitted_ = false; // the first picture in a view of its own size is fitted once
     std::optional<QPointF> pressed_;
     bool dragged_ = false;
 };

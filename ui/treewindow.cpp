@@ -176,14 +176,14 @@ bool TreeWindow::exportto(const QString& path)
         QPainter painter(&generator);
         painter.fillRect(QRect(QPoint(), size), treecolors::ground);
         painter.translate(-area.topLeft());
-        view_->render(painter);
+        view_->draw(painter);
         written = painter.end();
     } else if (written) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(treecolors::ground);
         QPainter painter(&image);
         painter.translate(-area.topLeft());
-        view_->render(painter);
+        view_->draw(painter);
         painter.end();
         written = image.save(&file, "PNG");
     }

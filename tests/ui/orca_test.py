@@ -55,6 +55,14 @@ ROWS = [
      ["teller 1, noemer 2, rangorde 1"], ["nieuwe rank berekend"]),
     ("right child of 1/2", [], ["alt+Right"],
      ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
+    # The tree window, opened with Ctrl+B and then given the focus: its
+    # current node is spoken as the focused item, and so is each new one.
+    ("into the tree window", ["ctrl+b"], ["focus:Calkin-Wilf-boom"],
+     ["3/2, rangorde 4"], []),
+    ("Left in the tree", [], ["Left"],
+     ["3/5, rangorde 9"], ["nieuwe rank berekend"]),
+    ("Up in the tree", [], ["Up"],
+     ["3/2, rangorde 4"], ["nieuwe rank berekend"]),
 ]
 
 # The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}
@@ -141,6 +149,11 @@ def main():
         return process
 
     def key(name):
+        if name.startswith("focus:"):
+            found = subprocess.run(["xdotool", "search", "--sync", "--name", name[len("focus:"):]], env=environment,
+                                   capture_output=True, text=True, timeout=20).stdout.split()
+            subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], env=environment, check=True)
+            return
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], env=environment, check=True)
 
     speech = Speech(log)

@@ -86,7 +86,8 @@ private slots:
         QVERIFY(!form->treewindow());
         open();
         QCOMPARE(tree().windowTitle(), QStringLiteral("Calkin-Wilf-boom"));
-        QVERIFY(tree().width() >= 700 && tree().height() >= 500);
+        // Beside the main window where the screen has room, else at its full size.
+        QVERIFY(!tree().frameGeometry().intersects(form->frameGeometry()) || tree().size() == QSize(800, 600));
         QCOMPARE(fields(), QStringLiteral("1/1 0"));
         QCOMPARE(form->editcode(), 0);
         form->activateWindow(); // the offscreen platform activates every window it shows

@@ -1,0 +1,53 @@
+// A repaint of the tree window's default view: the neighbourhood of a node
+// at depth 62 with every label and rank, drawn into an image the size of the
+// view; and the scene's making, which each change of the fraction costs.
+// The bound to hold is 4 ms for the repaint, a quarter of a frame.
+#include "treescene.h"
+#include "treewindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 63/1, and the node of depth 62 whose path alternates left and right.
+const cw::Fraction deep[] = {{63, 1}, {10610209857723, 6557470319842}};
+
+void BM_repaint_depth62(benchmark::State& state)
+{
+    TreeWindow window(nullptr);
+    window.resize(800, 600);
+    window.findChild<QCheckBox*>(QStringLiteral("ranks"))->setChecked(true);
+    window.follow(deep[state.range(0)]);
+    window.show();
+    QImage image(window.view().size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.view().render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    state.counters["nodes"] = double(window.view().scene().nodes.size());
+}
+
+void BM_scene_depth62(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tree::scene(deep[state.range(0)], cw::Order(state.range(1))));
+}
+
+} // namespace
+
+BENCHMARK(BM_repaint_depth62)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_scene_depth62)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
