@@ -5,9 +5,12 @@
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "treecolors.h"
+#include "treewindow.h"
 #include "vcl/colors.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -100,6 +103,21 @@ private slots:
         QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("nomplus")), Qt::LeftButton); // 2/2
         QCOMPARE(ink::of(*control("rankedit"), 3), qcolor(cw::clSilver));
         QCOMPARE(ink::of(*control("msgtext")), qcolor(cw::clRed));
+    }
+    // The tree window's face, picture and captions keep their light colours.
+    void theTreeWindowStaysLight()
+    {
+        form->toggletree();
+        TreeWindow& tree = *form->treewindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        const QImage shot = tree.grab().toImage();
+        QCOMPARE(shot.pixel(2, 2), qRgb(240, 240, 240));
+        const QImage picture = tree.view().grab().toImage();
+        QCOMPARE(picture.pixel(3, 3), treecolors::ground.rgb());
+        const auto& scene = tree.view().scene();
+        QCOMPARE(QColor(picture.pixel((tree.view().noderect(scene.marked).topLeft() + QPointF(5, 5)).toPoint())),
+            treecolors::of(scene.nodes[static_cast<std::size_t>(scene.marked)].kind).fill);
+        QCOMPARE(ink::of(*tree.findChild<QRadioButton*>(QStringLiteral("sborder"))), QColor(Qt::black));
     }
 };
 
