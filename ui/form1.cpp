@@ -85,30 +85,22 @@ TSpeedButton* button(
 }
 
 // The spin commands of a field, as its spin buttons give them.
-cw::StepCode spinup(cw::Field field)
-{
-    switch (field) {
-    case cw::Field::nom:
-        return cw::StepCode::nomup;
-    case cw::Field::denom:
-        return cw::StepCode::denomup;
-    case cw::Field::rank:
-        return cw::StepCode::rankup;
-    }
-    return cw::StepCode::nomup; // not reached: every field is named above
-}
+struct Spin {
+    cw::StepCode up;
+    cw::StepCode down;
+};
 
-cw::StepCode spindown(cw::Field field)
+Spin spinof(cw::Field field)
 {
     switch (field) {
     case cw::Field::nom:
-        return cw::StepCode::nomdown;
+        return {cw::StepCode::nomup, cw::StepCode::nomdown};
     case cw::Field::denom:
-        return cw::StepCode::denomdown;
+        return {cw::StepCode::denomup, cw::StepCode::denomdown};
     case cw::Field::rank:
-        return cw::StepCode::rankdown;
+        return {cw::StepCode::rankup, cw::StepCode::rankdown};
     }
-    return cw::StepCode::nomdown; // not reached: every field is named above
+    return {cw::StepCode::nomup, cw::StepCode::nomdown}; // not reached: every field is named above
 }
 
 // The field a number field's Tag names.
@@ -259,9 +251,9 @@ bool TForm1::keycommand(const QKeyEvent& key, cw::Field field)
 {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Up)
-        converter_.stepcommand(spinup(field));
+        converter_.stepcommand(spinof(field).up);
     else if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down)
-        converter_.stepcommand(spindown(field));
+        converter_.stepcommand(spinof(field).down);
     else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Home)
         converter_.firstrank();
     else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_End)

@@ -9,13 +9,14 @@ itself shown with the new message.
 import os
 import subprocess
 import sys
-import time
 import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+from atspibus import descendants, pump  # noqa: E402
 
 # Atspi.Action.get_action_name is deprecated without a replacement that is not
 # localised; the action's own name is what is checked here.
@@ -27,23 +28,6 @@ failures = []
 def check(what, got, expected):
     if got != expected:
         failures.append(f"{what}: got {got!r}, expected {expected!r}")
-
-
-def pump(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end and not until():
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-    return until()
-
-
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        yield child
-        yield from descendants(child)
 
 
 desktop = Atspi.get_desktop(0)  # also starts the accessibility bus

@@ -9,12 +9,13 @@ numerator field with xdotool and reads the menu's items over AT-SPI.
 import os
 import subprocess
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+from atspibus import descendants, pump  # noqa: E402
 
 LOCALES = {
     "nl_NL.UTF-8": ["Ongedaan maken", "Opnieuw", "Knippen", "Kopiëren", "Plakken", "Verwijderen", "Alles selecteren"],
@@ -22,24 +23,6 @@ LOCALES = {
 }
 
 failures = []
-
-
-def pump(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end and not until():
-        while context.iteration(False):
-            pass
-        time.sleep(0.05)
-    return until()
-
-
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 desktop = Atspi.get_desktop(0)  # also starts the accessibility bus
