@@ -48,9 +48,16 @@ std::optional<Int> cwindex(const Int& nom, const Int& denom, std::uint64_t maxde
         if (!q.fits_ulong_p() || q.get_ui() > maxdepth - depth)
             return std::nullopt;
         const auto run = q.get_ui();
-        if (right)
+        if (right && run < 64) {
             for (std::uint64_t bit = depth; bit < depth + run; ++bit)
                 mpz_setbit(index.get_mpz_t(), bit);
+        } else if (right) { // a long run of ones, a word at a time
+            Int ones = 1;
+            mpz_mul_2exp(ones.get_mpz_t(), ones.get_mpz_t(), run);
+            ones -= 1;
+            mpz_mul_2exp(ones.get_mpz_t(), ones.get_mpz_t(), depth);
+            index |= ones;
+        }
         depth += run;
     }
     mpz_setbit(index.get_mpz_t(), depth);

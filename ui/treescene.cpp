@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 
@@ -62,37 +63,65 @@ struct Path {
     std::uint64_t depth = 0;
 };
 
+// The depth of a node: the partial quotients of its continued fraction add
+// up to one more, and Euclid finds them in a logarithmic number of steps.
+std::uint64_t depthof(cw::Fraction f)
+{
+    std::uint64_t sum = 0;
+    while (f.denom != 0) {
+        sum += f.nom / f.denom;
+        f = {f.denom, f.nom % f.denom};
+    }
+    return sum - 1;
+}
+
 Path pathto(cw::Fraction f, cw::Order order)
 {
     Path path;
+    path.depth = depthof(f);
     if (order == cw::Order::cw) {
-        // Up from f by parent moves; the root has none.
+        // Up from f by parent moves, as far as the picture goes; the root has none.
         cw::Fraction at = f;
-        while (true) {
-            if (path.steps.size() <= maxancestors)
-                path.steps.push_front({at, {}, {}});
+        path.steps.push_front({at, {}, {}});
+        while (path.steps.size() <= maxancestors) {
             const auto up = cw::parent(at);
             if (!up)
                 break;
             at = *up;
-            ++path.depth;
+            path.steps.push_front({at, {}, {}});
         }
         return path;
     }
-    // Down from the root by comparing with the mediants, in 128 bits.
-    Step at {{1, 1}, {0, 1}, {1, 0}};
+    // Down from the root, a run of equal steps at a time while the picture's
+    // top is still below, then step by step; a run of k steps to the right
+    // moves the lower bound k times the upper one on, and to the left the
+    // other way round. Comparisons in 128 bits.
     __extension__ typedef unsigned __int128 Wide; // products of two terms
     const auto less = [](cw::Fraction a, cw::Fraction b) {
         return static_cast<Wide>(a.nom) * b.denom < static_cast<Wide>(b.nom) * a.denom;
     };
+    Step at {{1, 1}, {0, 1}, {1, 0}};
+    std::uint64_t below = path.depth; // steps still to take
+    cw::Fraction rest = f; // the continued fraction's remainder, for the runs
+    bool right = true;
+    while (below > maxancestors) {
+        std::uint64_t run = rest.nom / rest.denom;
+        rest = {rest.denom, rest.nom % rest.denom};
+        run = std::min(run, below - maxancestors);
+        if (right) {
+            at.low = {at.low.nom + run * at.high.nom, at.low.denom + run * at.high.denom};
+        } else {
+            at.high = {at.high.nom + run * at.low.nom, at.high.denom + run * at.low.denom};
+        }
+        at.f = {at.low.nom + at.high.nom, at.low.denom + at.high.denom};
+        below -= run;
+        right = !right;
+    }
     while (true) {
         path.steps.push_back(at);
-        if (path.steps.size() > maxancestors + 1)
-            path.steps.pop_front();
         if (at.f == f)
             break;
         at = *(less(f, at.f) ? leftof(at, order) : rightof(at, order));
-        ++path.depth;
     }
     return path;
 }

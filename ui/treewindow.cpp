@@ -120,7 +120,10 @@ void TreeWindow::redraw()
             + QStringLiteral("%1 hogere voorouders niet getekend").arg(scene.hidden);
     state_->setText(state);
     const QString line = scene.state == tree::State::zeroterm ? QString() : tree::info(scene.shown, order_);
-    info_->setText(info_->fontMetrics().elidedText(line, Qt::ElideRight, 4000));
+    // A deep node's path has a letter a level; more than a line can show is
+    // cut before it is measured, which would take long for a million.
+    constexpr qsizetype longest = 1000;
+    info_->setText(line.size() > longest ? line.left(longest) + QStringLiteral("…") : line);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }
 

@@ -24,6 +24,11 @@ std::vector<mpz_class> ranks()
     std::vector<mpz_class> out;
     for (int rank = 0; rank < 2047; ++rank)
         out.emplace_back(rank);
+    // Long runs of equal steps, which are set a word at a time.
+    const mpz_class one = 1;
+    out.push_back((one << 200) - 2); // 200 right steps: 201/1
+    out.push_back((one << 300) - (one << 200) + (one << 100) - 2); // runs of 99 ones, 100 zeros, 100 ones
+    out.push_back((one << 250) + (one << 130) - 1); // a one, runs of zeros around a run of 130 ones
     gmp_randclass random(gmp_randinit_default);
     random.seed(17);
     for (unsigned bits : {62u, 63u, 64u, 65u, 100u, 1000u, 3000u})

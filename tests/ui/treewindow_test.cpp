@@ -201,6 +201,49 @@ private slots:
         QVERIFY(near(fill(view().grab().toImage(), shown), treecolors::of(tree::Kind::current).fill));
     }
 
+    // 999999/1 lies 999998 levels down: the picture shows its nearest 80
+    // ancestors, each node below one of them a child of it.
+    void aVeryDeepNodeShowsItsNearestAncestors_data()
+    {
+        QTest::addColumn<bool>("sternbrocot");
+        QTest::newRow("Calkin-Wilf") << false;
+        QTest::newRow("Stern-Brocot") << true;
+    }
+
+    void aVeryDeepNodeShowsItsNearestAncestors()
+    {
+        QFETCH(bool, sternbrocot);
+        open();
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        type(QStringLiteral("999999"), QStringLiteral("1"));
+        const auto& scene = view().scene();
+        QCOMPARE(scene.nodes.at(static_cast<std::size_t>(scene.marked)).fraction, (cw::Fraction {999999, 1}));
+        QCOMPARE(scene.nodes.at(static_cast<std::size_t>(scene.marked)).depth, std::uint64_t(999998));
+        QCOMPARE(scene.hidden, std::uint64_t(999998 - tree::maxancestors));
+        QVERIFY(tree()
+                    .findChild<QLabel*>(QStringLiteral("state"))
+                    ->text()
+                    .endsWith(QStringLiteral("999918 hogere voorouders niet getekend")));
+        int ancestors = 0;
+        for (const auto& node : scene.nodes) {
+            ancestors += node.kind == tree::Kind::ancestor;
+            if (node.parent < 0)
+                continue;
+            const auto up = scene.nodes.at(static_cast<std::size_t>(node.parent)).fraction;
+            QCOMPARE(node.depth, scene.nodes.at(static_cast<std::size_t>(node.parent)).depth + 1);
+            if (!sternbrocot) {
+                QVERIFY(node.fraction == cw::leftchild(up) || node.fraction == cw::rightchild(up));
+                continue;
+            }
+            // A Stern-Brocot child is its parent's neighbour: their cross product is 1.
+            const auto cross = static_cast<long double>(node.fraction.nom) * up.denom
+                - static_cast<long double>(up.nom) * node.fraction.denom;
+            QVERIFY(cross == 1 || cross == -1);
+            QVERIFY(node.fraction.nom + node.fraction.denom > up.nom + up.denom);
+        }
+        QCOMPARE(ancestors, int(tree::maxancestors));
+    }
+
     void clickingANodeTypesItIntoTheMainWindow()
     {
         open();
