@@ -18,8 +18,8 @@ constexpr std::string_view usagetext
       "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
       "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
       "  --range A..B   print the fractions of ranks A to B, one a line\n"
-      "  --help         print this help and exit\n"
-      "  --version      print the version and exit\n"
+      "  -h, --help     print this help and exit\n"
+      "  -v, --version  print the version and exit\n"
       "\n"
       "A refused item gives an empty output line and a message on standard error;\n"
       "items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
@@ -49,7 +49,9 @@ Command parse(int argc, char* argv[])
     bool optionsdone = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (optionsdone || arg.size() < 2 || arg.substr(0, 2) != "--") {
+        if (!optionsdone && (arg == "-h" || arg == "-v")) {
+            (arg == "-h" ? command.help : command.version) = true;
+        } else if (optionsdone || arg.size() < 2 || arg.substr(0, 2) != "--") {
             command.items.push_back(arg);
         } else if (arg == "--") {
             optionsdone = true;

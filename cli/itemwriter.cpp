@@ -10,12 +10,22 @@ namespace cli {
 
 namespace {
 
-// The item as it may be shown in a message: printable, and not too long.
+// The item as it may be shown in a message: not too long, and a byte that
+// is not printable ASCII written as \xHH, so that it can be seen.
 std::string shown(std::string_view item)
 {
+    constexpr char hex[] = "0123456789ABCDEF";
     std::string s;
-    for (const char c : item.substr(0, 60))
-        s += (c >= ' ' && c <= '~') ? c : '?';
+    for (const char c : item.substr(0, 60)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= ' ' && byte <= '~') {
+            s += c;
+        } else {
+            s += "\\x";
+            s += hex[byte >> 4];
+            s += hex[byte & 0xF];
+        }
+    }
     if (item.size() > 60)
         s += "...";
     return s;

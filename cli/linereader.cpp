@@ -23,8 +23,15 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
     const auto hold
         = [&](std::string_view piece) { partial.append(piece.substr(0, keep - std::min(keep, partial.size()))); };
     std::size_t got;
+    bool first = true;
     while ((got = std::fread(block.data(), 1, chunk, in)) > 0) {
         std::string_view rest(block.data(), got);
+        // A byte-order mark at the very start of the input, as editors write
+        // it, is no part of the first line. fread fills the first block
+        // unless the input ends, so a mark is never split.
+        if (first && rest.substr(0, 3) == "\xEF\xBB\xBF")
+            rest.remove_prefix(3);
+        first = false;
         if (!partial.empty()) {
             const auto newline = rest.find('\n');
             hold(rest.substr(0, newline));

@@ -33,10 +33,9 @@ int run(int argc, char* argv[])
     cli::ItemWriter writer(command.mode, stdout, stderr);
     if (command.range) {
         const auto range = cli::readrange(*command.range, command.mode);
-        if (!range)
-            throw cli::UsageError {
-                "bad range '" + std::string(*command.range) + "': A..B with ranks A <= B of the mode"};
-        cli::writerange(*range, command.mode, writer.output());
+        if (!range.range)
+            throw cli::UsageError {"bad range '" + std::string(*command.range) + "': " + range.why};
+        cli::writerange(*range.range, command.mode, writer.output());
     } else if (command.items.empty()) {
         cli::readlines(stdin, writer);
     } else {

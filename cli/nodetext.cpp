@@ -19,15 +19,23 @@ void write(Output& out, const big::Fraction& f)
 }
 
 // A neighbour as --info shows it: within the window's limits only while its
-// terms fit the window's 64-bit terms.
-void write(Output& out, std::string_view label, const std::optional<big::Fraction>& f, const Mode& mode)
+// terms fit the window's 64-bit terms, and a child below the depth limit,
+// which cwrank would refuse as an item, with its depth.
+void write(
+    Output& out, std::string_view label, const std::optional<big::Fraction>& f, std::uint64_t depth, const Mode& mode)
 {
     out.append(label);
     const auto fits = [](const big::Int& n) { return mpz_sizeinbase(n.get_mpz_t(), 2) <= 64; };
-    if (f && (mode.unbounded || (fits(f->nom) && fits(f->denom))))
-        write(out, *f);
-    else
+    if (!f || !(mode.unbounded || (fits(f->nom) && fits(f->denom)))) {
         out.put('-');
+        return;
+    }
+    write(out, *f);
+    if (!mode.unbounded && depth > cw::maxdepth) {
+        out.append(" (diepte ");
+        out.append(std::to_string(depth));
+        out.put(')');
+    }
 }
 
 void writeinfo(const BigNode& node, const Mode& mode, Output& out)
@@ -36,12 +44,13 @@ void writeinfo(const BigNode& node, const Mode& mode, Output& out)
     write(out, node.fraction);
     out.append(", rank ");
     write(out, big::Int(node.index - 1));
+    const std::uint64_t depth = big::depth(node.index);
     out.append(", depth ");
-    out.append(std::to_string(big::depth(node.index)));
+    out.append(std::to_string(depth));
     const auto near = big::neighbours(node.fraction, mode.order);
-    write(out, ", parent ", near.parent, mode);
-    write(out, ", left child ", near.leftchild, mode);
-    write(out, ", right child ", near.rightchild, mode);
+    write(out, ", parent ", near.parent, depth - 1, mode);
+    write(out, ", left child ", near.leftchild, depth + 1, mode);
+    write(out, ", right child ", near.rightchild, depth + 1, mode);
     out.append(", path ");
     out.append(big::pathletters(node.index));
     out.append(", continued fraction [");

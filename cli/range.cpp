@@ -10,32 +10,57 @@ namespace {
 
 namespace big = cw::big;
 
-std::optional<cw::Rank> boundedbound(std::string_view text)
+template <typename Number> struct Bound {
+    std::optional<Number> value;
+    std::string why;
+};
+
+// The pieces of a message, one after the other. (Appending, not operator+,
+// which GCC 12 warns of wrongly when a piece is a string_view's copy.)
+template <typename... Piece> std::string words(const Piece&... pieces)
+{
+    std::string out;
+    (out.append(pieces), ...);
+    return out;
+}
+
+Bound<cw::Rank> boundedbound(std::string_view text)
 {
     const auto rank = cw::readrank(text);
-    if (rank.refusal != cw::Msg::none)
-        return std::nullopt;
-    return rank.value;
+    if (rank.refusal == cw::Msg::none)
+        return {rank.value, {}};
+    if (rank.refusal == cw::Msg::invalidrank)
+        return {std::nullopt, words("'", text, "' is not a number")};
+    return {std::nullopt,
+        words(text, " is beyond the highest rank ", std::to_string(cw::maxrank),
+            " of the default mode (--unbounded has no such limit)")};
 }
 
-std::optional<big::Int> unboundedbound(std::string_view text)
+Bound<big::Int> unboundedbound(std::string_view text)
 {
     auto rank = big::readnumber(text);
-    if (!rank || big::depth(*rank + 1) > unboundeddepth)
-        return std::nullopt;
-    return rank;
+    if (!rank)
+        return {std::nullopt, words("'", text, "' is not a number")};
+    if (big::depth(*rank + 1) > unboundeddepth)
+        return {std::nullopt,
+            words(text, " is beyond the highest rank of --unbounded (depth ", std::to_string(unboundeddepth), ")")};
+    return {std::move(rank), {}};
 }
 
-template <typename Number, typename Reader> std::optional<Range> bounds(std::string_view text, Reader read)
+template <typename Number, typename Reader> RangeText bounds(std::string_view text, Reader read)
 {
     const auto dots = text.find("..");
     if (dots == std::string_view::npos)
-        return std::nullopt;
+        return {std::nullopt, "not of the form A..B"};
     auto first = read(text.substr(0, dots));
     auto last = read(text.substr(dots + 2));
-    if (!first || !last || *first > *last)
-        return std::nullopt;
-    return Bounds<Number> {std::move(*first), std::move(*last)};
+    if (!first.value)
+        return {std::nullopt, first.why};
+    if (!last.value)
+        return {std::nullopt, last.why};
+    if (*first.value > *last.value)
+        return {std::nullopt, words(text.substr(0, dots), " is greater than ", text.substr(dots + 2))};
+    return {Bounds<Number> {std::move(*first.value), std::move(*last.value)}, {}};
 }
 
 // The window's range: every term fits 64 bits, and so does each successor.
@@ -76,7 +101,7 @@ template <typename Number> void nodes(const Bounds<Number>& range, const Mode& m
 
 } // namespace
 
-std::optional<Range> readrange(std::string_view text, const Mode& mode)
+RangeText readrange(std::string_view text, const Mode& mode)
 {
     if (mode.unbounded)
         return bounds<big::Int>(text, unboundedbound);

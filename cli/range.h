@@ -5,6 +5,7 @@
 #include "output.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -18,9 +19,14 @@ template <typename Number> struct Bounds {
 // The window's ranks, or ranks of any depth with --unbounded.
 using Range = std::variant<Bounds<cw::Rank>, Bounds<cw::big::Int>>;
 
-// Reads "A..B" with both bounds ranks of the mode and A <= B; nothing for
-// any other text.
-std::optional<Range> readrange(std::string_view text, const Mode& mode);
+// Reads "A..B" with both bounds ranks of the mode and A <= B. For any other
+// text, what is wrong with it: "5 is greater than 3", "'x' is not a number",
+// a bound beyond the mode's highest rank.
+struct RangeText {
+    std::optional<Range> range;
+    std::string why; // when there is no range
+};
+RangeText readrange(std::string_view text, const Mode& mode);
 
 // Writes the range. In Calkin-Wilf order each fraction comes from the one
 // before it in constant time; in the other order, and with --info, the

@@ -156,6 +156,30 @@ TEST_F(Cwrank, OptionsAndUsageErrors)
     EXPECT_EQ(bad.status, 2);
     const auto dashes = run({"--", "--info"});
     EXPECT_EQ(dashes.err, "cwrank: argument 1: '--info': ongeldige rangorde\n");
+    // -h and -v are --help and --version, but items after --.
+    EXPECT_EQ(run({"-h"}).out, help.out);
+    EXPECT_EQ(run({"-v"}).out, version.out);
+    const auto shortafter = run({"--", "-h", "-1"});
+    EXPECT_EQ(
+        shortafter.err, "cwrank: argument 1: '-h': ongeldige rangorde\ncwrank: argument 2: '-1': ongeldige rangorde\n");
+    EXPECT_EQ(shortafter.status, 1);
+}
+
+// A byte that is not printable ASCII is shown escaped in a refusal; a
+// byte-order mark at the very start of the input is skipped.
+TEST_F(Cwrank, UnprintableBytesAndTheByteOrderMark)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const auto marked = run({}, bom + "3/5\n" + bom + "3/5\n\x7f\t9\xff\n");
+    EXPECT_EQ(marked.out, "9\n\n\n");
+    EXPECT_EQ(marked.err,
+        "cwrank: line 2: '\\xEF\\xBB\\xBF3/5': illegale breuk\n"
+        "cwrank: line 3: '\\x7F\\x099\\xFF': ongeldige rangorde\n");
+    EXPECT_EQ(marked.status, 1);
+    const auto argument = run({bom + "3/5"});
+    EXPECT_EQ(argument.err, "cwrank: argument 1: '\\xEF\\xBB\\xBF3/5': illegale breuk\n");
+    EXPECT_EQ(run({}, bom).out, "");
+    EXPECT_EQ(run({}, bom).status, 0);
 }
 
 TEST_F(Cwrank, StandardInputStaysAlignedWithItsLines)
@@ -167,7 +191,7 @@ TEST_F(Cwrank, StandardInputStaysAlignedWithItsLines)
     EXPECT_EQ(r.err,
         "cwrank: line 2: '': ongeldige rangorde\n"
         "cwrank: line 4: '-3': ongeldige rangorde\n"
-        "cwrank: line 5: 'x?y': ongeldige rangorde\n"
+        "cwrank: line 5: 'x\\x00y': ongeldige rangorde\n"
         "cwrank: line 7: '"
             + std::string(60, '7') + "...': te lange invoer\n");
     EXPECT_EQ(r.status, 1);
@@ -246,6 +270,17 @@ TEST_F(Cwrank, SternBrocotOrder)
             "fraction 4/3, rank 11, depth 3, parent 3/2, left child 5/4, right child 7/5, "
             "path RLL, continued fraction [1; 3]\n",
             "", 0},
+        // At depth 62 the children lie below the limit, and say so.
+        {{"--tree=sb", "--info", "63/1"},
+            "fraction 63/1, rank 9223372036854775806, depth 62, parent 62/1, left child 125/2 (diepte 63), "
+            "right child 64/1 (diepte 63), path "
+                + std::string(62, 'R') + ", continued fraction [63]\n",
+            "", 0},
+        {{"--info", "1/63"},
+            "fraction 1/63, rank 4611686018427387903, depth 62, parent 1/62, left child 1/64 (diepte 63), "
+            "right child 64/63 (diepte 63), path "
+                + std::string(62, 'L') + ", continued fraction [0; 63]\n",
+            "", 0},
         {{"--tree=sb", "--info", "1"},
             "fraction 1/2, rank 1, depth 1, parent 1/1, left child 1/3, right child 2/3, "
             "path L, continued fraction [0; 2]\n",
@@ -283,13 +318,17 @@ TEST_F(Cwrank, Ranges)
             "path L, continued fraction [0; 2]\n",
             "", 0},
     });
-    const std::string bad = ": A..B with ranks A <= B of the mode\nTry 'cwrank --help'.\n";
+    const std::string tryhelp = "\nTry 'cwrank --help'.\n";
     expect({
-        {{"--range", "5..3"}, "", "cwrank: bad range '5..3'" + bad, 2},
-        {{"--range", "0..9223372036854775807"}, "", "cwrank: bad range '0..9223372036854775807'" + bad, 2},
-        {{"--range", "1.5"}, "", "cwrank: bad range '1.5'" + bad, 2},
-        {{"--range", "x..5"}, "", "cwrank: bad range 'x..5'" + bad, 2},
-        {{"--range", "-1..5"}, "", "cwrank: bad range '-1..5'" + bad, 2},
+        {{"--range", "5..3"}, "", "cwrank: bad range '5..3': 5 is greater than 3" + tryhelp, 2},
+        {{"--range", "0..9223372036854775807"}, "",
+            "cwrank: bad range '0..9223372036854775807': 9223372036854775807 is beyond the highest rank "
+            "9223372036854775806 of the default mode (--unbounded has no such limit)"
+                + tryhelp,
+            2},
+        {{"--range", "1.5"}, "", "cwrank: bad range '1.5': not of the form A..B" + tryhelp, 2},
+        {{"--range", "x..5"}, "", "cwrank: bad range 'x..5': 'x' is not a number" + tryhelp, 2},
+        {{"--range", "-1..5"}, "", "cwrank: bad range '-1..5': '-1' is not a number" + tryhelp, 2},
         {{"--range"}, "", "cwrank: option '--range' needs a value\nTry 'cwrank --help'.\n", 2},
         {{"--range", "1..2", "3/5"}, "", "cwrank: --range takes no items\nTry 'cwrank --help'.\n", 2},
         {{"--tree=xy", "3/5"}, "", "cwrank: unknown tree 'xy' (cw or sb)\nTry 'cwrank --help'.\n", 2},
