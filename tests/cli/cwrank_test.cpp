@@ -276,11 +276,6 @@ TEST_F(Cwrank, SternBrocotOrder)
             "right child 64/1 (diepte 63), path "
                 + std::string(62, 'R') + ", continued fraction [63]\n",
             "", 0},
-        {{"--info", "1/63"},
-            "fraction 1/63, rank 4611686018427387903, depth 62, parent 1/62, left child 1/64 (diepte 63), "
-            "right child 64/63 (diepte 63), path "
-                + std::string(62, 'L') + ", continued fraction [0; 63]\n",
-            "", 0},
         {{"--tree=sb", "--info", "1"},
             "fraction 1/2, rank 1, depth 1, parent 1/1, left child 1/3, right child 2/3, "
             "path L, continued fraction [0; 2]\n",
@@ -294,8 +289,8 @@ TEST_F(Cwrank, InfoWithinTheWindowsTerms)
     const std::string big = "12200160415121876738/7540113804746346429"; // F(93)/F(92), depth 91
     expect({
         {{"--info", "1/63"},
-            "fraction 1/63, rank 4611686018427387903, depth 62, parent 1/62, left child 1/64, "
-            "right child 64/63, path "
+            "fraction 1/63, rank 4611686018427387903, depth 62, parent 1/62, left child 1/64 (diepte 63), "
+            "right child 64/63 (diepte 63), path "
                 + std::string(62, 'L') + ", continued fraction [0; 63]\n",
             "", 0},
         {{"--info", "1/4294967296"}, "\n", "cwrank: argument 1: '1/4294967296': illegale breuk\n", 1},
