@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "messageline.h"
 #include "treeview.h"
+#include "treewindow.h"
 #include "vcl/timage.h"
 #include "vcl/tspeedbutton.h"
 
@@ -173,10 +174,12 @@ private:
 // the classes are told by type, so a rename cannot lose a control.
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
-    // A top-level QWidget reads as a nameless filler; the form is a window
-    // named by its title.
+    // A top-level QWidget reads as a nameless filler; the two windows are
+    // windows named by their titles.
     if (auto* form = qobject_cast<TForm1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* tree = qobject_cast<TreeWindow*>(object))
+        return new QAccessibleWidget(tree, QAccessible::Window);
     if (auto* button = qobject_cast<TSpeedButton*>(object))
         return new Pressable<TSpeedButton>(button, QAccessible::Button);
     if (auto* image = qobject_cast<TImage*>(object))

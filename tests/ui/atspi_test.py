@@ -86,6 +86,39 @@ try:
     check("fields after one press", (text("teller"), text("noemer"), text("rangorde")), ("1", "2", "1"))
     pump(0.8)  # a repeat left running would step again after 500 ms
     check("rank after the press", text("rangorde"), "1")
+
+    # The tree window: a frame of its own, its picture a tree of named items,
+    # the current one selected.
+    found = subprocess.run(["xdotool", "search", "--sync", "--name", "breuk naar rangorde conversie"],
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+b"], check=True)
+
+    def treeframe():
+        frames = [apps[0].get_child_at_index(i) for i in range(apps[0].get_child_count())]
+        return next((f for f in frames if f is not None and f.get_name() == "Calkin-Wilf-boom"), None)
+
+    if not pump(10, lambda: treeframe() is not None):
+        failures.append("Ctrl+B opened no tree window on the bus")
+    else:
+        frame = treeframe()
+        check("tree window", frame.get_role_name(), "frame")
+        parts = {(c.get_role_name(), c.get_name()): c for c in descendants(frame)}
+        for key in [("radio button", "Calkin-Wilf"), ("radio button", "Stern-Brocot"), ("check box", "rangorde"),
+                    ("push button", "passend"), ("tree", "boom")]:
+            if key not in parts:
+                failures.append(f"missing {key} in the tree window; it holds {sorted(parts)}")
+        picture = parts.get(("tree", "boom"))
+        if picture is not None:
+            items = [picture.get_child_at_index(i) for i in range(picture.get_child_count())]
+            names = [i.get_name() for i in items]
+            for name in ["1/1, rangorde 0", "1/2, rangorde 1", "2/1, rangorde 2", "1/3, rangorde 3"]:
+                if name not in names:
+                    failures.append(f"no tree item {name!r}; the tree holds {names}")
+            selected = [i.get_name() for i in items if i.get_state_set().contains(Atspi.StateType.SELECTED)]
+            check("selected tree items", selected, ["1/2, rangorde 1"])
+            # Qt's bridge gives tree items the role of table cells, as for its own tree views.
+            check("roles of the tree's children", sorted({i.get_role_name() for i in items}), ["table cell"])
 finally:
     program.terminate()
     program.wait(10)
