@@ -105,7 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::free(outdata);
     std::free(errdata);
 
-    const auto inlines = lines(input);
+    // A byte-order mark at the very start belongs to no line.
+    std::string_view text = input;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    const auto inlines = lines(text);
     check(output.empty() || output.back() == '\n', "output ends its last line");
     const auto outlines = lines(output);
     check(outlines.size() == inlines.size(), "one output line per input line",
