@@ -3,6 +3,7 @@
 #include "item.h"
 #include "nodetext.h"
 #include "numbertext.h"
+#include "sbwalk.h"
 
 namespace cli {
 
@@ -77,6 +78,20 @@ void fractions(const Bounds<cw::Rank>& range, Output& out)
     }
 }
 
+// The same in Stern-Brocot order, by walking each row left to right.
+void sbfractions(const Bounds<cw::Rank>& range, Output& out)
+{
+    cw::SternBrocotWalk walk(range.first);
+    for (cw::Rank rank = range.first;; ++rank) {
+        char* at = writefraction(out.room(resultroom + 1), walk.fraction());
+        *at++ = '\n';
+        out.advance(at);
+        if (rank == range.last)
+            break;
+        walk.next();
+    }
+}
+
 void fractions(const Bounds<big::Int>& range, Output& out)
 {
     big::Fraction f = big::index2fraction(range.first + 1);
@@ -108,18 +123,38 @@ RangeText readrange(std::string_view text, const Mode& mode)
     return bounds<cw::Rank>(text, boundedbound);
 }
 
+namespace {
+
+void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
+{
+    if (mode.info)
+        nodes(range, mode, out);
+    else if (mode.order == cw::Order::sb)
+        sbfractions(range, out);
+    else
+        fractions(range, out);
+}
+
+} // namespace
+
 void writerange(const Range& range, const Mode& mode, Output& out)
 {
-    const bool successors = mode.order == cw::Order::cw && !mode.info;
     if (const auto* small = std::get_if<Bounds<cw::Rank>>(&range)) {
-        if (successors)
-            fractions(*small, out);
-        else
-            nodes(*small, mode, out);
+        writesmall(*small, mode, out);
         return;
     }
-    const auto& large = std::get<Bounds<big::Int>>(range);
-    if (successors)
+    // Within the window's ranks every term fits 64 bits: that part goes the
+    // window's way, and only the rest on GMP numbers. The lines are the same.
+    Bounds<big::Int> large = std::get<Bounds<big::Int>>(range);
+    const big::Int highest = big::lift(static_cast<std::uint64_t>(cw::maxrank));
+    if (large.first <= highest) {
+        const big::Int last = large.last < highest ? large.last : highest;
+        writesmall({static_cast<cw::Rank>(large.first.get_ui()), static_cast<cw::Rank>(last.get_ui())}, mode, out);
+        if (large.last <= highest)
+            return;
+        large.first = highest + 1;
+    }
+    if (mode.order == cw::Order::cw && !mode.info)
         fractions(large, out);
     else
         nodes(large, mode, out);

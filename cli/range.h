@@ -28,9 +28,10 @@ struct RangeText {
 };
 RangeText readrange(std::string_view text, const Mode& mode);
 
-// Writes the range. In Calkin-Wilf order each fraction comes from the one
-// before it in constant time; in the other order, and with --info, the
-// ranks are converted one by one.
+// Writes the range. Without --info each fraction comes from the one before
+// it in constant time (on average, in Stern-Brocot order), on 64-bit terms
+// as far as the window's ranks go; with --info the ranks are converted one
+// by one.
 void writerange(const Range& range, const Mode& mode, Output& out);
 
 } // namespace cli

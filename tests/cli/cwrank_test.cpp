@@ -330,15 +330,40 @@ TEST_F(Cwrank, Ranges)
     });
 }
 
+// A range gives, line by line, what its ranks give as items: in both orders,
+// both modes, across the ends of rows, and (with --unbounded) across the
+// window's highest rank, where the 64-bit walk hands over to GMP numbers.
 TEST_F(Cwrank, RangeAgreesWithItemByItemConversion)
 {
-    const auto range = run({"--unbounded", "--range", "1000..1200"});
-    std::vector<std::string> ranks;
-    for (int r = 1000; r <= 1200; ++r)
-        ranks.push_back(std::to_string(r));
-    ranks.insert(ranks.begin(), "--unbounded");
-    EXPECT_EQ(range.out, run(ranks).out);
-    EXPECT_EQ(run({"--range", "1000..1200"}).out, range.out);
+    struct Row {
+        std::vector<std::string> options;
+        std::string first;
+        int count;
+    };
+    const Row rows[] = {
+        {{}, "1000", 201},
+        {{"--unbounded"}, "1000", 201},
+        {{"--tree=sb"}, "1000", 201}, // rows 9 and 10 meet at 1022 and 1023
+        {{"--tree=sb", "--unbounded"}, "1000", 201},
+        {{"--tree=sb"}, "0", 70},
+        {{"--tree=sb"}, "9223372036854775700", 107}, // up to the highest rank
+        {{"--unbounded"}, "9223372036854775800", 40}, // into depth 63
+        {{"--unbounded", "--tree=sb"}, "9223372036854775800", 40},
+    };
+    for (const auto& row : rows) {
+        const mpz_class first(row.first);
+        const mpz_class last = first + row.count - 1;
+        std::vector<std::string> range = row.options;
+        range.push_back("--range");
+        range.push_back(first.get_str() + ".." + last.get_str());
+        std::vector<std::string> items = row.options;
+        for (mpz_class r = first; r <= last; ++r)
+            items.push_back(r.get_str());
+        SCOPED_TRACE(range.back());
+        const auto ranged = run(range);
+        EXPECT_EQ(ranged.status, 0);
+        EXPECT_EQ(ranged.out, run(items).out);
+    }
 }
 
 TEST_F(Cwrank, ReadAndWriteFailuresAreReported)
