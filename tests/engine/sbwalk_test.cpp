@@ -21,7 +21,7 @@ TEST(SternBrocotWalk, GivesWhatEachRankConvertsTo)
         cw::SternBrocotWalk walk(start);
         for (cw::Rank rank = start;; ++rank) {
             ASSERT_EQ(walk.fraction(), sbfraction(rank)) << "rank " << rank << " from " << start;
-            if (rank == cw::maxrank || rank == start + 3000)
+            if (rank == cw::maxrank || rank - start == 3000)
                 break;
             walk.next();
         }
