@@ -16,22 +16,23 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
     // Enough of a line to tell an item from one too long (and its CR).
     const std::size_t keep = writer.mode().maxitem() + 2;
     // Past the block's end, room for the fast path's reads of whole words.
-    std::vector<char> block(chunk + decimal::slack);
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    std::vector<char> block(std::max(chunk, mark.size()) + decimal::slack);
     Lines whole; // the lines that lie within the block
     std::string partial;
     std::size_t number = 0;
     const auto hold
         = [&](std::string_view piece) { partial.append(piece.substr(0, keep - std::min(keep, partial.size()))); };
+    // A byte-order mark at the very start of the input, as editors write it,
+    // is no part of the first line; the bytes read to look for it, when they
+    // are none, begin the first block.
+    std::size_t carried = std::fread(block.data(), 1, mark.size(), in);
+    if (std::string_view(block.data(), carried) == mark)
+        carried = 0;
     std::size_t got;
-    bool first = true;
-    while ((got = std::fread(block.data(), 1, chunk, in)) > 0) {
+    while ((got = carried + std::fread(block.data() + carried, 1, chunk - std::min(chunk, carried), in)) > 0) {
+        carried = 0;
         std::string_view rest(block.data(), got);
-        // A byte-order mark at the very start of the input, as editors write
-        // it, is no part of the first line. fread fills the first block
-        // unless the input ends, so a mark is never split.
-        if (first && rest.substr(0, 3) == "\xEF\xBB\xBF")
-            rest.remove_prefix(3);
-        first = false;
         if (!partial.empty()) {
             const auto newline = rest.find('\n');
             hold(rest.substr(0, newline));
