@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "offscreenmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,9 +58,5 @@ BENCHMARK(BM_typed_rank)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return offscreenbenchmarks(argc, argv);
 }

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "offscreenmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -45,9 +47,5 @@ BENCHMARK(BM_scene_depth62)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return offscreenbenchmarks(argc, argv);
 }
