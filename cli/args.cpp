@@ -18,11 +18,20 @@ constexpr std::string_view usagetext
       "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
       "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
       "  --range A..B   print the fractions of ranks A to B, one a line\n"
+      "  --approx       read each item as a number X (3.14159, 1.5e-3, 355/113) and\n"
+      "                 list its best fractions by increasing denominator, each as\n"
+      "                 fraction, rank and difference from X; an empty line ends\n"
+      "                 each list; 'cwrank --approx 3.1416' ends with 355/113,\n"
+      "                 3927/1250\n"
+      "  --max-denominator N  with --approx, list denominators up to N only\n"
       "  -h, --help     print this help and exit\n"
       "  -v, --version  print the version and exit\n"
       "\n"
-      "A refused item gives an empty output line and a message on standard error;\n"
-      "items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
+      "A refused item gives an empty output line and a message on standard error:\n"
+      "the window's message, then why, as in\n"
+      "  cwrank: argument 1: '64/1': illegale breuk: depth 63 is beyond the limit 62\n"
+      "  of the default mode (--unbounded has no such limit)\n"
+      "Items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
       "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
       "usage error, 3 when reading or writing failed.\n";
 
@@ -70,12 +79,24 @@ Command parse(int argc, char* argv[])
             command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
         } else if (isoption(arg, "--range")) {
             command.range = value(arg, "--range", i, argc, argv);
+        } else if (arg == "--approx") {
+            command.mode.approx = true;
+        } else if (isoption(arg, "--max-denominator")) {
+            const auto text = value(arg, "--max-denominator", i, argc, argv);
+            command.mode.maxdenominator = cw::big::readnumber(text);
+            if (!command.mode.maxdenominator || *command.mode.maxdenominator < 1)
+                throw UsageError {
+                    "--max-denominator needs a whole number of at least 1, not '" + std::string(text) + "'"};
         } else {
             throw UsageError {"unknown option '" + std::string(arg) + "'"};
         }
     }
     if (command.range && !command.items.empty())
         throw UsageError {"--range takes no items"};
+    if (command.range && command.mode.approx)
+        throw UsageError {"--range and --approx do not go together"};
+    if (command.mode.maxdenominator && !command.mode.approx)
+        throw UsageError {"--max-denominator goes with --approx"};
     return command;
 }
 

@@ -3,58 +3,146 @@
 #include "fractioncheck.h"
 #include "numbertext.h"
 
+#include <limits>
+#include <string>
+
 namespace cli {
 
 namespace {
 
-Converted refused(cw::Msg why, bool wasfraction)
+namespace big = cw::big;
+
+// The pieces of a reason, one after the other.
+template <typename... Piece> std::string words(const Piece&... pieces)
 {
-    return {why, wasfraction, SmallNode {}};
+    std::string out;
+    (out.append(pieces), ...);
+    return out;
 }
 
-Converted boundedfraction(std::string_view nomtext, std::string_view denomtext, cw::Order order)
+const std::string defaultlimit = " of the default mode (--unbounded has no such limit)";
+
+Converted refused(cw::Msg why, bool wasfraction, std::string reason)
 {
-    const auto nom = cw::readterm(nomtext);
-    const auto denom = cw::readterm(denomtext);
-    if (!nom || !denom)
-        return refused(cw::Msg::illegalfraction, true);
-    const auto check = cw::checkfraction(*nom, *denom);
-    if (check.verdict != cw::Verdict::ok)
-        return refused(cw::verdictmsg(check.verdict), true);
+    return {why, std::move(reason), wasfraction, SmallNode {}};
+}
+
+// Why a number's text cannot be read; name says which number it is.
+std::string unreadable(std::string_view text, std::string_view name)
+{
+    const auto first = text.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string_view::npos)
+        return words(name, "empty");
+    if (text[first] == '-' && first + 1 < text.size() && text[first + 1] >= '0' && text[first + 1] <= '9')
+        return "a negative sign";
+    return words(name, "not a number");
+}
+
+// A depth that may have any number of digits, in a few words.
+std::string depthtext(const big::Int& depth)
+{
+    auto digits = depth.get_str();
+    return digits.size() <= 20 ? digits : words("of ", std::to_string(digits.size()), " digits");
+}
+
+// The depth of a fraction in lowest terms: one less than the sum of the
+// terms of its continued fraction.
+big::Int depth(const big::Fraction& f)
+{
+    big::Int sum = -1;
+    for (const auto& term : big::continuedfraction(f))
+        sum += term;
+    return sum;
+}
+
+std::string toodeep(const big::Fraction& f, std::string_view limit)
+{
+    return words("depth ", depthtext(depth(f)), " is beyond the limit ", limit);
+}
+
+std::string commonfactor(const big::Int& factor)
+{
+    return words("both terms are divisible by ", factor.get_str());
+}
+
+// The texts on either side of a fraction's slash.
+struct Terms {
+    std::string_view nom, denom;
+};
+
+Converted boundedfraction(Terms terms, cw::Order order)
+{
+    const auto nom = cw::readnumber(terms.nom);
+    const auto denom = cw::readnumber(terms.denom);
+    if (nom.status == cw::NumberStatus::notanumber)
+        return refused(cw::Msg::illegalfraction, true, unreadable(terms.nom, "the numerator is "));
+    if (denom.status == cw::NumberStatus::notanumber)
+        return refused(cw::Msg::illegalfraction, true, unreadable(terms.denom, "the denominator is "));
+    if (nom.status == cw::NumberStatus::toolarge || denom.status == cw::NumberStatus::toolarge)
+        return refused(cw::Msg::illegalfraction, true,
+            words(
+                "a term above ", std::to_string(std::numeric_limits<cw::Term>::max()), ", the largest", defaultlimit));
+    const cw::Fraction f {nom.value, denom.value};
+    const auto check = cw::checkfraction(f.nom, f.denom);
+    switch (check.verdict) {
+    case cw::Verdict::ok:
+        break;
+    case cw::Verdict::zeroterm:
+        return refused(cw::Msg::illegalfraction, true, "a zero term");
+    case cw::Verdict::commonfactor:
+        return refused(cw::Msg::commonfactor, true, commonfactor(big::lift(cw::gcd(f.nom, f.denom))));
+    case cw::Verdict::toodeep:
+        return refused(
+            cw::Msg::illegalfraction, true, toodeep(big::lift(f), words(std::to_string(cw::maxdepth), defaultlimit)));
+    }
     const auto index = static_cast<std::uint64_t>(check.rank) + 1;
-    return {cw::Msg::none, true, SmallNode {{*nom, *denom}, cw::toorder(index, order)}};
+    return {cw::Msg::none, {}, true, SmallNode {f, cw::toorder(index, order)}};
 }
 
 Converted boundedrank(std::string_view text, cw::Order order)
 {
     const auto rank = cw::readrank(text);
-    if (rank.refusal != cw::Msg::none)
-        return refused(rank.refusal, false);
-    return {cw::Msg::none, false, nodeofrank(*rank.value, order)};
+    switch (rank.refusal) {
+    case cw::Msg::none:
+        return {cw::Msg::none, {}, false, nodeofrank(*rank.value, order)};
+    case cw::Msg::invalidrank:
+        return refused(rank.refusal, false, unreadable(text, ""));
+    default:
+        return refused(
+            rank.refusal, false, words("beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit));
+    }
 }
 
-Converted unboundedfraction(std::string_view nomtext, std::string_view denomtext, cw::Order order)
+const std::string unboundedlimit = words(std::to_string(unboundeddepth), " of --unbounded");
+
+Converted unboundedfraction(Terms terms, cw::Order order)
 {
-    const auto nom = cw::big::readnumber(nomtext);
-    const auto denom = cw::big::readnumber(denomtext);
-    if (!nom || !denom || *nom == 0 || *denom == 0)
-        return refused(cw::Msg::illegalfraction, true);
-    if (gcd(*nom, *denom) != 1)
-        return refused(cw::Msg::commonfactor, true);
-    auto index = cw::big::fraction2index(*nom, *denom, unboundeddepth, order);
+    auto nom = big::readnumber(terms.nom);
+    auto denom = big::readnumber(terms.denom);
+    if (!nom)
+        return refused(cw::Msg::illegalfraction, true, unreadable(terms.nom, "the numerator is "));
+    if (!denom)
+        return refused(cw::Msg::illegalfraction, true, unreadable(terms.denom, "the denominator is "));
+    if (*nom == 0 || *denom == 0)
+        return refused(cw::Msg::illegalfraction, true, "a zero term");
+    if (const big::Int factor = gcd(*nom, *denom); factor != 1)
+        return refused(cw::Msg::commonfactor, true, commonfactor(factor));
+    big::Fraction f {std::move(*nom), std::move(*denom)};
+    auto index = big::fraction2index(f.nom, f.denom, unboundeddepth, order);
     if (!index)
-        return refused(cw::Msg::illegalfraction, true);
-    return {cw::Msg::none, true, BigNode {{*nom, *denom}, std::move(*index)}};
+        return refused(cw::Msg::illegalfraction, true, toodeep(f, unboundedlimit));
+    return {cw::Msg::none, {}, true, BigNode {std::move(f), std::move(*index)}};
 }
 
 Converted unboundedrank(std::string_view text, cw::Order order)
 {
-    const auto rank = cw::big::readnumber(text);
+    const auto rank = big::readnumber(text);
     if (!rank)
-        return refused(cw::Msg::invalidrank, false);
-    if (cw::big::depth(*rank + 1) > unboundeddepth)
-        return refused(cw::Msg::ranktoohigh, false);
-    return {cw::Msg::none, false, nodeofrank(*rank, order)};
+        return refused(cw::Msg::invalidrank, false, unreadable(text, ""));
+    if (const auto depth = big::depth(*rank + 1); depth > unboundeddepth)
+        return refused(cw::Msg::ranktoohigh, false,
+            words("at depth ", std::to_string(depth), ", beyond the limit ", unboundedlimit));
+    return {cw::Msg::none, {}, false, nodeofrank(*rank, order)};
 }
 
 } // namespace
@@ -64,9 +152,10 @@ Converted convert(std::string_view item, const Mode& mode)
     const auto slash = item.find('/');
     if (slash == std::string_view::npos)
         return mode.unbounded ? unboundedrank(item, mode.order) : boundedrank(item, mode.order);
-    const auto nom = item.substr(0, slash);
-    const auto denom = item.substr(slash + 1);
-    return mode.unbounded ? unboundedfraction(nom, denom, mode.order) : boundedfraction(nom, denom, mode.order);
+    if (item.find('/', slash + 1) != std::string_view::npos)
+        return refused(cw::Msg::illegalfraction, true, "more than one slash");
+    const Terms terms {item.substr(0, slash), item.substr(slash + 1)};
+    return mode.unbounded ? unboundedfraction(terms, mode.order) : boundedfraction(terms, mode.order);
 }
 
 SmallNode nodeofrank(cw::Rank rank, cw::Order order)

@@ -5,6 +5,7 @@
 #include "mode.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -30,6 +31,7 @@ using Node = std::variant<SmallNode, BigNode>;
 
 struct Converted {
     cw::Msg refusal; // Msg::none when the item converted
+    std::string reason; // for a refusal, why, in a few words
     bool wasfraction;
     Node node; // meaningful only when the item converted
 };

@@ -1,6 +1,8 @@
 #include "itemwriter.h"
 
+#include "approx.h"
 #include "decimal.h"
+#include "exactnumber.h"
 #include "item.h"
 #include "nodetext.h"
 
@@ -32,6 +34,15 @@ std::string shown(std::string_view item)
 }
 
 constexpr std::string_view toolong = "te lange invoer";
+constexpr std::string_view notanumber = "ongeldig getal"; // an --approx item
+
+// A refusal for size alone says how far --unbounded goes.
+std::string sizereason(std::string reason, const Mode& mode)
+{
+    if (!mode.unbounded)
+        reason += " (--unbounded reads up to " + std::to_string(Mode::unboundeditem) + ")";
+    return reason;
+}
 
 } // namespace
 
@@ -47,11 +58,17 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
     if (!item.empty() && item.back() == '\r')
         item.remove_suffix(1);
     if (item.size() > mode_.maxitem()) {
-        refuse(item, toolong, where, number);
+        refuse(item, {toolong, sizereason("more than " + std::to_string(mode_.maxitem()) + " characters", mode_)},
+            where, number);
+    } else if (mode_.approx) {
+        if (const auto x = readexact(item, mode_.maxitem()); x.value)
+            writeapproximations(*x.value, mode_, out_);
+        else
+            refuse(item, {notanumber, x.toolarge ? sizereason(x.reason, mode_) : x.reason}, where, number);
     } else if (const auto c = convert(item, mode_); c.refusal == cw::Msg::none) {
         writenode(c.node, c.wasfraction, mode_, out_);
     } else {
-        refuse(item, cw::message(c.refusal).text, where, number);
+        refuse(item, {cw::message(c.refusal).text, c.reason}, where, number);
     }
     out_.endline();
 }
@@ -98,12 +115,12 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
     out_.advance(at);
 }
 
-void ItemWriter::refuse(std::string_view item, std::string_view why, std::string_view where, std::size_t number)
+void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)
 {
     refused_ = true;
     out_.flush(); // keeps results and messages in order on a shared terminal
-    std::fprintf(err_, "cwrank: %.*s %zu: '%s': %.*s\n", static_cast<int>(where.size()), where.data(), number,
-        shown(item).c_str(), static_cast<int>(why.size()), why.data());
+    std::fprintf(err_, "cwrank: %.*s %zu: '%s': %.*s: %s\n", static_cast<int>(where.size()), where.data(), number,
+        shown(item).c_str(), static_cast<int>(why.message.size()), why.message.data(), why.reason.c_str());
 }
 
 } // namespace cli

@@ -6,6 +6,7 @@
 #include "plainbatch.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace cli {
@@ -28,7 +29,12 @@ public:
     void finish() { out_.flush(); }
 
 private:
-    void refuse(std::string_view item, std::string_view why, std::string_view where, std::size_t number);
+    // A refusal's message, the window's words, and its reason.
+    struct Refusal {
+        std::string_view message;
+        std::string reason;
+    };
+    void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
 
     Mode mode_;
     PlainBatch batch_;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "bigtree.h"
 #include "tree.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace cli {
 
@@ -12,11 +14,17 @@ struct Mode {
     bool info = false;
     bool unbounded = false;
     cw::Order order = cw::Order::cw;
+    // --approx: every item is a number whose best fractions are listed, up
+    // to the denominator given.
+    bool approx = false;
+    std::optional<cw::big::Int> maxdenominator;
 
     // Without options cwrank answers as the window does, on its fast path.
-    bool plain() const { return !info && !unbounded && order == cw::Order::cw; }
+    bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx; }
     // The longest item the mode reads; a longer one is refused unread.
-    std::size_t maxitem() const { return unbounded ? 100000 : 1000; }
+    std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
+    static constexpr std::size_t defaultitem = 1000;
+    static constexpr std::size_t unboundeditem = 100000;
 };
 
 // The depth limit of --unbounded: ranks of up to a million bits.

@@ -32,7 +32,7 @@ void write(
     }
     write(out, *f);
     if (!mode.unbounded && depth > cw::maxdepth) {
-        out.append(" (diepte ");
+        out.append(" (depth ");
         out.append(std::to_string(depth));
         out.put(')');
     }
@@ -44,6 +44,13 @@ void writeinfo(const BigNode& node, const Mode& mode, Output& out)
     write(out, node.fraction);
     out.append(", rank ");
     write(out, big::Int(node.index - 1));
+    writeplace(node, mode, out);
+}
+
+} // namespace
+
+void writeplace(const BigNode& node, const Mode& mode, Output& out)
+{
     const std::uint64_t depth = big::depth(node.index);
     out.append(", depth ");
     out.append(std::to_string(depth));
@@ -61,8 +68,6 @@ void writeinfo(const BigNode& node, const Mode& mode, Output& out)
     }
     out.put(']');
 }
-
-} // namespace
 
 void writefraction(const cw::big::Fraction& f, Output& out)
 {

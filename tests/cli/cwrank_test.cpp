@@ -1,5 +1,6 @@
 // Runs the real cwrank executable and checks what it writes and returns.
 #include "bigoracle.h"
+#include "cwrankrun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,86 +18,9 @@
 
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status;
-};
-
-std::string slurp(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream s;
-    s << file.rdbuf();
-    return s.str();
-}
-
-std::string shellquoted(const std::string& arg)
-{
-    std::string q(1, '\'');
-    for (const char c : arg) {
-        if (c == '\'')
-            q.append("'\\''");
-        else
-            q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
-
-struct Case {
-    std::vector<std::string> args;
-    std::string out, err;
-    int status;
-};
-
-class Cwrank : public ::testing::Test {
-protected:
-    void expect(const std::vector<Case>& cases)
-    {
-        for (const auto& c : cases) {
-            std::string name;
-            for (const auto& a : c.args)
-                name += a.substr(0, 80) + ' ';
-            SCOPED_TRACE(name);
-            const auto r = run(c.args);
-            EXPECT_EQ(r.out, c.out);
-            EXPECT_EQ(r.err, c.err);
-            EXPECT_EQ(r.status, c.status);
-        }
-    }
-
-    std::filesystem::path dir = std::filesystem::temp_directory_path()
-        / ("cwrank_test_" + std::to_string(::getpid()) + "_"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    Outcome runfile(const std::vector<std::string>& args, const std::filesystem::path& input)
-    {
-        std::string command = CWRANK;
-        for (const auto& a : args)
-            command.append(" ").append(shellquoted(a));
-        command.append(" < ").append(shellquoted(input)).append(" > ").append(shellquoted(dir / "out"));
-        command.append(" 2> ").append(shellquoted(dir / "err"));
-        const int raw = std::system(command.c_str());
-        return {slurp(dir / "out"), slurp(dir / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-    }
-    // Runs a shell command line with CWRANK standing for the program.
-    Outcome shell(std::string command)
-    {
-        for (auto at = command.find("CWRANK"); at != std::string::npos; at = command.find("CWRANK"))
-            command.replace(at, 6, CWRANK);
-        command = "{ " + command + "; } > " + shellquoted(dir / "out") + " 2> " + shellquoted(dir / "err");
-        const int raw = std::system(("bash -c " + shellquoted(command)).c_str());
-        return {slurp(dir / "out"), slurp(dir / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-    }
-    Outcome run(const std::vector<std::string>& args, const std::string& input = "")
-    {
-        std::ofstream(dir / "in", std::ios::binary) << input;
-        return runfile(args, dir / "in");
-    }
-};
+using cwranktest::Cwrank;
+using cwranktest::shellquoted;
+using cwranktest::slurp;
 
 TEST_F(Cwrank, ConvertsEachArgumentOnItsOwnLine)
 {
@@ -113,16 +37,26 @@ TEST_F(Cwrank, ConvertsEachArgumentOnItsOwnLine)
         {"6", "3/1\n", "", 0},
         {"007", "1/4\n", "", 0},
         {"75025/28657", "11184810\n", "", 0},
-        {"4/6", "\n", "cwrank: argument 1: '4/6': gemeenschappelijke factor\n", 1},
-        {"63/64", "\n", "cwrank: argument 1: '63/64': illegale breuk\n", 1},
-        {"0/1", "\n", "cwrank: argument 1: '0/1': illegale breuk\n", 1},
-        {"5/0", "\n", "cwrank: argument 1: '5/0': illegale breuk\n", 1},
-        {"1/x", "\n", "cwrank: argument 1: '1/x': illegale breuk\n", 1},
-        {"9223372036854775807", "\n", "cwrank: argument 1: '9223372036854775807': te hoge rangorde\n", 1},
-        {std::string(100, '9'), "\n", "cwrank: argument 1: '" + std::string(60, '9') + "...': te hoge rangorde\n", 1},
-        {"-3", "\n", "cwrank: argument 1: '-3': ongeldige rangorde\n", 1},
-        {"twelve", "\n", "cwrank: argument 1: 'twelve': ongeldige rangorde\n", 1},
-        {"", "\n", "cwrank: argument 1: '': ongeldige rangorde\n", 1},
+        {"4/6", "\n", "cwrank: argument 1: '4/6': gemeenschappelijke factor: both terms are divisible by 2\n", 1},
+        {"63/64", "\n",
+            "cwrank: argument 1: '63/64': illegale breuk: depth 63 is beyond the limit 62 of the default mode "
+            "(--unbounded has no such limit)\n",
+            1},
+        {"0/1", "\n", "cwrank: argument 1: '0/1': illegale breuk: a zero term\n", 1},
+        {"5/0", "\n", "cwrank: argument 1: '5/0': illegale breuk: a zero term\n", 1},
+        {"1/x", "\n", "cwrank: argument 1: '1/x': illegale breuk: the denominator is not a number\n", 1},
+        {"9223372036854775807", "\n",
+            "cwrank: argument 1: '9223372036854775807': te hoge rangorde: beyond the highest rank 9223372036854775806 "
+            "of the default mode (--unbounded has no such limit)\n",
+            1},
+        {std::string(100, '9'), "\n",
+            "cwrank: argument 1: '" + std::string(60, '9')
+                + "...': te hoge rangorde: beyond the highest rank 9223372036854775806 of the default mode "
+                  "(--unbounded has no such limit)\n",
+            1},
+        {"-3", "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
+        {"twelve", "\n", "cwrank: argument 1: 'twelve': ongeldige rangorde: not a number\n", 1},
+        {"", "\n", "cwrank: argument 1: '': ongeldige rangorde: empty\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -155,13 +89,14 @@ TEST_F(Cwrank, OptionsAndUsageErrors)
     EXPECT_NE(bad.err.find("unknown option"), std::string::npos);
     EXPECT_EQ(bad.status, 2);
     const auto dashes = run({"--", "--info"});
-    EXPECT_EQ(dashes.err, "cwrank: argument 1: '--info': ongeldige rangorde\n");
+    EXPECT_EQ(dashes.err, "cwrank: argument 1: '--info': ongeldige rangorde: not a number\n");
     // -h and -v are --help and --version, but items after --.
     EXPECT_EQ(run({"-h"}).out, help.out);
     EXPECT_EQ(run({"-v"}).out, version.out);
     const auto shortafter = run({"--", "-h", "-1"});
-    EXPECT_EQ(
-        shortafter.err, "cwrank: argument 1: '-h': ongeldige rangorde\ncwrank: argument 2: '-1': ongeldige rangorde\n");
+    EXPECT_EQ(shortafter.err,
+        "cwrank: argument 1: '-h': ongeldige rangorde: not a number\n"
+        "cwrank: argument 2: '-1': ongeldige rangorde: a negative sign\n");
     EXPECT_EQ(shortafter.status, 1);
 }
 
@@ -173,11 +108,12 @@ TEST_F(Cwrank, UnprintableBytesAndTheByteOrderMark)
     const auto marked = run({}, bom + "3/5\n" + bom + "3/5\n\x7f\t9\xff\n");
     EXPECT_EQ(marked.out, "9\n\n\n");
     EXPECT_EQ(marked.err,
-        "cwrank: line 2: '\\xEF\\xBB\\xBF3/5': illegale breuk\n"
-        "cwrank: line 3: '\\x7F\\x099\\xFF': ongeldige rangorde\n");
+        "cwrank: line 2: '\\xEF\\xBB\\xBF3/5': illegale breuk: the numerator is not a number\n"
+        "cwrank: line 3: '\\x7F\\x099\\xFF': ongeldige rangorde: not a number\n");
     EXPECT_EQ(marked.status, 1);
     const auto argument = run({bom + "3/5"});
-    EXPECT_EQ(argument.err, "cwrank: argument 1: '\\xEF\\xBB\\xBF3/5': illegale breuk\n");
+    EXPECT_EQ(
+        argument.err, "cwrank: argument 1: '\\xEF\\xBB\\xBF3/5': illegale breuk: the numerator is not a number\n");
     EXPECT_EQ(run({}, bom).out, "");
     EXPECT_EQ(run({}, bom).status, 0);
 }
@@ -189,11 +125,12 @@ TEST_F(Cwrank, StandardInputStaysAlignedWithItsLines)
     const auto r = run({}, input);
     EXPECT_EQ(r.out, "1\n\n2/3\n\n\n5/3\n\n11184810\n");
     EXPECT_EQ(r.err,
-        "cwrank: line 2: '': ongeldige rangorde\n"
-        "cwrank: line 4: '-3': ongeldige rangorde\n"
-        "cwrank: line 5: 'x\\x00y': ongeldige rangorde\n"
+        "cwrank: line 2: '': ongeldige rangorde: empty\n"
+        "cwrank: line 4: '-3': ongeldige rangorde: a negative sign\n"
+        "cwrank: line 5: 'x\\x00y': ongeldige rangorde: not a number\n"
         "cwrank: line 7: '"
-            + std::string(60, '7') + "...': te lange invoer\n");
+            + std::string(60, '7')
+            + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 100000)\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(run({}, "").out, "");
     EXPECT_EQ(run({}, "").status, 0);
@@ -234,15 +171,19 @@ TEST_F(Cwrank, Unbounded)
         {{"--unbounded", two100}, "100/1\n", "", 0},
         {{"--unbounded", "9223372036854775807"}, "1/64\n", "", 0},
         {{"--unbounded", " 007 "}, "1/4\n", "", 0},
-        {{"--unbounded", "1/1000002"}, "\n", "cwrank: argument 1: '1/1000002': illegale breuk\n", 1},
-        {{"--unbounded", "4/6"}, "\n", "cwrank: argument 1: '4/6': gemeenschappelijke factor\n", 1},
-        {{"--unbounded", "0/1"}, "\n", "cwrank: argument 1: '0/1': illegale breuk\n", 1},
-        {{"--unbounded", "5/0"}, "\n", "cwrank: argument 1: '5/0': illegale breuk\n", 1},
-        {{"--unbounded", "1/2/3"}, "\n", "cwrank: argument 1: '1/2/3': illegale breuk\n", 1},
-        {{"--unbounded", "-3"}, "\n", "cwrank: argument 1: '-3': ongeldige rangorde\n", 1},
-        {{"--unbounded", "0x10"}, "\n", "cwrank: argument 1: '0x10': ongeldige rangorde\n", 1},
+        {{"--unbounded", "1/1000002"}, "\n",
+            "cwrank: argument 1: '1/1000002': illegale breuk: depth 1000001 is beyond the limit 1000000 of "
+            "--unbounded\n",
+            1},
+        {{"--unbounded", "4/6"}, "\n",
+            "cwrank: argument 1: '4/6': gemeenschappelijke factor: both terms are divisible by 2\n", 1},
+        {{"--unbounded", "0/1"}, "\n", "cwrank: argument 1: '0/1': illegale breuk: a zero term\n", 1},
+        {{"--unbounded", "5/0"}, "\n", "cwrank: argument 1: '5/0': illegale breuk: a zero term\n", 1},
+        {{"--unbounded", "1/2/3"}, "\n", "cwrank: argument 1: '1/2/3': illegale breuk: more than one slash\n", 1},
+        {{"--unbounded", "-3"}, "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
+        {{"--unbounded", "0x10"}, "\n", "cwrank: argument 1: '0x10': ongeldige rangorde: not a number\n", 1},
         {{"--unbounded", std::string(100001, '1')}, "\n",
-            "cwrank: argument 1: '" + std::string(60, '1') + "...': te lange invoer\n", 1},
+            "cwrank: argument 1: '" + std::string(60, '1') + "...': te lange invoer: more than 100000 characters\n", 1},
         {{"--unbounded", "--info", "64/1"},
             "fraction 64/1, rank 18446744073709551614, depth 63, parent 63/1, "
             "left child 64/65, right child 65/1, path "
@@ -262,8 +203,13 @@ TEST_F(Cwrank, SternBrocotOrder)
         {{"--tree", "sb", "2/3", "3/2", "63/1", "1/63"}, "4\n5\n9223372036854775806\n4611686018427387903\n", "", 0},
         {{"--tree=sb", "4/3"}, "11\n", "", 0}, // path RLL in Stern-Brocot order, LLR in Calkin-Wilf
         {{"--tree=cw", "4/3"}, "8\n", "", 0},
-        {{"--tree=sb", "1/64"}, "\n", "cwrank: argument 1: '1/64': illegale breuk\n", 1},
-        {{"--tree=sb", "9223372036854775807"}, "\n", "cwrank: argument 1: '9223372036854775807': te hoge rangorde\n",
+        {{"--tree=sb", "1/64"}, "\n",
+            "cwrank: argument 1: '1/64': illegale breuk: depth 63 is beyond the limit 62 of the default mode "
+            "(--unbounded has no such limit)\n",
+            1},
+        {{"--tree=sb", "9223372036854775807"}, "\n",
+            "cwrank: argument 1: '9223372036854775807': te hoge rangorde: beyond the highest rank 9223372036854775806 "
+            "of the default mode (--unbounded has no such limit)\n",
             1},
         {{"--tree=sb", "--unbounded", "1/64"}, "9223372036854775807\n", "", 0},
         {{"--tree=sb", "--info", "4/3"},
@@ -272,8 +218,8 @@ TEST_F(Cwrank, SternBrocotOrder)
             "", 0},
         // At depth 62 the children lie below the limit, and say so.
         {{"--tree=sb", "--info", "63/1"},
-            "fraction 63/1, rank 9223372036854775806, depth 62, parent 62/1, left child 125/2 (diepte 63), "
-            "right child 64/1 (diepte 63), path "
+            "fraction 63/1, rank 9223372036854775806, depth 62, parent 62/1, left child 125/2 (depth 63), "
+            "right child 64/1 (depth 63), path "
                 + std::string(62, 'R') + ", continued fraction [63]\n",
             "", 0},
         {{"--tree=sb", "--info", "1"},
@@ -289,11 +235,14 @@ TEST_F(Cwrank, InfoWithinTheWindowsTerms)
     const std::string big = "12200160415121876738/7540113804746346429"; // F(93)/F(92), depth 91
     expect({
         {{"--info", "1/63"},
-            "fraction 1/63, rank 4611686018427387903, depth 62, parent 1/62, left child 1/64 (diepte 63), "
-            "right child 64/63 (diepte 63), path "
+            "fraction 1/63, rank 4611686018427387903, depth 62, parent 1/62, left child 1/64 (depth 63), "
+            "right child 64/63 (depth 63), path "
                 + std::string(62, 'L') + ", continued fraction [0; 63]\n",
             "", 0},
-        {{"--info", "1/4294967296"}, "\n", "cwrank: argument 1: '1/4294967296': illegale breuk\n", 1},
+        {{"--info", "1/4294967296"}, "\n",
+            "cwrank: argument 1: '1/4294967296': illegale breuk: depth 4294967295 is beyond the limit 62 of the "
+            "default mode (--unbounded has no such limit)\n",
+            1},
     });
     const auto r = run({"--info", "--unbounded", big});
     EXPECT_NE(r.out.find("left child 12200160415121876738/19740274219868223167,"), std::string::npos) << r.out;
@@ -397,7 +346,8 @@ TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
     const long before = peak();
     const auto r = shell("{ head -c 64000000 /dev/zero | tr '\\0' 7; printf '\\n5\\n'; } | CWRANK --unbounded");
     EXPECT_EQ(r.out, "\n2/3\n");
-    EXPECT_EQ(r.err, "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer\n");
+    EXPECT_EQ(
+        r.err, "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer: more than 100000 characters\n");
     EXPECT_EQ(r.status, 1);
     const long after = peak();
     EXPECT_LT(after, std::max(before, 1L) + 8 * 1024) << "peak " << after << " kB after " << before << " kB";

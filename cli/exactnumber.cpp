@@ -1,0 +1,129 @@
+#include "exactnumber.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+namespace big = cw::big;
+
+constexpr std::string_view blanks = " \t\r\n\v\f";
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool isdigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::size_t digitrun(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && isdigit(text[end]))
+        ++end;
+    return end - at;
+}
+
+ExactNumber refused(std::string reason)
+{
+    return {std::nullopt, std::move(reason)};
+}
+
+ExactNumber positive(big::Int nom, big::Int denom)
+{
+    if (denom == 0)
+        return refused("a zero denominator");
+    if (nom == 0)
+        return refused("zero");
+    const big::Int factor = gcd(nom, denom);
+    return {big::Fraction {nom / factor, denom / factor}, {}};
+}
+
+ExactNumber fraction(std::string_view text, std::size_t slash)
+{
+    if (text.find('/', slash + 1) != std::string_view::npos)
+        return refused("more than one slash");
+    const auto nom = big::readnumber(text.substr(0, slash));
+    const auto denom = big::readnumber(text.substr(slash + 1));
+    if (!nom || !denom) {
+        const auto denomtext = trimmed(text.substr(slash + 1));
+        const bool negative = denomtext.size() > 1 && denomtext[0] == '-' && isdigit(denomtext[1]);
+        return refused(negative ? "a negative sign" : "not a number");
+    }
+    return positive(*nom, *denom);
+}
+
+// digits[.digits][e[sign]digits], with a digit before or after the point.
+ExactNumber decimal(std::string_view text, std::size_t maxdigits)
+{
+    const std::size_t whole = digitrun(text, 0);
+    std::size_t at = whole;
+    std::size_t fraction = 0;
+    if (at < text.size() && text[at] == '.') {
+        fraction = digitrun(text, at + 1);
+        at += 1 + fraction;
+    }
+    if (whole + fraction == 0)
+        return refused("not a number");
+    std::string_view exponent;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        const std::size_t sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-') ? 1 : 0;
+        const std::size_t length = digitrun(text, at + 1 + sign);
+        if (length == 0)
+            return refused("not a number");
+        exponent = text.substr(at + 1, sign + length);
+        at += 1 + sign + length;
+    }
+    if (at != text.size())
+        return refused("not a number");
+
+    std::string digits(text.substr(0, whole));
+    if (fraction > 0)
+        digits.append(text.substr(whole + 1, fraction));
+    const auto nonzero = digits.find_first_not_of('0');
+    if (nonzero == std::string::npos)
+        return refused("zero");
+    const big::Int mantissa(digits.substr(nonzero), 10);
+    const auto significant = static_cast<long long>(digits.size() - nonzero);
+    // The number is mantissa * 10^scale; its terms written out must stay
+    // within the item's own size. An exponent too large to read is beyond it.
+    constexpr long long huge = 1'000'000'000'000;
+    long long power = 0;
+    if (!exponent.empty()) {
+        const auto* first = exponent.data() + (exponent.front() == '+' ? 1 : 0);
+        if (std::from_chars(first, exponent.data() + exponent.size(), power).ec != std::errc {})
+            power = exponent.front() == '-' ? -huge : huge;
+        power = std::clamp(power, -huge, huge);
+    }
+    const long long scale = power - static_cast<long long>(fraction);
+    const long long limit = static_cast<long long>(maxdigits);
+    if (scale > limit - significant || -scale > limit - 1)
+        return {std::nullopt, "more than " + std::to_string(maxdigits) + " digits written out", true};
+    big::Int ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    return scale < 0 ? positive(mantissa, ten) : positive(mantissa * ten, 1);
+}
+
+} // namespace
+
+ExactNumber readexact(std::string_view text, std::size_t maxdigits)
+{
+    text = trimmed(text);
+    if (text.empty())
+        return refused("empty");
+    if (text.size() > 1 && text[0] == '-' && (isdigit(text[1]) || text[1] == '.'))
+        return refused("a negative sign");
+    if (const auto slash = text.find('/'); slash != std::string_view::npos)
+        return fraction(text, slash);
+    return decimal(text, maxdigits);
+}
+
+} // namespace cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bigtree.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// A positive number read exactly, as the rational its digits denote, in
+// lowest terms; or why it cannot be.
+struct ExactNumber {
+    std::optional<cw::big::Fraction> value;
+    std::string reason; // when there is no value
+    bool toolarge = false; // refused for its size alone
+};
+
+// Reads a decimal number ("3.14159", ".5", "2", "1.5e-3", "6.02E23") or a
+// fraction of two plain numbers ("355/113"), with white space around it.
+// Refuses a sign, zero, a zero denominator, any other text, and a number
+// whose terms written out would have more than maxdigits digits.
+ExactNumber readexact(std::string_view text, std::size_t maxdigits);
+
+} // namespace cli

@@ -1,0 +1,134 @@
+#include "bestapprox.h"
+
+namespace cw::big {
+
+namespace {
+
+// |p/q - x| times q * x.denom.
+Int distance(const Fraction& f, const Fraction& x)
+{
+    return abs(f.nom * x.denom - f.denom * x.nom);
+}
+
+// The next term of a continued fraction whose rest is nom/denom, which
+// becomes the rest after it; nothing when the fraction has ended.
+std::optional<Int> nextterm(Int& nom, Int& denom)
+{
+    if (denom == 0)
+        return std::nullopt;
+    Int term;
+    mpz_fdiv_qr(term.get_mpz_t(), nom.get_mpz_t(), nom.get_mpz_t(), denom.get_mpz_t());
+    swap(nom, denom);
+    return term;
+}
+
+// 2^n - 1: n bits of ones.
+Int ones(std::uint64_t n)
+{
+    Int r;
+    mpz_setbit(r.get_mpz_t(), n);
+    return r - 1;
+}
+
+} // namespace
+
+BestApproximations::BestApproximations(const Fraction& x, std::uint64_t maxdepth)
+    : x_(x)
+    , maxdepth_(maxdepth)
+    , rest_nom_(x.nom)
+    , rest_denom_(x.denom)
+{
+}
+
+// The whole number nearest x: its integer part a0, or a0 + 1 when x lies
+// past the middle, which is when the next term is 1.
+Approximation BestApproximations::start()
+{
+    const Int a0 = *nextterm(rest_nom_, rest_denom_);
+    const bool up = rest_denom_ != 0 && rest_nom_ < 2 * rest_denom_;
+    const Int whole = up ? Int(a0 + 1) : a0;
+    // The first run: a0 right steps from the root, through 2/1, 3/1, ...
+    last_ = {a0, 1};
+    runstart_ = a0;
+    if (a0 <= maxdepth_)
+        runindex_ = ones(a0.get_ui() + 1);
+    bestdistance_ = distance({whole, 1}, x_);
+    bestdenom_ = 1;
+    Approximation a {{whole, 1}, whole - 1, std::nullopt};
+    if (whole >= 1 && whole - 1 <= maxdepth_)
+        a.sbindex = ones(whole.get_ui());
+    return a;
+}
+
+bool BestApproximations::nextrun()
+{
+    if (term_ != 0) { // past the run just walked
+        const Fraction next {prev_.nom + term_ * last_.nom, prev_.denom + term_ * last_.denom};
+        prev_ = last_;
+        last_ = next;
+        if (runindex_ && runstart_ + term_ <= maxdepth_) {
+            const auto length = term_.get_ui();
+            mpz_mul_2exp(runindex_->get_mpz_t(), runindex_->get_mpz_t(), length);
+            if (rightrun_)
+                *runindex_ |= ones(length);
+        } else {
+            runindex_.reset();
+        }
+        runstart_ += term_;
+        rightrun_ = !rightrun_;
+    } else {
+        rightrun_ = false; // after a0's right steps, x lies to the left
+    }
+    const auto term = nextterm(rest_nom_, rest_denom_);
+    if (!term)
+        return false;
+    term_ = *term;
+    j_ = term_ / 2;
+    if (j_ == 0)
+        j_ = 1;
+    candidate_ = {prev_.nom + j_ * last_.nom, prev_.denom + j_ * last_.denom};
+    return true;
+}
+
+std::optional<Int> BestApproximations::indexat(const Int& steps) const
+{
+    if (!runindex_ || runstart_ + steps > maxdepth_)
+        return std::nullopt;
+    const auto n = steps.get_ui();
+    Int index = *runindex_;
+    mpz_mul_2exp(index.get_mpz_t(), index.get_mpz_t(), n);
+    if (rightrun_)
+        index |= ones(n);
+    return index;
+}
+
+std::optional<Approximation> BestApproximations::next()
+{
+    if (!started_) {
+        started_ = true;
+        return start();
+    }
+    for (;;) {
+        if (ended_)
+            return std::nullopt;
+        if (term_ == 0 || j_ > term_) {
+            ended_ = !nextrun();
+            continue;
+        }
+        const Fraction f = candidate_;
+        const Int steps = j_ - 1;
+        candidate_.nom += last_.nom;
+        candidate_.denom += last_.denom;
+        ++j_;
+        if (f.denom == 1)
+            continue; // the start has taken the nearest whole number
+        Int d = distance(f, x_);
+        if (d * bestdenom_ >= bestdistance_ * f.denom)
+            continue; // a run's middle node, no closer than where it began
+        bestdistance_ = std::move(d);
+        bestdenom_ = f.denom;
+        return Approximation {f, runstart_ + steps, indexat(steps)};
+    }
+}
+
+} // namespace cw::big
