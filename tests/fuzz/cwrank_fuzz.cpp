@@ -1,15 +1,18 @@
 // Feeds arbitrary input through cwrank's line reader and item writer, under
 // options and in chunks of a size the input picks, and checks that every
 // input line yields exactly one output line and that every accepted line
-// converts back.
+// converts back; with --approx, that every line yields one list, and that
+// each list is of fractions coming ever closer to the number, read here
+// on its own.
 #include "bigoracle.h"
-#include "oracle.h"
 #include "itemwriter.h"
 #include "linereader.h"
+#include "oracle.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +73,127 @@ void belongtogether(std::string_view nom, std::string_view denom, std::string_vi
         "fraction and rank belong together", rank);
 }
 
+// The number an --approx line denotes, read without cwrank's reader: the
+// documented forms, with the terms written out at most maxitem digits long
+// before they are reduced.
+std::optional<mpq_class> exactnumber(const std::string& line)
+{
+    static const std::regex decimal(R"(^[ \t\v\f\r]*([0-9]*)\.?([0-9]*)(?:[eE]([+-]?[0-9]+))?[ \t\v\f\r]*$)");
+    static const std::regex fraction(R"(^[ \t\v\f\r]*([0-9]+)[ \t\v\f\r]*/[ \t\v\f\r]*([0-9]+)[ \t\v\f\r]*$)");
+    std::smatch m;
+    if (std::regex_match(line, m, fraction)) {
+        const mpz_class nom(m[1].str(), 10), denom(m[2].str(), 10);
+        if (nom == 0 || denom == 0)
+            return std::nullopt;
+        mpq_class x(nom, denom);
+        x.canonicalize();
+        return x;
+    }
+    if (!std::regex_match(line, m, decimal) || m[1].length() + m[2].length() == 0)
+        return std::nullopt;
+    const std::string digits = m[1].str() + m[2].str();
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return std::nullopt;
+    const std::string exponent = m[3].str();
+    if (!exponent.empty()) {
+        const std::string magnitude = exponent.substr(exponent.find_first_of("0123456789"));
+        const auto nonzero = magnitude.find_first_not_of('0');
+        if (nonzero != std::string::npos && magnitude.size() - nonzero > 7)
+            return std::nullopt; // beyond any item's size
+    }
+    const long scale = (exponent.empty() ? 0 : std::stol(exponent)) - static_cast<long>(m[2].length());
+    const auto written = scale >= 0 ? digits.size() - first + scale : static_cast<std::size_t>(1 - scale);
+    if (written > mode.maxitem())
+        return std::nullopt;
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    mpq_class x = scale >= 0 ? mpq_class(mpz_class(digits, 10) * ten) : mpq_class(mpz_class(digits, 10), ten);
+    x.canonicalize();
+    return x;
+}
+
+constexpr unsigned long fuzzmaxdenominator = 1000;
+
+// A node's depth: one less than the sum of its continued fraction's terms.
+mpz_class depth(mpz_class p, mpz_class q)
+{
+    mpz_class sum = -1;
+    while (q != 0) {
+        sum += p / q;
+        p %= q;
+        swap(p, q);
+    }
+    return sum;
+}
+
+// One list: "p/q rank difference[, --info fields]" lines, by increasing
+// denominator up to the limit, each strictly closer to x, the first the
+// whole number nearest x, the last x when its denominator is within the
+// limit.
+void checklist(const std::vector<std::string_view>& list, const mpq_class& x)
+{
+    check(!list.empty(), "a number has a list");
+    mpq_class previous;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string line(list[i]);
+        const auto slash = line.find('/');
+        const auto space = line.find(' ');
+        const auto second = line.find(' ', space + 1);
+        check(slash < space && space != std::string::npos && second != std::string::npos, "fraction rank difference",
+            line);
+        const mpz_class p(line.substr(0, slash), 10), q(line.substr(slash + 1, space - slash - 1), 10);
+        check(q >= 1 && q <= fuzzmaxdenominator && gcd(p, q) == 1, "a reduced fraction within the limit", line);
+        const mpq_class f(p, q);
+        const std::string rank = line.substr(space + 1, second - space - 1);
+        const bool deep = p != 0 && depth(p, q) > (mode.unbounded ? cli::unboundeddepth : cw::maxdepth);
+        check((rank == "-") == (p == 0 || deep), "a rank for every node within the mode's depth", line);
+        if (rank != "-")
+            belongtogether(line.substr(0, slash), line.substr(slash + 1, space - slash - 1), rank);
+        const char sign = line[second + 1];
+        check(
+            (f == x && sign == '0') || (f > x && sign == '+') || (f < x && sign == '-'), "the difference's sign", line);
+        if (i == 0) {
+            mpz_class whole = x.get_num() / x.get_den();
+            if (x - mpq_class(whole) > mpq_class(1, 2))
+                ++whole;
+            check(p == whole && q == 1, "the nearest whole number first", line);
+        } else {
+            check(abs(f - x) < abs(previous - x) && q > previous.get_den(), "ever closer, ever larger denominators",
+                line);
+        }
+        previous = f;
+    }
+    if (x.get_den() <= fuzzmaxdenominator)
+        check(previous == x, "the list ends with the number", list.back());
+}
+
+void checkapprox(std::string_view input, std::string_view output, std::string_view errors)
+{
+    const auto inlines = lines(input);
+    const auto outlines = lines(output);
+    std::size_t at = 0;
+    std::size_t refused = 0;
+    for (std::string_view item : inlines) {
+        if (!item.empty() && item.back() == '\r')
+            item.remove_suffix(1);
+        std::vector<std::string_view> list;
+        while (at < outlines.size() && !outlines[at].empty())
+            list.push_back(outlines[at++]);
+        check(at < outlines.size(), "an empty line ends each list");
+        ++at;
+        const auto x = item.size() <= mode.maxitem() ? exactnumber(std::string(item)) : std::nullopt;
+        check(x.has_value() == !list.empty(), "a list exactly for a number", item);
+        if (x)
+            checklist(list, *x);
+        else
+            ++refused;
+    }
+    check(at == outlines.size(), "nothing after the last list");
+    check(static_cast<std::size_t>(std::count(errors.begin(), errors.end(), '\n')) == refused,
+        "one message per refused line", errors);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -79,8 +203,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mode.info = data[0] & 0x80;
     mode.unbounded = data[0] & 0x40;
     mode.order = data[0] & 0x20 ? cw::Order::sb : cw::Order::cw;
+    mode.approx = data[0] & 0x10;
+    if (mode.approx)
+        mode.maxdenominator = cw::big::lift(fuzzmaxdenominator); // keeps each list short
+    else
+        mode.maxdenominator.reset();
     const bool info = mode.info;
-    const std::size_t chunk = 1 + (data[0] & 0x1F);
+    const std::size_t chunk = 1 + (data[0] & 0x0F);
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     char* outdata = nullptr;
@@ -109,6 +238,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text = input;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
+    if (mode.approx) {
+        checkapprox(text, output, errors);
+        return 0;
+    }
     const auto inlines = lines(text);
     check(output.empty() || output.back() == '\n', "output ends its last line");
     const auto outlines = lines(output);
