@@ -78,7 +78,8 @@ TEST_F(Cwrank, OptionsAndUsageErrors)
     EXPECT_EQ(info.status, 0);
     const auto help = run({"--help"});
     EXPECT_NE(help.out.find("Usage: cwrank"), std::string::npos);
-    for (const char* option : {"--info", "--unbounded", "--tree=sb", "--range A..B", "3 when reading or writing"})
+    for (const char* option : {"--info", "--unbounded", "--tree=sb", "--range A..B", "--approx", "--max-denominator N",
+             "3 when reading or writing"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.status, 0);
     const auto version = run({"--version"});
