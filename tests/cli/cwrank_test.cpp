@@ -67,6 +67,37 @@ TEST_F(Cwrank, ConvertsEachArgumentOnItsOwnLine)
     }
 }
 
+// Each refusal: the window's message first, then why, with the number that
+// decides it.
+TEST_F(Cwrank, RefusalsSayWhy)
+{
+    const std::string bounded = " of the default mode (--unbounded has no such limit)\n";
+    expect({
+        {{"64/1", "1000/1", "-3/5", "3/5/7", "0/1"}, std::string(5, '\n'),
+            "cwrank: argument 1: '64/1': illegale breuk: depth 63 is beyond the limit 62" + bounded
+                + "cwrank: argument 2: '1000/1': illegale breuk: depth 999 is beyond the limit 62" + bounded
+                + "cwrank: argument 3: '-3/5': illegale breuk: a negative sign\n"
+                  "cwrank: argument 4: '3/5/7': illegale breuk: more than one slash\n"
+                  "cwrank: argument 5: '0/1': illegale breuk: a zero term\n",
+            1},
+        {{"18446744073709551616/1", "3/", "5/-2", " -3", "12/18"}, std::string(5, '\n'),
+            "cwrank: argument 1: '18446744073709551616/1': illegale breuk: a term above 18446744073709551615, "
+            "the largest"
+                + bounded
+                + "cwrank: argument 2: '3/': illegale breuk: the denominator is empty\n"
+                  "cwrank: argument 3: '5/-2': illegale breuk: a negative sign\n"
+                  "cwrank: argument 4: ' -3': ongeldige rangorde: a negative sign\n"
+                  "cwrank: argument 5: '12/18': gemeenschappelijke factor: both terms are divisible by 6\n",
+            1},
+        {{"--unbounded", "12/18", "1/" + std::string(1, '1') + std::string(40, '0')}, "\n\n",
+            "cwrank: argument 1: '12/18': gemeenschappelijke factor: both terms are divisible by 6\n"
+            "cwrank: argument 2: '1/1"
+                + std::string(40, '0')
+                + "': illegale breuk: depth of 40 digits is beyond the limit 1000000 of --unbounded\n",
+            1},
+    });
+}
+
 TEST_F(Cwrank, OptionsAndUsageErrors)
 {
     const auto info = run({"--info", "3/5", "0"});
