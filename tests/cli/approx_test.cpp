@@ -80,6 +80,17 @@ TEST_F(Cwrank, ApproximationsOfANumber)
     EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 336);
 }
 
+// Without a bound, 0.3333 = [0; 3, 3333] lists the second half of the run
+// of 3333 steps from 1/3 towards it: j/(1 + 3j) for j = 1667 to 3333.
+TEST_F(Cwrank, ApproximationsWithoutABound)
+{
+    const auto r = run({"--approx", "0.3333"});
+    EXPECT_TRUE(r.out.starts_with("0/1 - -3.33e-1\n1/2 1 +1.67e-1\n1/3 3 +3.33e-5\n1667/5002 - -3.33e-5\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\n3332/9997 - -1.00e-8\n3333/10000 - 0\n\n")) << r.out.substr(r.out.size() - 200);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3 + 1667 + 1);
+    EXPECT_EQ(r.status, 0);
+}
+
 // Each refusal keeps the other numbers' lists, an empty line in its place.
 TEST_F(Cwrank, ApproximationRefusals)
 {
