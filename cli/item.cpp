@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace cli {
 
@@ -55,9 +56,21 @@ big::Int depth(const big::Fraction& f)
     return sum;
 }
 
-std::string toodeep(const big::Fraction& f, std::string_view limit)
+// The same on the window's terms, without allocating.
+std::uint64_t depth(cw::Term nom, cw::Term denom)
 {
-    return words("depth ", depthtext(depth(f)), " is beyond the limit ", limit);
+    std::uint64_t sum = 0;
+    while (denom != 0) {
+        sum += nom / denom;
+        nom %= denom;
+        std::swap(nom, denom);
+    }
+    return sum - 1;
+}
+
+std::string toodeep(std::string_view depth, std::string_view limit)
+{
+    return words("depth ", depth, " is beyond the limit ", limit);
 }
 
 std::string commonfactor(const big::Int& factor)
@@ -92,8 +105,8 @@ Converted boundedfraction(Terms terms, cw::Order order)
     case cw::Verdict::commonfactor:
         return refused(cw::Msg::commonfactor, true, commonfactor(big::lift(cw::gcd(f.nom, f.denom))));
     case cw::Verdict::toodeep:
-        return refused(
-            cw::Msg::illegalfraction, true, toodeep(big::lift(f), words(std::to_string(cw::maxdepth), defaultlimit)));
+        return refused(cw::Msg::illegalfraction, true,
+            toodeep(std::to_string(depth(f.nom, f.denom)), words(std::to_string(cw::maxdepth), defaultlimit)));
     }
     const auto index = static_cast<std::uint64_t>(check.rank) + 1;
     return {cw::Msg::none, {}, true, SmallNode {f, cw::toorder(index, order)}};
@@ -130,7 +143,7 @@ Converted unboundedfraction(Terms terms, cw::Order order)
     big::Fraction f {std::move(*nom), std::move(*denom)};
     auto index = big::fraction2index(f.nom, f.denom, unboundeddepth, order);
     if (!index)
-        return refused(cw::Msg::illegalfraction, true, toodeep(f, unboundedlimit));
+        return refused(cw::Msg::illegalfraction, true, toodeep(depthtext(depth(f)), unboundedlimit));
     return {cw::Msg::none, {}, true, BigNode {std::move(f), std::move(*index)}};
 }
 

@@ -185,8 +185,12 @@ TEST_F(Cwrank, LargeInputRunsInConstantMemory)
         for (int i = 0; i < 2000000; ++i)
             big << i << '\n' << (i % 977 + 1) << '/' << (i % 983 + 1000) << '\n';
     }
-    std::string command = CWRANK;
-    command.append(" < ").append(shellquoted(dir / "big")).append(" | wc -l > ").append(shellquoted(dir / "count"));
+    // Under the address sanitizer, freed memory is held back for a while:
+    // without that quarantine the peak is cwrank's own. Its many refusals go
+    // to a file.
+    std::string command = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 " CWRANK;
+    command.append(" < ").append(shellquoted(dir / "big")).append(" 2> ").append(shellquoted(dir / "err"));
+    command.append(" | wc -l > ").append(shellquoted(dir / "count"));
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(slurp(dir / "count"), "4000000\n");
     const long after = peak();
