@@ -1,5 +1,7 @@
 #include "exactnumber.h"
 
+#include "reasons.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -8,16 +10,6 @@ namespace cli {
 namespace {
 
 namespace big = cw::big;
-
-constexpr std::string_view blanks = " \t\r\n\v\f";
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 bool isdigit(char c)
 {
@@ -54,9 +46,7 @@ ExactNumber fraction(std::string_view text, std::size_t slash)
     const auto nom = big::readnumber(text.substr(0, slash));
     const auto denom = big::readnumber(text.substr(slash + 1));
     if (!nom || !denom) {
-        const auto denomtext = trimmed(text.substr(slash + 1));
-        const bool negative = denomtext.size() > 1 && denomtext[0] == '-' && isdigit(denomtext[1]);
-        return refused(negative ? "a negative sign" : "not a number");
+        return refused(negativenumber(text.substr(slash + 1)) ? "a negative sign" : "not a number");
     }
     return positive(*nom, *denom);
 }
@@ -116,10 +106,10 @@ ExactNumber decimal(std::string_view text, std::size_t maxdigits)
 
 ExactNumber readexact(std::string_view text, std::size_t maxdigits)
 {
-    text = trimmed(text);
+    text = cw::trimblanks(text);
     if (text.empty())
         return refused("empty");
-    if (text.size() > 1 && text[0] == '-' && (isdigit(text[1]) || text[1] == '.'))
+    if (negativenumber(text) || text.starts_with("-."))
         return refused("a negative sign");
     if (const auto slash = text.find('/'); slash != std::string_view::npos)
         return fraction(text, slash);

@@ -2,6 +2,7 @@
 
 #include "fractioncheck.h"
 #include "numbertext.h"
+#include "reasons.h"
 
 #include <limits>
 #include <string>
@@ -13,16 +14,6 @@ namespace {
 
 namespace big = cw::big;
 
-// The pieces of a reason, one after the other.
-template <typename... Piece> std::string words(const Piece&... pieces)
-{
-    std::string out;
-    (out.append(pieces), ...);
-    return out;
-}
-
-const std::string defaultlimit = " of the default mode (--unbounded has no such limit)";
-
 Converted refused(cw::Msg why, bool wasfraction, std::string reason)
 {
     return {why, std::move(reason), wasfraction, SmallNode {}};
@@ -31,10 +22,9 @@ Converted refused(cw::Msg why, bool wasfraction, std::string reason)
 // Why a number's text cannot be read; name says which number it is.
 std::string unreadable(std::string_view text, std::string_view name)
 {
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos)
+    if (cw::trimblanks(text).empty())
         return words(name, "empty");
-    if (text[first] == '-' && first + 1 < text.size() && text[first + 1] >= '0' && text[first + 1] <= '9')
+    if (negativenumber(text))
         return "a negative sign";
     return words(name, "not a number");
 }

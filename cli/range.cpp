@@ -3,6 +3,7 @@
 #include "item.h"
 #include "nodetext.h"
 #include "numbertext.h"
+#include "reasons.h"
 #include "sbwalk.h"
 
 namespace cli {
@@ -16,15 +17,6 @@ template <typename Number> struct Bound {
     std::string why;
 };
 
-// The pieces of a message, one after the other. (Appending, not operator+,
-// which GCC 12 warns of wrongly when a piece is a string_view's copy.)
-template <typename... Piece> std::string words(const Piece&... pieces)
-{
-    std::string out;
-    (out.append(pieces), ...);
-    return out;
-}
-
 Bound<cw::Rank> boundedbound(std::string_view text)
 {
     const auto rank = cw::readrank(text);
@@ -32,9 +24,7 @@ Bound<cw::Rank> boundedbound(std::string_view text)
         return {rank.value, {}};
     if (rank.refusal == cw::Msg::invalidrank)
         return {std::nullopt, words("'", text, "' is not a number")};
-    return {std::nullopt,
-        words(text, " is beyond the highest rank ", std::to_string(cw::maxrank),
-            " of the default mode (--unbounded has no such limit)")};
+    return {std::nullopt, words(text, " is beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit)};
 }
 
 Bound<big::Int> unboundedbound(std::string_view text)

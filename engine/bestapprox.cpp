@@ -75,10 +75,8 @@ bool BestApproximations::nextrun()
             runindex_.reset();
         }
         runstart_ += term_;
-        rightrun_ = !rightrun_;
-    } else {
-        rightrun_ = false; // after a0's right steps, x lies to the left
     }
+    rightrun_ = !rightrun_; // the first run after a0's right steps goes left
     const auto term = nextterm(rest_nom_, rest_denom_);
     if (!term)
         return false;

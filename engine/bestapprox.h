@@ -49,7 +49,7 @@ private:
     Fraction candidate_;
     Int runstart_ = 0; // the depth of the run's first node
     std::optional<Int> runindex_; // the Stern-Brocot index of that node
-    bool rightrun_ = true; // the run's steps: right (x above) or left
+    bool rightrun_ = true; // the run's steps: right (x above) or left; a0's run first
     Int bestdistance_, bestdenom_; // |p/q - x| = bestdistance / (bestdenom * x.denom)
 };
 

@@ -20,12 +20,17 @@ bool isdigits(std::string_view text)
 
 } // namespace
 
-std::optional<std::string_view> numberdigits(std::string_view text)
+std::string_view trimblanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::optional<std::string_view> numberdigits(std::string_view text)
+{
+    text = trimblanks(text);
     if (!isdigits(text))
         return std::nullopt;
     return text;

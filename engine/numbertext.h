@@ -19,6 +19,9 @@ struct NumberText {
     std::uint64_t value; // meaningful only when status is ok
 };
 
+// The text without the white space around it.
+std::string_view trimblanks(std::string_view text);
+
 // The digits of a readable number, without the white space around them;
 // nothing for text that is no number.
 std::optional<std::string_view> numberdigits(std::string_view text);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "numbertext.h"
+
+#include <string>
+#include <string_view>
+
+// The words cwrank gives after a refusal's message, saying why.
+namespace cli {
+
+// The pieces of a reason, one after the other. (Appending, not operator+,
+// which GCC 12 warns of wrongly when a piece is a string_view's copy.)
+template <typename... Piece> std::string words(const Piece&... pieces)
+{
+    std::string out;
+    (out.append(pieces), ...);
+    return out;
+}
+
+// After a limit of the default mode.
+inline constexpr std::string_view defaultlimit = " of the default mode (--unbounded has no such limit)";
+
+// Whether the text, white space around it aside, is a minus before a digit.
+inline bool negativenumber(std::string_view text)
+{
+    text = cw::trimblanks(text);
+    return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
+}
+
+} // namespace cli
