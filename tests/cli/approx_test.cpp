@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -91,6 +93,22 @@ TEST_F(Cwrank, ApproximationsWithoutABound)
     EXPECT_EQ(r.status, 0);
 }
 
+// The example in --help is what cwrank prints for it.
+TEST_F(Cwrank, TheHelpsExampleIsTrue)
+{
+    const std::string help = run({"--help"}).out;
+    const auto at = help.find("'cwrank --approx 0.6' lists");
+    ASSERT_NE(at, std::string::npos) << help;
+    std::istringstream lines(run({"--approx", "0.6"}).out);
+    std::ostringstream listed; // its lines, after the help's indent, joined by commas
+    listed << std::setw(17) << "";
+    const char* comma = "";
+    for (std::string line; std::getline(lines, line) && !line.empty(); comma = ", ")
+        listed << comma << line;
+    const auto next = help.find('\n', at) + 1;
+    EXPECT_EQ(help.substr(next, help.find('\n', next) - next), listed.str());
+}
+
 // Each refusal keeps the other numbers' lists, an empty line in its place.
 TEST_F(Cwrank, ApproximationRefusals)
 {
@@ -110,9 +128,9 @@ TEST_F(Cwrank, ApproximationRefusals)
             "cwrank: argument 10: '3/-5': ongeldig getal: a negative sign\n"
             "cwrank: argument 11: '1.2.3': ongeldig getal: not a number\n",
             1},
-        {{"--approx", "1" + std::string(1000, '0')}, "\n",
-            "cwrank: argument 1: '1" + std::string(59, '0') + "...': te lange invoer: more than 1000 characters"
-                + limits + "\n",
+        {{"--approx", std::string("1").append(1000, '0')}, "\n",
+            "cwrank: argument 1: '" + std::string("1").append(59, '0')
+                + "...': te lange invoer: more than 1000 characters" + limits + "\n",
             1},
         {{"--approx", "--max-denominator", "0", "2"}, "",
             "cwrank: --max-denominator needs a whole number of at least 1, not '0'" + tryhelp, 2},
@@ -123,7 +141,7 @@ TEST_F(Cwrank, ApproximationRefusals)
     });
     const auto sizes
         = run({"--approx", "--max-denominator", "1", "1e999", "1e1000", "1e-998", "1e-1000", "1e99999999999999999999"});
-    EXPECT_EQ(sizes.out, "1" + std::string(999, '0') + "/1 - 0\n\n\n0/1 - -1.00e-998\n\n\n\n");
+    EXPECT_EQ(sizes.out, std::string("1").append(999, '0') + "/1 - 0\n\n\n0/1 - -1.00e-998\n\n\n\n");
     EXPECT_EQ(sizes.err,
         "cwrank: argument 2: '1e1000': ongeldig getal: more than 1000 digits written out" + limits
             + "\n"
