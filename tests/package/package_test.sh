@@ -66,6 +66,12 @@ done
 
 # The unpacked programs run.
 [ "$("$root/usr/bin/cwrank" 3/5 9)" = $'9\n3/5' ] || fail "unpacked cwrank does not convert"
+[ "$("$root/usr/bin/cwrank" --approx --max-denominator 3 0.6)" = $'1/1 0 +4.00e-1\n1/2 1 -1.00e-1\n2/3 5 +6.67e-2' ] \
+    || fail "unpacked cwrank --approx does not list"
+manual=$(MANWIDTH=80 man -E UTF-8 -l "$root/usr/share/man/man1/cwrank.1.gz" 2>/dev/null)
+for words in "--max-denominator N" "ongeldig getal" "limit_denominator"; do
+    grep -qF -- "$words" <<<"$manual" || fail "the installed cwrank(1) does not describe '$words'"
+done
 help=$(unset DISPLAY WAYLAND_DISPLAY; QT_QPA_PLATFORM=xcb "$root/usr/bin/rangorde" --help)
 grep -q '^Usage: rangorde' <<<"$help" || fail "rangorde --help needs a display"
 version=$(unset DISPLAY WAYLAND_DISPLAY; QT_QPA_PLATFORM=xcb "$root/usr/bin/rangorde" --version)
