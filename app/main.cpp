@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "form1.h"
 #include "startupid.h"
 #include "urlopener.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qttexts);
 
+    installaccessibility();
     DesktopUrlOpener opener;
     TForm1 Form1(opener);
     startupid.mark(Form1); // before the window is mapped, where the window manager reads it

@@ -1,4 +1,5 @@
 // Starts the real window and quits at its first paint.
+#include "accessibility.h"
 #include "firstpaint.h"
 #include "form1.h"
 #include "urlopener.h"
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    installaccessibility();
     DesktopUrlOpener opener;
     TForm1 form(opener);
     FirstPaint firstpaint;

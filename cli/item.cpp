@@ -36,28 +36,6 @@ std::string depthtext(const big::Int& depth)
     return digits.size() <= 20 ? digits : words("of ", std::to_string(digits.size()), " digits");
 }
 
-// The depth of a fraction in lowest terms: one less than the sum of the
-// terms of its continued fraction.
-big::Int depth(const big::Fraction& f)
-{
-    big::Int sum = -1;
-    for (const auto& term : big::continuedfraction(f))
-        sum += term;
-    return sum;
-}
-
-// The same on the window's terms, without allocating.
-std::uint64_t depth(cw::Term nom, cw::Term denom)
-{
-    std::uint64_t sum = 0;
-    while (denom != 0) {
-        sum += nom / denom;
-        nom %= denom;
-        std::swap(nom, denom);
-    }
-    return sum - 1;
-}
-
 std::string toodeep(std::string_view depth, std::string_view limit)
 {
     return words("depth ", depth, " is beyond the limit ", limit);
@@ -96,7 +74,7 @@ Converted boundedfraction(Terms terms, cw::Order order)
         return refused(cw::Msg::commonfactor, true, commonfactor(big::lift(cw::gcd(f.nom, f.denom))));
     case cw::Verdict::toodeep:
         return refused(cw::Msg::illegalfraction, true,
-            toodeep(std::to_string(depth(f.nom, f.denom)), words(std::to_string(cw::maxdepth), defaultlimit)));
+            toodeep(std::to_string(cw::depth(f)), words(std::to_string(cw::maxdepth), defaultlimit)));
     }
     const auto index = static_cast<std::uint64_t>(check.rank) + 1;
     return {cw::Msg::none, {}, true, SmallNode {f, cw::toorder(index, order)}};
@@ -133,7 +111,7 @@ Converted unboundedfraction(Terms terms, cw::Order order)
     big::Fraction f {std::move(*nom), std::move(*denom)};
     auto index = big::fraction2index(f.nom, f.denom, unboundeddepth, order);
     if (!index)
-        return refused(cw::Msg::illegalfraction, true, toodeep(depthtext(depth(f)), unboundedlimit));
+        return refused(cw::Msg::illegalfraction, true, toodeep(depthtext(big::depth(f)), unboundedlimit));
     return {cw::Msg::none, {}, true, BigNode {std::move(f), std::move(*index)}};
 }
 
@@ -163,10 +141,7 @@ Converted convert(std::string_view item, const Mode& mode)
 
 SmallNode nodeofrank(cw::Rank rank, cw::Order order)
 {
-    // Both orders have the same rows, so the window's depth limit holds in either.
-    const auto index = static_cast<std::uint64_t>(rank) + 1;
-    const auto cwrank = static_cast<cw::Rank>(cw::fromorder(index, order) - 1);
-    return {cw::rank2fraction(cwrank), index};
+    return {cw::fractionat(rank, order), static_cast<std::uint64_t>(rank) + 1};
 }
 
 BigNode nodeofrank(const cw::big::Int& rank, cw::Order order)

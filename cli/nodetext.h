@@ -31,7 +31,8 @@ void writefraction(const cw::big::Fraction& f, Output& out);
 void writenode(const Node& node, bool wasfraction, const Mode& mode, Output& out);
 
 // The --info fields after the fraction and the rank: ", depth 3, parent
-// 3/2, ..., continued fraction [0; 1, 1, 2]".
+// 3/2, ..., continued fraction [0; 1, 1, 2]", of a node whose index in the
+// mode's order is known.
 void writeplace(const BigNode& node, const Mode& mode, Output& out);
 
 } // namespace cli

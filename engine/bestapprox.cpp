@@ -10,26 +10,6 @@ Int distance(const Fraction& f, const Fraction& x)
     return abs(f.nom * x.denom - f.denom * x.nom);
 }
 
-// The next term of a continued fraction whose rest is nom/denom, which
-// becomes the rest after it; nothing when the fraction has ended.
-std::optional<Int> nextterm(Int& nom, Int& denom)
-{
-    if (denom == 0)
-        return std::nullopt;
-    Int term;
-    mpz_fdiv_qr(term.get_mpz_t(), nom.get_mpz_t(), nom.get_mpz_t(), denom.get_mpz_t());
-    swap(nom, denom);
-    return term;
-}
-
-// 2^n - 1: n bits of ones.
-Int ones(std::uint64_t n)
-{
-    Int r;
-    mpz_setbit(r.get_mpz_t(), n);
-    return r - 1;
-}
-
 } // namespace
 
 BestApproximations::BestApproximations(const Fraction& x, std::uint64_t maxdepth)

@@ -1,5 +1,6 @@
 #include "bigtree.h"
 
+#include "describedtext.h"
 #include "numbertext.h"
 
 #include <algorithm>
@@ -19,6 +20,33 @@ std::uint64_t depth(const Int& index)
     return mpz_sizeinbase(index.get_mpz_t(), 2) - 1;
 }
 
+Int ones(std::uint64_t n)
+{
+    Int r;
+    mpz_setbit(r.get_mpz_t(), n);
+    return r - 1;
+}
+
+std::optional<Int> nextterm(Int& nom, Int& denom)
+{
+    if (denom == 0)
+        return std::nullopt;
+    Int term;
+    mpz_fdiv_qr(term.get_mpz_t(), nom.get_mpz_t(), nom.get_mpz_t(), denom.get_mpz_t());
+    swap(nom, denom);
+    return term;
+}
+
+Int depth(const Fraction& f)
+{
+    Int nom = f.nom;
+    Int denom = f.denom;
+    Int sum = -1;
+    while (const auto term = nextterm(nom, denom))
+        sum += *term;
+    return sum;
+}
+
 Int reversepath(const Int& index)
 {
     std::string bits = index.get_str(2);
@@ -28,37 +56,31 @@ Int reversepath(const Int& index)
 
 namespace {
 
+// The terms a0, a1, ... of the continued fraction are the runs of the path
+// from the bottom up, ones and zeros in turn, the last one step short.
 std::optional<Int> cwindex(const Int& nom, const Int& denom, std::uint64_t maxdepth)
 {
     Int n = nom;
     Int d = denom;
     Int index = 0;
-    Int q;
     std::uint64_t depth = 0;
-    // Walking up, the first steps are the lowest path bits.
-    while (n != d) {
-        const bool right = n > d;
-        Int& big = right ? n : d;
-        const Int& small = right ? d : n;
-        mpz_fdiv_qr(q.get_mpz_t(), big.get_mpz_t(), big.get_mpz_t(), small.get_mpz_t());
-        if (big == 0) { // small is 1: the run ends at the root
-            q -= 1;
-            big = 1;
-        }
-        if (!q.fits_ulong_p() || q.get_ui() > maxdepth - depth)
+    bool right = true;
+    while (auto term = nextterm(n, d)) {
+        if (d == 0) // the last term: its last step would be the node itself
+            *term -= 1;
+        if (!term->fits_ulong_p() || term->get_ui() > maxdepth - depth)
             return std::nullopt;
-        const auto run = q.get_ui();
+        const auto run = term->get_ui();
         if (right && run < 64) {
             for (std::uint64_t bit = depth; bit < depth + run; ++bit)
                 mpz_setbit(index.get_mpz_t(), bit);
         } else if (right) { // a long run of ones, a word at a time
-            Int ones = 1;
-            mpz_mul_2exp(ones.get_mpz_t(), ones.get_mpz_t(), run);
-            ones -= 1;
-            mpz_mul_2exp(ones.get_mpz_t(), ones.get_mpz_t(), depth);
-            index |= ones;
+            Int bits = ones(run);
+            mpz_mul_2exp(bits.get_mpz_t(), bits.get_mpz_t(), depth);
+            index |= bits;
         }
         depth += run;
+        right = !right;
     }
     mpz_setbit(index.get_mpz_t(), depth);
     return index;
@@ -90,15 +112,6 @@ Fraction cwfraction(const Int& index)
     return f;
 }
 
-std::optional<Fraction> cwparent(const Fraction& f)
-{
-    if (f.nom == f.denom)
-        return std::nullopt;
-    if (f.denom < f.nom)
-        return Fraction {f.nom - f.denom, f.denom};
-    return Fraction {f.nom, f.denom - f.nom};
-}
-
 Neighbours sbneighbours(const Fraction& f)
 {
     // f is the mediant of p/q and r/s with n*q - d*p = 1, 0 < q <= d.
@@ -124,14 +137,14 @@ Neighbours sbneighbours(const Fraction& f)
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order)
 {
     auto index = cwindex(nom, denom, maxdepth);
-    if (index && order == Order::sb)
-        index = reversepath(*index);
+    if (index)
+        index = toorder(*index, order);
     return index;
 }
 
 Fraction index2fraction(const Int& index, Order order)
 {
-    return cwfraction(order == Order::sb ? reversepath(index) : index);
+    return cwfraction(toorder(index, order));
 }
 
 std::string pathletters(const Int& index)
@@ -147,12 +160,8 @@ std::string pathletters(const Int& index)
 std::vector<Int> continuedfraction(Fraction f)
 {
     std::vector<Int> terms;
-    Int q;
-    while (f.denom != 0) {
-        mpz_fdiv_qr(q.get_mpz_t(), f.nom.get_mpz_t(), f.nom.get_mpz_t(), f.denom.get_mpz_t());
-        terms.push_back(q);
-        std::swap(f.nom, f.denom);
-    }
+    while (auto term = nextterm(f.nom, f.denom))
+        terms.push_back(std::move(*term));
     return terms;
 }
 
@@ -160,11 +169,55 @@ Neighbours neighbours(const Fraction& f, Order order)
 {
     switch (order) {
     case Order::cw:
-        return {cwparent(f), {f.nom, f.nom + f.denom}, {f.nom + f.denom, f.denom}};
+        return {calkinwilfparent(f), {f.nom, f.nom + f.denom}, {f.nom + f.denom, f.denom}};
     case Order::sb:
         return sbneighbours(f);
     }
     return {}; // not reached: every order is named above
+}
+
+namespace {
+
+std::optional<Neighbour<Fraction>> neighbour(const std::optional<Fraction>& f, std::uint64_t depth)
+{
+    return f ? std::optional(Neighbour<Fraction> {*f, depth}) : std::nullopt;
+}
+
+std::string digits(const Int& n)
+{
+    return n.get_str();
+}
+
+} // namespace
+
+Description describe(const Fraction& f, const std::optional<Int>& index, Order order)
+{
+    Description d {f, order, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, {}, false};
+    Int nom = f.nom;
+    Int denom = f.denom;
+    std::uint64_t sum = 0;
+    while (const auto term = nextterm(nom, denom)) {
+        d.continuedfraction.push_back(term->get_ui());
+        sum += d.continuedfraction.back();
+    }
+    d.depth = sum - 1;
+    if (index)
+        d.rank = *index - 1;
+    auto near = neighbours(f, order);
+    d.parent = neighbour(near.parent, d.depth - 1);
+    d.leftchild = neighbour(std::move(near.leftchild), d.depth + 1);
+    d.rightchild = neighbour(std::move(near.rightchild), d.depth + 1);
+    return d;
+}
+
+std::string infotext(const Description& d)
+{
+    return described::infotext(d, digits);
+}
+
+std::string placetext(const Description& d)
+{
+    return described::placetext(d, digits);
 }
 
 } // namespace cw::big

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "description.h"
 #include "tree.h"
 
 #include <gmpxx.h>
@@ -57,6 +58,25 @@ std::uint64_t depth(const Int& index);
 // cw::reversepath.
 Int reversepath(const Int& index);
 
+// The index in the order of the node at a Calkin-Wilf index, and the other
+// way round.
+inline Int toorder(const Int& index, Order order)
+{
+    return order == Order::sb ? reversepath(index) : index;
+}
+
+// 2^n - 1: n bits of ones.
+Int ones(std::uint64_t n);
+
+// One step of Euclid under a continued fraction: the next term of a
+// continued fraction whose rest is nom/denom, which becomes the rest after
+// it; nothing when the fraction has ended (a zero denominator).
+std::optional<Int> nextterm(Int& nom, Int& denom);
+
+// The depth of the node of f's reduced form, both terms at least 1: one less
+// than the sum of the terms of its continued fraction.
+Int depth(const Fraction& f);
+
 // The path as letters, L for a left and R for a right step; "-" for the root.
 std::string pathletters(const Int& index);
 
@@ -71,5 +91,15 @@ struct Neighbours {
     Fraction rightchild;
 };
 Neighbours neighbours(const Fraction& f, Order order);
+
+// The description of f's node (see description.h) on numbers of any size:
+// every neighbour, none marked, and the rank from f's index in the order
+// where the caller has found one within its depth limit. f in lowest terms
+// with both terms at least 1 and a depth below 2^64 - 1, so that every term
+// of its continued fraction fits 64 bits.
+using Description = DescriptionOf<Fraction, Int>;
+Description describe(const Fraction& f, const std::optional<Int>& index, Order order);
+std::string infotext(const Description& d);
+std::string placetext(const Description& d);
 
 } // namespace cw::big

@@ -9,21 +9,18 @@ SternBrocotWalk::SternBrocotWalk(Rank rank)
     , depth_(63 - __builtin_clzll(index_))
 {
     assert(rank >= 0 && rank <= maxrank);
-    levels_[0] = {{0, 1}, {1, 0}};
+    levels_[0] = {};
     for (int level = 1; level <= depth_; ++level) {
-        const Fraction mid = mediant(level - 1);
-        const Bounds& up = levels_[static_cast<std::size_t>(level - 1)];
         const bool right = (index_ >> (depth_ - level)) & 1;
-        levels_[static_cast<std::size_t>(level)] = right ? Bounds {mid, up.high} : Bounds {up.low, mid};
+        levels_[static_cast<std::size_t>(level)]
+            = levels_[static_cast<std::size_t>(level - 1)].down(right ? Side::right : Side::left);
     }
 }
 
 void SternBrocotWalk::descendleft(int from)
 {
-    for (int level = from + 1; level <= depth_; ++level) {
-        const auto& up = levels_[static_cast<std::size_t>(level - 1)];
-        levels_[static_cast<std::size_t>(level)] = {up.low, mediant(level - 1)};
-    }
+    for (int level = from + 1; level <= depth_; ++level)
+        levels_[static_cast<std::size_t>(level)] = levels_[static_cast<std::size_t>(level - 1)].down(Side::left);
 }
 
 void SternBrocotWalk::next()
@@ -38,8 +35,7 @@ void SternBrocotWalk::next()
     }
     // The node `rights` levels up was a left child: its sibling, then left.
     const int level = depth_ - rights;
-    const auto& up = levels_[static_cast<std::size_t>(level - 1)];
-    levels_[static_cast<std::size_t>(level)] = {mediant(level - 1), up.high};
+    levels_[static_cast<std::size_t>(level)] = levels_[static_cast<std::size_t>(level - 1)].down(Side::right);
     descendleft(level);
 }
 

@@ -172,13 +172,35 @@ std::uint64_t reversepath(std::uint64_t index)
     return (reversebits(index) >> (64 - depth)) | leading;
 }
 
-std::optional<Fraction> parent(Fraction f)
+std::optional<Rank> rankin(Fraction f, Order order)
 {
-    if (f.nom <= 1 && f.denom <= 1)
+    const auto rank = fraction2rank(f.nom, f.denom);
+    if (!rank)
         return std::nullopt;
-    if (f.denom < f.nom)
-        return Fraction {f.nom - f.denom, f.denom};
-    return Fraction {f.nom, f.denom - f.nom};
+    return static_cast<Rank>(toorder(static_cast<std::uint64_t>(*rank) + 1, order) - 1);
+}
+
+Fraction fractionat(Rank rank, Order order)
+{
+    return rank2fraction(static_cast<Rank>(toorder(static_cast<std::uint64_t>(rank) + 1, order) - 1));
+}
+
+std::uint64_t depth(Fraction f)
+{
+    assert(f.nom != 0 && f.denom != 0);
+    std::uint64_t sum = 0;
+    while (f.denom != 0)
+        sum += nextterm(f);
+    return sum - 1;
+}
+
+std::optional<Fraction> mediant(Fraction a, Fraction b)
+{
+    const auto nom = checkedsum(a.nom, b.nom);
+    const auto denom = checkedsum(a.denom, b.denom);
+    if (!nom || !denom)
+        return std::nullopt;
+    return Fraction {*nom, *denom};
 }
 
 } // namespace cw

@@ -39,25 +39,60 @@ std::optional<Rank> fraction2rank(Term nom, Term denom);
 // such a fraction fits a Term (the largest is F(64), at depth 62).
 Fraction rank2fraction(Rank rank);
 
-// The tree moves. The child moves give nothing when a sum would not fit a
-// Term. The parent move gives nothing for a fraction with both terms at most
-// 1 (the root, and the zero-term fractions 0/1, 1/0, 0/0); from equal terms
-// it leaves a zero denominator, and it never wraps.
+// The same in the order: the rank of f in the order, under the contract of
+// fraction2rank, and the fraction at a rank of the order (0 to maxrank).
+// Both orders have the same rows, so the depth limit holds in either.
+std::optional<Rank> rankin(Fraction f, Order order);
+Fraction fractionat(Rank rank, Order order);
+
+// One step of Euclid under a continued fraction: its next term, of the rest
+// f, which becomes the rest after the term; the fraction has ended when the
+// rest's denominator is zero. f.denom must not be zero.
+inline Term nextterm(Fraction& rest)
+{
+    const Term term = rest.nom / rest.denom;
+    rest = {rest.denom, rest.nom % rest.denom};
+    return term;
+}
+
+// The depth of the node of f's reduced form: one less than the sum of the
+// terms of f's continued fraction, found by Euclid in at most about 93
+// divisions. Both terms at least 1; the result is at most 2^64 - 2 (for
+// 18446744073709551615/1), as the sum never exceeds the larger term.
+std::uint64_t depth(Fraction f);
+
+// The Calkin-Wilf tree moves. The child moves give nothing when a sum would
+// not fit a Term. The parent move gives nothing for a fraction with both
+// terms at most 1 (the root, and the zero-term fractions 0/1, 1/0, 0/0);
+// from equal terms it leaves a zero denominator, and it never wraps. The
+// parent step is the same for 64-bit terms and GMP's.
 std::optional<Fraction> leftchild(Fraction f);
 std::optional<Fraction> rightchild(Fraction f);
-std::optional<Fraction> parent(Fraction f);
+template <typename F> std::optional<F> calkinwilfparent(const F& f)
+{
+    if (f.nom <= 1 && f.denom <= 1)
+        return std::nullopt;
+    if (f.denom < f.nom)
+        return F {f.nom - f.denom, f.denom};
+    return F {f.nom, f.denom - f.nom};
+}
+inline std::optional<Fraction> parent(Fraction f)
+{
+    return calkinwilfparent(f);
+}
+
+// The mediant (a.nom + b.nom)/(a.denom + b.denom), or nothing when a sum
+// would not fit a Term.
+std::optional<Fraction> mediant(Fraction a, Fraction b);
 
 // The index (rank + 1, at least 1) of the same row with the path read
 // backwards: the bits below the leading one reversed. It maps a Calkin-Wilf
 // index to the Stern-Brocot index of the same fraction, and back.
 std::uint64_t reversepath(std::uint64_t index);
 
-// The index of a rank of the other order, from or to the Calkin-Wilf order.
-inline std::uint64_t toorder(std::uint64_t cwindex, Order order)
-{
-    return order == Order::sb ? reversepath(cwindex) : cwindex;
-}
-inline std::uint64_t fromorder(std::uint64_t index, Order order)
+// The index in the order of the node at a Calkin-Wilf index, and the other
+// way round: reading the path backwards is its own inverse.
+inline std::uint64_t toorder(std::uint64_t index, Order order)
 {
     return order == Order::sb ? reversepath(index) : index;
 }

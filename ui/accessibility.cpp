@@ -1,9 +1,7 @@
 #include "accessibility.h"
 
-#include "form1.h"
+#include "accessibleroles.h"
 #include "messageline.h"
-#include "treeview.h"
-#include "treewindow.h"
 #include "vcl/timage.h"
 #include "vcl/tspeedbutton.h"
 
@@ -74,12 +72,13 @@ public:
 // the current node selected, and focused while the picture has the focus.
 class TreeItem final : public QAccessibleInterface {
 public:
-    TreeItem(TreeView* view, int node)
+    TreeItem(QWidget* view, const NodePicture& nodes, int node)
         : view_(view)
+        , nodes_(nodes)
         , node_(node)
     {
     }
-    bool isValid() const override { return view_ && node_ < static_cast<int>(view_->scene().nodes.size()); }
+    bool isValid() const override { return view_ && node_ < nodes_.nodecount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view_->window()->windowHandle(); }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
@@ -89,28 +88,25 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? view_->nodename(node_) : QString();
+        return t == QAccessible::Name && isValid() ? nodes_.nodename(node_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
-    QRect rect() const override
-    {
-        const QRect local = view_->noderect(node_).toAlignedRect();
-        return {view_->mapToGlobal(local.topLeft()), local.size()};
-    }
+    QRect rect() const override { return isValid() ? nodes_.nodeonscreen(node_) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::TreeItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
         s.focusable = true;
         s.selectable = true;
-        const bool marked = isValid() && view_->scene().marked == node_;
+        const bool marked = isValid() && nodes_.currentnode() == node_;
         s.selected = marked;
         s.focused = marked && view_->hasFocus();
         return s;
     }
 
 private:
-    QPointer<TreeView> view_;
+    QPointer<QWidget> view_;
+    const NodePicture& nodes_; // the view's, so valid while view_ is
     int node_;
 };
 
@@ -119,23 +115,24 @@ private:
 // the current node changes, and speaks it.
 class TreePicture final : public QAccessibleWidget {
 public:
-    explicit TreePicture(TreeView* view)
+    TreePicture(QWidget* view, const NodePicture& nodes)
         : QAccessibleWidget(view, QAccessible::Tree)
+        , nodes_(nodes)
     {
     }
     ~TreePicture() override { drop(); }
-    int childCount() const override { return static_cast<int>(view()->scene().nodes.size()); }
+    int childCount() const override { return nodes_.nodecount(); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (generation_ != view()->generation()) {
+        if (generation_ != nodes_.generation()) {
             drop();
-            generation_ = view()->generation();
+            generation_ = nodes_.generation();
         }
         auto& item = items_[index];
         if (!item) {
-            item = new TreeItem(view(), index);
+            item = new TreeItem(widget(), nodes_, index);
             QAccessible::registerAccessibleInterface(item);
         }
         return item;
@@ -149,23 +146,23 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        const int marked = view()->scene().marked;
-        return marked >= 0 && view()->hasFocus() ? child(marked) : nullptr;
+        const auto current = nodes_.currentnode();
+        return current && widget()->hasFocus() ? child(*current) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const auto node = view()->nodeat(view()->mapFromGlobal(QPoint(x, y)));
+        const auto node = nodes_.nodeatscreen(QPoint(x, y));
         return node ? child(*node) : nullptr;
     }
 
 private:
-    TreeView* view() const { return static_cast<TreeView*>(widget()); }
     void drop() const
     {
         for (const auto& [index, item] : items_)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
         items_.clear();
     }
+    const NodePicture& nodes_;
     mutable std::map<int, QAccessibleInterface*> items_;
     mutable int generation_ = -1;
 };
@@ -174,20 +171,16 @@ private:
 // the classes are told by type, so a rename cannot lose a control.
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
-    // A top-level QWidget reads as a nameless filler; the two windows are
-    // windows named by their titles.
-    if (auto* form = qobject_cast<TForm1*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
-    if (auto* tree = qobject_cast<TreeWindow*>(object))
-        return new QAccessibleWidget(tree, QAccessible::Window);
+    if (object->isWidgetType() && dynamic_cast<NamedWindow*>(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (auto* button = qobject_cast<TSpeedButton*>(object))
         return new Pressable<TSpeedButton>(button, QAccessible::Button);
     if (auto* image = qobject_cast<TImage*>(object))
         return new Pressable<TImage>(image, QAccessible::Link);
     if (auto* line = qobject_cast<MessageLine*>(object))
         return new Notification(line);
-    if (auto* view = qobject_cast<TreeView*>(object))
-        return new TreePicture(view);
+    if (const auto* nodes = dynamic_cast<const NodePicture*>(object); nodes && object->isWidgetType())
+        return new TreePicture(static_cast<QWidget*>(object), *nodes);
     return nullptr;
 }
 

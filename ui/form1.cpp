@@ -1,11 +1,12 @@
 #include "form1.h"
 
-#include "accessibility.h"
+#include "fonts.h"
+#include "formcontrols.h"
 #include "formpalette.h"
 #include "homepage.h"
 #include "messageline.h"
 #include "pictures.h"
-#include "treewindow.h"
+#include "treecompanion.h"
 #include "urlopener.h"
 #include "vcl/colors.h"
 #include "vcl/tedit.h"
@@ -15,74 +16,24 @@
 #include "words.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QScreen>
-
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
-#include <algorithm>
 
 namespace {
 
-QFont arial(int pixelheight, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelheight);
-    font.setBold(bold);
-    // Whole-pixel glyph advances, so captions measure as the layout was drawn for.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
+using formcontrols::button;
+using formcontrols::edit;
+using formcontrols::label;
+using formcontrols::spin;
+using formcontrols::tag;
 
-template <typename Label = QLabel>
-Label* label(const QString& name, const QString& caption, QRect geometry, QWidget* parent)
-{
-    auto* l = new Label(parent);
-    l->setObjectName(name);
-    l->setText(caption);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFocusPolicy(Qt::NoFocus);
-    // Drawn on the button face, a label would otherwise paint with the
-    // button-text colour and never show the colour it is given.
-    l->setForegroundRole(QPalette::WindowText);
-    return l;
-}
-
-// A command code as the Tag of the control that gives it.
-template <typename Code> int tag(Code code)
-{
-    return static_cast<int>(code);
-}
-
-TEdit* edit(const QString& name, cw::Field field, int maxlength, QRect geometry, QWidget* parent)
-{
-    auto* e = new TEdit(name, tag(field), maxlength, parent);
-    e->setGeometry(geometry);
-    e->setFont(arial(16, true));
-    return e;
-}
-
-TSpeedButton* spin(const QString& name, cw::StepCode code, pictures::Chevron chevron, QRect geometry, QWidget* parent)
-{
-    auto* b = new TSpeedButton(name, tag(code), parent);
-    b->setGeometry(geometry);
-    b->setGlyph(pictures::transparent(pictures::spinglyph(chevron)));
-    return b;
-}
-
-TSpeedButton* button(
-    const QString& name, int tagnumber, const QString& caption, const QFont& font, QRect geometry, QWidget* parent)
-{
-    auto* b = new TSpeedButton(name, tagnumber, parent);
-    b->setGeometry(geometry);
-    b->setText(caption);
-    b->setFont(font);
-    b->setFontColor(qcolor(cw::clBlue));
-    return b;
-}
+// The auto-repeat of a held spin button: its first period, then each one
+// shorter by a step down to the fastest (500, 450, ..., 150 ms).
+constexpr int firstrepeat = 500;
+constexpr int repeatstep = 50;
+constexpr int fastestrepeat = 150;
 
 // The spin commands of a field, as its spin buttons give them.
 struct Spin {
@@ -114,32 +65,6 @@ std::optional<cw::Field> fieldof(const TEdit* edit)
 QString characters(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Delete ? QString() : event.text();
-}
-
-// Puts a window of about 800 by 600 where it leaves this one uncovered: to
-// its right, left, below or above, as far as the screen has room, made
-// smaller to fit; where there is no such room it stays where it is.
-void placebeside(QWidget& window, QRect frame, QRect screen)
-{
-    constexpr int gap = 8;
-    const QRect sides[] = {
-        {QPoint(frame.right() + gap, screen.top()), screen.bottomRight()},
-        {screen.topLeft(), QPoint(frame.left() - gap, screen.bottom())},
-        {QPoint(screen.left(), frame.bottom() + gap), screen.bottomRight()},
-        {screen.topLeft(), QPoint(screen.right(), frame.top() - gap)},
-    };
-    for (const QRect& room : sides) {
-        if (room.width() < 400 || room.height() < 300)
-            continue;
-        const QSize size(std::min(800, room.width()), std::min(600, room.height()));
-        const int top = std::clamp(frame.top(), room.top(), room.bottom() - size.height() + 1);
-        const int left = room.left() == screen.left() && room.right() < frame.left()
-            ? room.right() - size.width() + 1
-            : std::clamp(frame.left(), room.left(), room.right() - size.width() + 1);
-        window.resize(size);
-        window.move(left, top);
-        return;
-    }
 }
 
 } // namespace
@@ -180,10 +105,10 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
           QStringLiteral("right child"), arial(16), {536, 112, 81, 33}, this))
     , display_(*nomedit, *denomedit, *rankedit, *msgtext)
     , converter_(display_)
+    , tree_(new TreeCompanion(*this, converter_))
 {
-    installaccessibility();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("breuk naar rangorde conversie"));
+    setWindowTitle(QString(words::mainwindowtitle));
     setWindowIcon(QIcon(pictures::transparent(pictures::icon())));
     setFixedSize(630, 228);
     move(255, 124);
@@ -227,10 +152,7 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     for (auto* b : {parentbtn, leftchildbtn, rightchildbtn})
         connect(b, &QAbstractButton::clicked, this, [this, b] { parentbtnClick(b); });
     connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
-    display_.whendone([this] {
-        if (tree_ && tree_->isVisible())
-            tree_->follow({converter_.state().nom, converter_.state().denom});
-    });
+    display_.whendone([this] { tree_->follow(); });
 
     FormCreate();
 }
@@ -264,6 +186,8 @@ bool TForm1::keycommand(const QKeyEvent& key, cw::Field field)
         converter_.treestep(cw::TreeCode::leftchild);
     else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Right)
         converter_.treestep(cw::TreeCode::rightchild);
+    else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_B)
+        toggletree();
     else
         return false;
     return true;
@@ -299,7 +223,7 @@ void TForm1::nomplusMouseDown(TSpeedButton* sender)
         return;
     converter_.stepcommand(*code);
     repeatcode_ = code;
-    Timer1->setInterval(500);
+    Timer1->setInterval(firstrepeat);
     Timer1->setEnabled(true);
 }
 
@@ -310,8 +234,8 @@ void TForm1::Timer1Timer()
         return;
     }
     converter_.stepcommand(*repeatcode_);
-    if (Timer1->interval() >= 200)
-        Timer1->setInterval(Timer1->interval() - 50);
+    if (Timer1->interval() - repeatstep >= fastestrepeat)
+        Timer1->setInterval(Timer1->interval() - repeatstep);
 }
 
 void TForm1::nomeditMouseUp(TSpeedButton*)
@@ -343,35 +267,12 @@ void TForm1::Image1Click()
 
 void TForm1::toggletree()
 {
-    if (tree_ && tree_->isVisible() && !tree_->isMinimized()) {
-        tree_->close();
-        return;
-    }
-    if (!tree_) {
-        tree_ = new TreeWindow(this);
-        tree_->setAttribute(Qt::WA_ShowWithoutActivating); // the typing goes on here
-        connect(tree_, &TreeWindow::picked, this, [this](cw::Fraction f) { converter_.setfraction(f); });
-        connect(tree_, &TreeWindow::moved, this, [this](TreeView::Move move) {
-            switch (move) {
-            case TreeView::Move::parent:
-                converter_.treestep(cw::TreeCode::parent);
-                break;
-            case TreeView::Move::leftchild:
-                converter_.treestep(cw::TreeCode::leftchild);
-                break;
-            case TreeView::Move::rightchild:
-                converter_.treestep(cw::TreeCode::rightchild);
-                break;
-            case TreeView::Move::root:
-                converter_.setfraction({1, 1});
-                break;
-            }
-        });
-        placebeside(*tree_, frameGeometry(), screen()->availableGeometry());
-    }
-    tree_->follow({converter_.state().nom, converter_.state().denom});
-    tree_->showNormal();
-    tree_->raise();
+    tree_->toggle();
+}
+
+TreeWindow* TForm1::treewindow() const
+{
+    return tree_->window();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
@@ -379,10 +280,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     if (childAt(event->pos())) // a control's own click, not the free area's
         return;
     QMenu menu(this);
-    QAction* show = menu.addAction(QStringLiteral("Boom tonen"));
-    show->setCheckable(true);
-    show->setChecked(tree_ && tree_->isVisible());
-    connect(show, &QAction::triggered, this, &TForm1::toggletree);
+    tree_->additem(menu);
     menu.exec(event->globalPos());
 }
 
@@ -415,12 +313,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         for (const QChar c : characters(key)) {
             char16_t ch = c.unicode();
             FormKeyPress(ch);
-            if (ch == 0) {
-                // Swallowed: the field never sees the key, nor its shortcut.
-                if (key.key() == Qt::Key_B && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
-                    toggletree();
-                return true;
-            }
+            if (ch == 0)
+                return true; // swallowed: the field never sees the key, nor its shortcut
         }
         return false;
     }

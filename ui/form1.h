@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibleroles.h"
 #include "converter.h"
 #include "formdisplay.h"
 
@@ -15,14 +16,16 @@ class TEdit;
 class TImage;
 class TSpeedButton;
 class TTimer;
+class TreeCompanion;
 class TreeWindow;
 class UrlOpener;
 
-// The one window: three number fields with spin buttons, the jump and tree
+// The main window: three number fields with spin buttons, the jump and tree
 // buttons, the message line and the logo. It owns the converter and turns
-// keys, clicks, held buttons and timer ticks into its commands. The form
-// sees every key of its fields first (key preview), as its handlers expect.
-class TForm1 : public QWidget {
+// keys, clicks, held buttons and timer ticks into its commands; the tree
+// window beside it is its companion's. The form sees every key of its
+// fields first (key preview), as its handlers expect.
+class TForm1 : public QWidget, public NamedWindow {
     Q_OBJECT
 public:
     explicit TForm1(UrlOpener& opener, QWidget* parent = nullptr);
@@ -37,7 +40,7 @@ public:
     // Opens the tree window beside this one, or closes it (Ctrl+B).
     void toggletree();
     // The tree window, once it has been opened.
-    TreeWindow* treewindow() const { return tree_; }
+    TreeWindow* treewindow() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,8 +65,8 @@ private:
     void parentbtnClick(TSpeedButton* sender);
 
     TEdit* activeedit() const;
-    // The keyboard's own commands (arrows, Ctrl+Home/End, Alt+arrows) in a
-    // field; true when the key was one of them.
+    // The keyboard's own commands (arrows, Ctrl+Home/End, Alt+arrows,
+    // Ctrl+B) in a field; true when the key was one of them.
     bool keycommand(const QKeyEvent& key, cw::Field field);
 
     UrlOpener& opener_;
@@ -89,7 +92,7 @@ private:
     TSpeedButton* rightchildbtn;
     FormDisplay display_;
     cw::Converter converter_;
-    TreeWindow* tree_ = nullptr;
+    TreeCompanion* tree_;
     std::optional<cw::Field> editcode_; // the field to take over at the next key release
     std::optional<cw::StepCode> repeatcode_; // the spin command repeated while its button is held
 };

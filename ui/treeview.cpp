@@ -1,6 +1,8 @@
 #include "treeview.h"
 
+#include "fonts.h"
 #include "treecolors.h"
+#include "words.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -15,14 +17,14 @@ namespace {
 
 constexpr double pitch = 1.15; // node widths between the centres of slots side by side
 constexpr double rowgap = 30; // pixels between rows
-constexpr double padding = 8;
-
-QFont nodefont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    return font;
-}
+constexpr double padding = 8; // inside a node's box, around its lines
+constexpr double margin = 20; // around the picture and the neighbourhood fitted into view
+constexpr double inview = 10; // room kept around the current node when it is brought into view
+constexpr double zoomstep = 1.25; // one wheel step or Ctrl+plus; Ctrl+minus divides by it
+constexpr double smallest = 0.1; // the zoom's limits
+constexpr double largest = 4.0;
+constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
+constexpr int fontheight = 13;
 
 QString term(cw::Term t)
 {
@@ -31,7 +33,7 @@ QString term(cw::Term t)
 
 QString ranktext(const tree::Node& node)
 {
-    return node.rank ? QString::number(*node.rank) : QStringLiteral("buiten bereik");
+    return node.rank ? QString::number(*node.rank) : QString(words::buitenbereik);
 }
 
 } // namespace
@@ -41,9 +43,12 @@ TreeView::TreeView(QWidget* parent)
 {
     setObjectName(QStringLiteral("treeview"));
     setFocusPolicy(Qt::StrongFocus);
-    setFont(nodefont());
+    // Default hinting: an SVG export has no hinted glyph advances to keep to.
+    QFont font = arial(fontheight);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    setFont(font);
     setAutoFillBackground(false);
-    setAccessibleName(QStringLiteral("boom"));
+    setAccessibleName(QString(words::boom));
 }
 
 void TreeView::setscene(tree::Scene scene, bool ranks)
@@ -84,7 +89,7 @@ QRectF TreeView::bounds() const
     QRectF all;
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
         all = all.united(scenerect(i));
-    return all.adjusted(-20, -20, 20, 20);
+    return all.adjusted(-margin, -margin, margin, margin);
 }
 
 QRectF TreeView::noderect(int node) const
@@ -105,7 +110,23 @@ QString TreeView::nodename(int node) const
 {
     const auto& n = scene_.nodes[static_cast<std::size_t>(node)];
     const QString fraction = term(n.fraction.nom) + u'/' + term(n.fraction.denom);
-    return fraction + QStringLiteral(", rangorde ") + ranktext(n);
+    return fraction + words::rangordevan + ranktext(n);
+}
+
+QRect TreeView::nodeonscreen(int node) const
+{
+    const QRect local = noderect(node).toAlignedRect();
+    return {mapToGlobal(local.topLeft()), local.size()};
+}
+
+std::optional<int> TreeView::nodeatscreen(QPoint point) const
+{
+    return nodeat(mapFromGlobal(point));
+}
+
+std::optional<int> TreeView::currentnode() const
+{
+    return scene_.marked >= 0 ? std::optional(scene_.marked) : std::nullopt;
 }
 
 void TreeView::draw(QPainter& painter) const
@@ -182,14 +203,14 @@ QRectF TreeView::neighbourhood() const
         if (y >= row - 1)
             area = area.united(scenerect(i));
     }
-    return area.adjusted(-20, -20, 20, 20);
+    return area.adjusted(-margin, -margin, margin, margin);
 }
 
 void TreeView::bringintoview()
 {
     if (scene_.marked < 0)
         return;
-    const QRectF shown = noderect(scene_.marked).adjusted(-10, -10, 10, 10);
+    const QRectF shown = noderect(scene_.marked).adjusted(-inview, -inview, inview, inview);
     if (rect().contains(shown.toAlignedRect()))
         return;
     // The neighbourhood's centre to the view's, which shows the node and as
@@ -198,19 +219,24 @@ void TreeView::bringintoview()
     update();
 }
 
-void TreeView::fitwithin(double largest)
+void TreeView::fit()
+{
+    fitwithin(largest);
+}
+
+void TreeView::fitwithin(double upto)
 {
     if (scene_.marked < 0)
         return;
     const QRectF area = neighbourhood();
-    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), 0.1, largest);
+    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), smallest, upto);
     offset_ = area.center() * scale_ - QPointF(width() / 2.0, height() / 2.0);
     update();
 }
 
 void TreeView::zoom(double factor, QPointF around)
 {
-    const double next = std::clamp(scale_ * factor, 0.1, 4.0);
+    const double next = std::clamp(scale_ * factor, smallest, largest);
     const QPointF at = (around + offset_) / scale_; // the picture point under `around`
     scale_ = next;
     offset_ = at * scale_ - around;
@@ -221,7 +247,7 @@ void TreeView::wheelEvent(QWheelEvent* event)
 {
     const QPoint steps = event->angleDelta();
     if (event->modifiers() & Qt::ControlModifier) {
-        zoom(steps.y() > 0 ? 1.25 : 0.8, event->position());
+        zoom(steps.y() > 0 ? zoomstep : 1 / zoomstep, event->position());
     } else {
         offset_ -= QPointF(steps.x(), steps.y()) / 2;
         update();
@@ -242,7 +268,7 @@ void TreeView::mouseMoveEvent(QMouseEvent* event)
     if (!pressed_)
         return;
     const QPointF delta = event->position() - *pressed_;
-    if (!dragged_ && delta.manhattanLength() < 5)
+    if (!dragged_ && delta.manhattanLength() < dragthreshold)
         return;
     dragged_ = true;
     offset_ -= delta;
@@ -268,9 +294,9 @@ void TreeView::keyPressEvent(QKeyEvent* event)
     const QPointF centre(width() / 2.0, height() / 2.0);
     if (modifiers & Qt::ControlModifier) {
         if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
-            zoom(1.25, centre);
+            zoom(zoomstep, centre);
         else if (event->key() == Qt::Key_Minus)
-            zoom(0.8, centre);
+            zoom(1 / zoomstep, centre);
         else
             QWidget::keyPressEvent(event);
         return;
@@ -281,16 +307,16 @@ void TreeView::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Up:
-        emit moved(Move::parent);
+        emit moved(cw::Move::parent);
         break;
     case Qt::Key_Left:
-        emit moved(Move::leftchild);
+        emit moved(cw::Move::leftchild);
         break;
     case Qt::Key_Right:
-        emit moved(Move::rightchild);
+        emit moved(cw::Move::rightchild);
         break;
     case Qt::Key_Home:
-        emit moved(Move::root);
+        emit moved(cw::Move::root);
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessibleroles.h"
+#include "ancestry.h"
 #include "treescene.h"
 
 #include <QWidget>
@@ -14,18 +16,16 @@ class QPainter;
 // into view whenever that changes. It reports a click on a node and the
 // keys Up (parent), Left and Right (children) and Home (root); it changes
 // no fraction itself.
-class TreeView : public QWidget {
+class TreeView : public QWidget, public NodePicture {
     Q_OBJECT
 public:
-    enum class Move : std::uint8_t { parent, leftchild, rightchild, root };
-
     explicit TreeView(QWidget* parent);
 
     void setscene(tree::Scene scene, bool ranks);
     const tree::Scene& scene() const { return scene_; }
     // Scales and scrolls so that the current node, its parent and what is
     // drawn below it fill the view.
-    void fit() { fitwithin(4.0); }
+    void fit();
     void zoom(double factor, QPointF around);
     // A node's box in the view's coordinates, and in the whole picture's.
     QRectF noderect(int node) const;
@@ -34,15 +34,20 @@ public:
     // The whole picture at its natural size, as it is exported.
     QRectF bounds() const;
     void draw(QPainter& painter) const;
+    // For assistive technology: node i of the scene is item i.
+    int nodecount() const override { return static_cast<int>(scene_.nodes.size()); }
     // The spoken name of a node: its fraction and, within the limit, its rank.
-    QString nodename(int node) const;
+    QString nodename(int node) const override;
+    QRect nodeonscreen(int node) const override;
+    std::optional<int> nodeatscreen(QPoint point) const override;
+    std::optional<int> currentnode() const override;
     // Counts the scenes shown, so that what describes a node can tell it
     // was drawn for an earlier one.
-    int generation() const { return generation_; }
+    int generation() const override { return generation_; }
 
 signals:
     void picked(cw::Fraction fraction);
-    void moved(Move move);
+    void moved(cw::Move move);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,7 +61,8 @@ protected:
 
 private:
     QRectF neighbourhood() const;
-    void fitwithin(double largest);
+    // Fits the neighbourhood at a scale of at most upto.
+    void fitwithin(double upto);
     QPointF toview(QPointF p) const { return p * scale_ - offset_; }
     void bringintoview();
     void announce();

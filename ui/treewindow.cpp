@@ -1,7 +1,9 @@
 #include "treewindow.h"
 
+#include "description.h"
 #include "formpalette.h"
 #include "treecolors.h"
+#include "words.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -25,7 +27,42 @@ QString text(cw::Fraction f)
 
 QString title(cw::Order order)
 {
-    return order == cw::Order::sb ? QStringLiteral("Stern-Brocot-boom") : QStringLiteral("Calkin-Wilf-boom");
+    return order == cw::Order::sb ? QString(words::sternbrocotboom) : QString(words::calkinwilfboom);
+}
+
+// The line under the picture: a deep node's path has a letter a level, and
+// more than a line can show is cut before it is measured, which would take
+// long for a million; what is left out is said in words.
+constexpr qsizetype longestline = 1000;
+
+QString cut(const std::string& line)
+{
+    if (line.size() <= static_cast<std::size_t>(longestline))
+        return QString::fromStdString(line);
+    const QString shown = QString::fromUtf8(line.data(), longestline);
+    return shown + words::ingekort.toString().arg(static_cast<qulonglong>(line.size()) - longestline);
+}
+
+// The state line: why the fraction has no rank, and what the picture leaves out.
+QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep)
+{
+    QString state;
+    switch (scene.state) {
+    case tree::State::node:
+        if (deep)
+            state = QString(words::dieper).arg(text(current)).arg(cw::maxdepth);
+        break;
+    case tree::State::commonfactor:
+        state = QString(words::gemeenfactor).arg(text(current), text(scene.shown));
+        break;
+    case tree::State::zeroterm:
+        state = QString(words::nulterm).arg(text(current));
+        break;
+    }
+    if (scene.hidden > 0)
+        state += (state.isEmpty() ? QString() : QString(words::statenext))
+            + QString(words::verborgen).arg(scene.hidden);
+    return state;
 }
 
 } // namespace
@@ -35,7 +72,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
     , cworder_(new QRadioButton(QStringLiteral("Calkin-Wilf"), this))
     , sborder_(new QRadioButton(QStringLiteral("Stern-Brocot"), this))
-    , ranks_(new QCheckBox(QStringLiteral("rangorde"), this))
+    , ranks_(new QCheckBox(QString(words::rangorde), this))
     , state_(new QLabel(this))
     , info_(new QLabel(this))
     , message_(new QLabel(this))
@@ -44,7 +81,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     setPalette(formpalette());
     setAutoFillBackground(true);
     resize(800, 600);
-    auto* fit = new QPushButton(QStringLiteral("passend"), this);
+    auto* fit = new QPushButton(QString(words::passend), this);
     fit->setObjectName(QStringLiteral("fit"));
     cworder_->setObjectName(QStringLiteral("cworder"));
     sborder_->setObjectName(QStringLiteral("sborder"));
@@ -53,10 +90,10 @@ TreeWindow::TreeWindow(QWidget* parent)
     info_->setObjectName(QStringLiteral("info"));
     message_->setObjectName(QStringLiteral("message"));
     info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    fit->setToolTip(QStringLiteral("de buurt van de huidige knoop passend maken"));
+    fit->setToolTip(QString(words::passendtip));
     cworder_->setChecked(true);
     for (auto* label : {state_, info_, message_}) {
-        label->setAccessibleName(label == info_ ? QStringLiteral("gegevens") : QStringLiteral("melding"));
+        label->setAccessibleName(label == info_ ? QString(words::gegevens) : QString(words::melding));
         label->setMinimumWidth(1); // long lines are cut, not the window widened
     }
 
@@ -78,7 +115,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(ranks_, &QCheckBox::toggled, this, &TreeWindow::redraw);
     connect(fit, &QPushButton::clicked, view_, &TreeView::fit);
     connect(view_, &TreeView::picked, this, &TreeWindow::picked);
-    connect(view_, &TreeView::moved, this, &TreeWindow::keymove);
+    connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
     setWindowTitle(title(order_));
     redraw();
@@ -101,48 +138,12 @@ void TreeWindow::setorder(cw::Order order)
 void TreeWindow::redraw()
 {
     tree::Scene scene = tree::scene(current_, order_);
-    QString state;
-    switch (scene.state) {
-    case tree::State::node:
-        if (!tree::rankin(scene.shown, order_))
-            state = text(current_) + QStringLiteral(" ligt dieper dan 62: de rangorde valt buiten het bereik");
-        break;
-    case tree::State::commonfactor:
-        state = text(current_) + QStringLiteral(" heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is ")
-            + text(scene.shown);
-        break;
-    case tree::State::zeroterm:
-        state = text(current_) + QStringLiteral(" staat niet in de boom: een term is nul");
-        break;
-    }
-    if (scene.hidden > 0)
-        state += (state.isEmpty() ? QString() : QStringLiteral("; "))
-            + QStringLiteral("%1 hogere voorouders niet getekend").arg(scene.hidden);
-    state_->setText(state);
-    const QString line = scene.state == tree::State::zeroterm ? QString() : tree::info(scene.shown, order_);
-    // A deep node's path has a letter a level; more than a line can show is
-    // cut before it is measured, which would take long for a million.
-    constexpr qsizetype longest = 1000;
-    info_->setText(line.size() > longest ? line.left(longest) + QStringLiteral("…") : line);
+    std::optional<cw::Description> facts;
+    if (scene.state != tree::State::zeroterm)
+        facts = cw::describe(scene.shown, order_);
+    state_->setText(stateline(scene, current_, facts && !facts->rank));
+    info_->setText(facts ? cut(cw::infotext(*facts)) : QString());
     view_->setscene(std::move(scene), ranks_->isChecked());
-}
-
-void TreeWindow::keymove(TreeView::Move move)
-{
-    if (move == TreeView::Move::root) {
-        emit picked({1, 1});
-        return;
-    }
-    if (order_ == cw::Order::cw) {
-        emit moved(move);
-        return;
-    }
-    const auto near = tree::neighbours(current_, order_);
-    const auto& target = move == TreeView::Move::parent ? near.parent
-        : move == TreeView::Move::leftchild             ? near.leftchild
-                                                        : near.rightchild;
-    if (target)
-        emit picked(*target);
 }
 
 void TreeWindow::say(const QString& text, const QColor& color)
@@ -163,7 +164,7 @@ bool TreeWindow::exportto(const QString& path)
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     if (!svg && !png) {
-        say(QStringLiteral("niet opgeslagen: kies een naam op .svg of .png"), treecolors::outofrange);
+        say(QString(words::kiesnaam), treecolors::outofrange);
         return false;
     }
     const QRectF area = view_->bounds();
@@ -193,18 +194,17 @@ bool TreeWindow::exportto(const QString& path)
     written = written && file.commit();
     if (!written) {
         file.cancelWriting();
-        say(QStringLiteral("niet opgeslagen: ") + path + QStringLiteral(": ") + file.errorString(),
-            treecolors::outofrange);
+        say(QString(words::nietopgeslagen).arg(path, file.errorString()), treecolors::outofrange);
         return false;
     }
-    say(QStringLiteral("opgeslagen: ") + path, treecolors::text);
+    say(QString(words::opgeslagen).arg(path), treecolors::text);
     return true;
 }
 
 void TreeWindow::save()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Boom opslaan"), QStringLiteral("boom.svg"), QStringLiteral("SVG (*.svg);;PNG (*.png)"));
+        this, QString(words::boomopslaan), QString(words::boomsvg), QString(words::filters));
     if (!path.isEmpty())
         exportto(path);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessibleroles.h"
+#include "ancestry.h"
 #include "tree.h"
 #include "treeview.h"
 
@@ -12,8 +14,8 @@ class QRadioButton;
 // The second window: the tree around the current fraction, in Calkin-Wilf
 // or Stern-Brocot order, with the fraction's --info line below and a line of
 // its own for what it reports. It shows what it is given (follow) and asks
-// for changes through its signals; the main window decides.
-class TreeWindow : public QWidget {
+// for changes through its signal; the main window decides.
+class TreeWindow : public QWidget, public NamedWindow {
     Q_OBJECT
 public:
     explicit TreeWindow(QWidget* parent);
@@ -30,15 +32,14 @@ public:
     QString message() const;
 
 signals:
-    // A node picked with the mouse, or reached with the keys in the
-    // Stern-Brocot order: to become the fraction as if typed.
+    // A node picked with the mouse: to become the fraction as if typed.
     void picked(cw::Fraction fraction);
-    // A key move in the Calkin-Wilf order: the converter's own tree commands.
-    void moved(TreeView::Move move);
+    // A key move (Up, Left, Right, Home) in the order shown, to be taken
+    // from the main window's fraction (see cw::moveto).
+    void moved(cw::Move move);
 
 private:
     void redraw();
-    void keymove(TreeView::Move move);
     void save();
     void say(const QString& text, const QColor& color);
 

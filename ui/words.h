@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QStringView>
 
-// The window's own words other than the status messages: what names the
-// fields, the buttons and the logo, and what a screen reader says of an
-// outcome besides its message.
+// The windows' own words other than the status messages: what names the
+// fields, the buttons, the logo and the tree window's controls, what a
+// screen reader says of an outcome besides its message, and the tree
+// window's lines. A %1 or %2 is filled in with QString::arg.
 namespace words {
 
 inline constexpr QLatin1String teller("teller");
@@ -18,5 +20,30 @@ inline constexpr QLatin1String klikvoor("klik voor "); // before the host name o
 // Spoken after a refusal that greys the rank: the shown rank is no longer the fraction's.
 inline constexpr QLatin1String verouderd("rangorde verouderd");
 inline constexpr QLatin1String between(", "); // between the values spoken after a message
+inline constexpr QLatin1String mainwindowtitle("breuk naar rangorde conversie");
+inline constexpr QLatin1String boomtonen("Boom tonen"); // the free area's menu item
+
+// The tree window.
+inline constexpr QLatin1String calkinwilfboom("Calkin-Wilf-boom");
+inline constexpr QLatin1String sternbrocotboom("Stern-Brocot-boom");
+inline constexpr QLatin1String passend("passend");
+inline constexpr QLatin1String passendtip("de buurt van de huidige knoop passend maken");
+inline constexpr QLatin1String boom("boom"); // the picture
+inline constexpr QLatin1String gegevens("gegevens"); // the description line
+inline constexpr QLatin1String melding("melding");
+inline constexpr QLatin1String buitenbereik("buiten bereik"); // a node's rank below the depth limit
+inline constexpr QLatin1String rangordevan(", rangorde "); // after a node's fraction, when spoken
+inline constexpr QLatin1String dieper("%1 ligt dieper dan %2: de rangorde valt buiten het bereik");
+inline constexpr QLatin1String gemeenfactor("%1 heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is %2");
+inline constexpr QLatin1String nulterm("%1 staat niet in de boom: een term is nul");
+inline constexpr QLatin1String verborgen("%1 hogere voorouders niet getekend");
+inline constexpr QLatin1String statenext("; "); // between two parts of the state line
+inline constexpr QStringView ingekort(u"… (nog %1 tekens)"); // after the part of a long line that is shown
+inline constexpr QLatin1String opgeslagen("opgeslagen: %1");
+inline constexpr QLatin1String nietopgeslagen("niet opgeslagen: %1: %2");
+inline constexpr QLatin1String kiesnaam("niet opgeslagen: kies een naam op .svg of .png");
+inline constexpr QLatin1String boomopslaan("Boom opslaan");
+inline constexpr QLatin1String boomsvg("boom.svg");
+inline constexpr QLatin1String filters("SVG (*.svg);;PNG (*.png)");
 
 } // namespace words

@@ -1,4 +1,5 @@
 // The window as assistive technology reads and works it, in-process.
+#include "accessibility.h"
 #include "form1.h"
 #include "recordingopener.h"
 #include "vcl/tedit.h"
@@ -24,6 +25,7 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { installaccessibility(); }
     void init()
     {
         opener.urls.clear();

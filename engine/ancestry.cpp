@@ -1,0 +1,116 @@
+#include "ancestry.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace cw {
+
+std::optional<Place> child(const Place& place, Side side, Order order)
+{
+    const Fraction f = place.fraction;
+    if (order == Order::cw) {
+        const auto c = side == Side::left ? leftchild(f) : rightchild(f);
+        return c ? std::optional(Place {*c, {}}) : std::nullopt;
+    }
+    const Between& b = place.between;
+    const auto c = side == Side::left ? mediant(b.low, f) : mediant(f, b.high);
+    return c ? std::optional(Place {*c, b.down(side)}) : std::nullopt;
+}
+
+namespace {
+
+Path calkinwilfpath(Fraction f, std::size_t count)
+{
+    Path path {depth(f), {}};
+    const std::size_t shown = static_cast<std::size_t>(std::min<std::uint64_t>(count, path.depth)) + 1;
+    path.lowest.resize(shown);
+    Fraction at = f;
+    for (std::size_t i = shown; i-- > 0;) {
+        path.lowest[i] = {at, {}};
+        if (i > 0)
+            at = *parent(at);
+    }
+    return path;
+}
+
+// Down from the root by the runs of f's continued fraction: the terms a0,
+// a1, ... are runs of right, left, ... steps, the last one step short, as
+// its last step would be f's own. Whole runs are skipped while the part to
+// be kept lies further down.
+Path sternbrocotpath(Fraction f, std::size_t count)
+{
+    Path path {depth(f), {}};
+    Between at;
+    Fraction rest = f;
+    Side side = Side::left; // the first run goes right
+    std::uint64_t inrun = 0;
+    std::uint64_t remaining = path.depth;
+    const auto take = [&](std::uint64_t steps) {
+        at = at.run(side, steps);
+        inrun -= steps;
+        remaining -= steps;
+    };
+    const auto nextrun = [&] {
+        inrun = nextterm(rest);
+        side = side == Side::left ? Side::right : Side::left;
+    };
+    while (remaining > count) {
+        if (inrun == 0)
+            nextrun();
+        else
+            take(std::min<std::uint64_t>(inrun, remaining - count));
+    }
+    path.lowest.push_back({at.node(), at});
+    while (remaining > 0) {
+        if (inrun == 0) {
+            nextrun();
+            continue;
+        }
+        take(1);
+        path.lowest.push_back({at.node(), at});
+    }
+    assert(path.lowest.back().fraction == f);
+    return path;
+}
+
+} // namespace
+
+Path lowestpath(Fraction f, Order order, std::size_t count)
+{
+    return order == Order::cw ? calkinwilfpath(f, count) : sternbrocotpath(f, count);
+}
+
+Neighbours neighbours(Fraction f, Order order)
+{
+    const Path path = lowestpath(f, order, 1);
+    const Place& at = path.lowest.back();
+    Neighbours out;
+    if (path.lowest.size() > 1)
+        out.parent = path.lowest.front().fraction;
+    if (const auto l = child(at, Side::left, order))
+        out.leftchild = l->fraction;
+    if (const auto r = child(at, Side::right, order))
+        out.rightchild = r->fraction;
+    return out;
+}
+
+std::optional<Fraction> moveto(Fraction f, Move move, Order order)
+{
+    if (move == Move::root)
+        return Fraction {1, 1};
+    if (f.nom == 0 || f.denom == 0)
+        return std::nullopt;
+    const Term common = gcd(f.nom, f.denom);
+    const Fraction reduced {f.nom / common, f.denom / common};
+    if (move == Move::parent) {
+        // The parent's terms are at most the node's, so the product fits.
+        const auto up = neighbours(reduced, order).parent;
+        return up ? std::optional(Fraction {up->nom * common, up->denom * common}) : std::nullopt;
+    }
+    if (common > 1 || !fraction2rank(f.nom, f.denom))
+        return std::nullopt;
+    const auto near = neighbours(f, order);
+    return move == Move::leftchild ? near.leftchild : near.rightchild;
+}
+
+} // namespace cw

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tree.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Walking the tree of either order on 64-bit terms: the nodes on the path to
+// a fraction and the neighbours of a node. Everything here takes bounded
+// time whatever the depth: the Stern-Brocot path is walked a run of equal
+// steps at a time, a run being a term of the fraction's continued fraction,
+// and the Calkin-Wilf path is only climbed as far as asked.
+namespace cw {
+
+enum class Side : std::uint8_t { left, right };
+
+// The two fractions a Stern-Brocot node lies between: the node is their
+// mediant, and its children are its mediants with each. The root lies
+// between 0/1 and 1/0. Unchecked sums: on the path to a fraction every term
+// of a node and its bounds is at most that fraction's larger term.
+struct Between {
+    Fraction low {0, 1};
+    Fraction high {1, 0};
+
+    Fraction node() const { return {low.nom + high.nom, low.denom + high.denom}; }
+    // One step down to a side.
+    Between down(Side side) const { return side == Side::left ? Between {low, node()} : Between {node(), high}; }
+    // `steps` steps down to the same side: to the right the lower bound moves
+    // on by the upper one each step, to the left the other way round.
+    Between run(Side side, Term steps) const
+    {
+        if (side == Side::right)
+            return {{low.nom + steps * high.nom, low.denom + steps * high.denom}, high};
+        return {low, {high.nom + steps * low.nom, high.denom + steps * low.denom}};
+    }
+};
+
+// A node as a walk down the order's tree reaches it: its fraction and, in
+// the Stern-Brocot order only, the bounds it lies between.
+struct Place {
+    Fraction fraction {1, 1};
+    Between between;
+};
+
+// A child of a node in the order's tree; nothing when a term would not fit.
+std::optional<Place> child(const Place& place, Side side, Order order);
+
+// The lowest part of the path from the root to f: f's depth, and the last
+// min(count, depth) + 1 nodes on the path, the highest first and f's own
+// node last. f in lowest terms with both terms at least 1.
+struct Path {
+    std::uint64_t depth = 0;
+    std::vector<Place> lowest;
+};
+Path lowestpath(Fraction f, Order order, std::size_t count);
+
+// The parent (none for the root) and the children (none where a term would
+// not fit) of f's node in the order's tree. f in lowest terms, both terms at
+// least 1, at any depth.
+struct Neighbours {
+    std::optional<Fraction> parent;
+    std::optional<Fraction> leftchild;
+    std::optional<Fraction> rightchild;
+};
+Neighbours neighbours(Fraction f, Order order);
+
+// The moves of the tree window's keys, one rule in both orders. From a
+// fraction with a zero term nothing moves but to the root. A child move
+// needs a node within the depth limit: a fraction deeper down, or with a
+// common factor, has none. The parent of a fraction with a common factor is
+// its reduced fraction's parent times the factor, as the Calkin-Wilf parent
+// step gives it; a fraction deeper than the limit has its parent, so that it
+// can be walked back.
+enum class Move : std::uint8_t { parent, leftchild, rightchild, root };
+std::optional<Fraction> moveto(Fraction f, Move move, Order order);
+
+} // namespace cw

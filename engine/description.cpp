@@ -1,0 +1,51 @@
+#include "description.h"
+
+#include "ancestry.h"
+#include "describedtext.h"
+
+namespace cw {
+
+namespace {
+
+std::optional<Neighbour<Fraction>> neighbour(const std::optional<Fraction>& f, std::uint64_t depth)
+{
+    return f ? std::optional(Neighbour<Fraction> {*f, depth}) : std::nullopt;
+}
+
+struct Digits {
+    std::string operator()(Term n) const { return std::to_string(n); }
+    std::string operator()(Rank n) const { return std::to_string(n); }
+};
+
+} // namespace
+
+Description describe(Fraction f, Order order)
+{
+    Description d {f, order, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, {}, true};
+    Fraction rest = f;
+    std::uint64_t sum = 0;
+    while (rest.denom != 0) {
+        d.continuedfraction.push_back(nextterm(rest));
+        sum += d.continuedfraction.back();
+    }
+    d.depth = sum - 1;
+    if (d.depth <= maxdepth)
+        d.rank = rankin(f, order);
+    const auto near = neighbours(f, order);
+    d.parent = neighbour(near.parent, d.depth - 1);
+    d.leftchild = neighbour(near.leftchild, d.depth + 1);
+    d.rightchild = neighbour(near.rightchild, d.depth + 1);
+    return d;
+}
+
+std::string infotext(const Description& d)
+{
+    return described::infotext(d, Digits {});
+}
+
+std::string placetext(const Description& d)
+{
+    return described::placetext(d, Digits {});
+}
+
+} // namespace cw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "converter.h"
+
+#include <QObject>
+
+class QMenu;
+class QWidget;
+class TreeWindow;
+
+// The tree window's life beside the main window: made when first asked for,
+// placed where it leaves the main window uncovered, shown and closed again,
+// following the converter's fraction while it is shown, and handing what is
+// picked in it to the converter as if typed.
+class TreeCompanion : public QObject {
+    Q_OBJECT
+public:
+    TreeCompanion(QWidget& owner, cw::Converter& converter);
+
+    // Opens the tree window, or closes it when it is open (Ctrl+B).
+    void toggle();
+    // After each command: shows the converter's fraction, if open.
+    void follow();
+    // The checkable item "Boom tonen" that toggles the window.
+    void additem(QMenu& menu);
+    // Once it has been opened.
+    TreeWindow* window() const { return window_; }
+
+private:
+    QWidget& owner_;
+    cw::Converter& converter_;
+    TreeWindow* window_ = nullptr;
+};
