@@ -45,6 +45,7 @@ def unpack(build, scratch):
 
 
 def plain(name):
+    """A README heading or a manual's section name as the two are matched: "The tree window", "TREE WINDOW"."""
     return re.sub(r"^the\s+", "", name.strip().lower())
 
 
