@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the documents to the program, on the files the Debian package
 installs: every key in the README's key tables is in rangorde(1); cwrank
---help, cwrank(1) and the README's option table name the same options; every
+--help, cwrank(1) and the README's option table name the same options, and
+rangorde --help and rangorde(1) do; every
 README example of cwrank prints what the README shows; and the version in
 project(), the changelog, AppStream, both --version outputs, the manual pages
 and the README's install line agree.
@@ -29,6 +30,14 @@ def fail(sentence):
 
 def run(command, **options):
     return subprocess.run(command, capture_output=True, text=True, timeout=60, **options).stdout
+
+
+def without_display():
+    """rangorde answers --help and --version before Qt looks for a display."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
+        environment.pop(variable, None)
+    return environment
 
 
 def unpack(build, scratch):
@@ -75,22 +84,20 @@ def names(forms):
     return {form.split()[0] for text in forms for form in docparse.listed(text) if form.split()}
 
 
-def check_options(readme, manual, help_text):
-    documents = {
-        "cwrank --help": names(m.group(1) for m in re.finditer(r"^  (-\S.*?)(?:\s{2,}|$)", help_text, re.M)),
-        "cwrank(1)'s OPTIONS section": names(manual.get("OPTIONS", [])),
-        "the README's option table": names(
-            row[0] for _, table in docparse.tables_headed(readme, "option") for row in table[1:]),
-    }
-    for document, found in documents.items():
+def check_options(program, help_text, documents):
+    """The options program --help lists are those each of the documents (a
+    name for it and the forms it gives) describes."""
+    helped = names(m.group(1) for m in re.finditer(r"^  (-\S.*?)(?:\s{2,}|$)", help_text, re.M))
+    if not helped:
+        fail(f"{program} --help lists no option.")
+    for document, forms in documents.items():
+        found = names(forms)
         if not found:
             fail(f"{document} names no option.")
-    helped = documents.pop("cwrank --help")
-    for document, found in documents.items():
         for option in sorted(helped - found):
-            fail(f"cwrank --help lists {option}, which {document} does not describe.")
+            fail(f"{program} --help lists {option}, which {document} does not describe.")
         for option in sorted(found - helped):
-            fail(f"{document} describes {option}, which cwrank --help does not list.")
+            fail(f"{document} describes {option}, which {program} --help does not list.")
 
 
 def check_examples(readme, bin_directory, scratch):
@@ -122,17 +129,14 @@ def check_versions(source, deb, root):
     changelog = docparse.changelog_entries(gzip.decompress(
         (root / "usr/share/doc/rangorde/changelog.gz").read_bytes()).decode())
     releases = docparse.appstream_releases((root / "usr/share/metainfo/nl.rangorde.Rangorde.metainfo.xml").read_text())
-    bare = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
-        bare.pop(variable, None)
     manuals = {page: gzip.decompress((root / f"usr/share/man/man1/{page}.gz").read_bytes()).decode()
                for page in ("rangorde.1", "cwrank.1")}
     readme_debs = re.findall(r"rangorde_(\S+?)_amd64\.deb", (source / "README.md").read_text())
     said = {
         "the top entry of the changelog": changelog[0][0] if changelog else None,
         "the newest AppStream release": max((v for v, _ in releases), key=docparse.version_key, default=None),
-        "rangorde --version": run([root / "usr/bin/rangorde", "--version"], env=bare).removeprefix("rangorde ").strip(),
-        "cwrank --version": run([root / "usr/bin/cwrank", "--version"]).removeprefix("cwrank ").strip(),
+        **{f"{program} --version": run([root / "usr/bin" / program, "--version"], env=without_display())
+           .removeprefix(program + " ").strip() for program in ("rangorde", "cwrank")},
         "the package's control data": run(["dpkg-deb", "-f", deb, "Version"]).strip(),
         **{f"the title line of {page}": docparse.manual_version(text) for page, text in manuals.items()},
         **{f"the README's install command ({i + 1} of {len(readme_debs)})": v for i, v in enumerate(readme_debs)},
@@ -163,7 +167,13 @@ def main():
         manual = {page: docparse.manual_sections(gzip.decompress(
             (root / f"usr/share/man/man1/{page}.1.gz").read_bytes()).decode()) for page in ("rangorde", "cwrank")}
         check_keys(readme, manual["rangorde"])
-        check_options(readme, manual["cwrank"], run([root / "usr/bin/cwrank", "--help"]))
+        check_options("cwrank", run([root / "usr/bin/cwrank", "--help"]), {
+            "cwrank(1)'s OPTIONS section": manual["cwrank"].get("OPTIONS", []),
+            "the README's option table": [row[0] for _, t in docparse.tables_headed(readme, "option") for row in t[1:]],
+        })
+        check_options("rangorde", run([root / "usr/bin/rangorde", "--help"], env=without_display()), {
+            "rangorde(1)'s OPTIONS section": manual["rangorde"].get("OPTIONS", []),
+        })
         check_examples(readme, root / "usr/bin", scratch)
         check_versions(source, deb, root)
     print(f"places where the documents disagree with the program: {len(failures)}" if failures
