@@ -24,6 +24,7 @@ constexpr std::string_view usagetext
       "                 empty line ends each list. 'cwrank --approx 0.6' lists\n"
       "                 1/1 0 +4.00e-1, 1/2 1 -1.00e-1, 2/3 5 +6.67e-2, 3/5 9 0\n"
       "  --max-denominator N  with --approx, list denominators up to N only\n"
+      "  --             end the options; every later argument is an item\n"
       "  -h, --help     print this help and exit\n"
       "  -v, --version  print the version and exit\n"
       "\n"
