@@ -24,7 +24,8 @@ BestApproximations::BestApproximations(const Fraction& x, std::uint64_t maxdepth
 // past the middle, which is when the next term is 1.
 Approximation BestApproximations::start()
 {
-    const Int a0 = *nextterm(rest_nom_, rest_denom_);
+    Int a0;
+    nextterm(rest_nom_, rest_denom_, a0); // x has a denominator, so a first term
     const bool up = rest_denom_ != 0 && rest_nom_ < 2 * rest_denom_;
     const Int whole = up ? Int(a0 + 1) : a0;
     // The first run: a0 right steps from the root, through 2/1, 3/1, ...
@@ -57,10 +58,8 @@ bool BestApproximations::nextrun()
         runstart_ += term_;
     }
     rightrun_ = !rightrun_; // the first run after a0's right steps goes left
-    const auto term = nextterm(rest_nom_, rest_denom_);
-    if (!term)
+    if (!nextterm(rest_nom_, rest_denom_, term_))
         return false;
-    term_ = *term;
     j_ = term_ / 2;
     if (j_ == 0)
         j_ = 1;

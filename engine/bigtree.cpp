@@ -27,14 +27,13 @@ Int ones(std::uint64_t n)
     return r - 1;
 }
 
-std::optional<Int> nextterm(Int& nom, Int& denom)
+bool nextterm(Int& nom, Int& denom, Int& term)
 {
     if (denom == 0)
-        return std::nullopt;
-    Int term;
+        return false;
     mpz_fdiv_qr(term.get_mpz_t(), nom.get_mpz_t(), nom.get_mpz_t(), denom.get_mpz_t());
     swap(nom, denom);
-    return term;
+    return true;
 }
 
 Int depth(const Fraction& f)
@@ -42,8 +41,9 @@ Int depth(const Fraction& f)
     Int nom = f.nom;
     Int denom = f.denom;
     Int sum = -1;
-    while (const auto term = nextterm(nom, denom))
-        sum += *term;
+    Int term;
+    while (nextterm(nom, denom, term))
+        sum += term;
     return sum;
 }
 
@@ -65,12 +65,13 @@ std::optional<Int> cwindex(const Int& nom, const Int& denom, std::uint64_t maxde
     Int index = 0;
     std::uint64_t depth = 0;
     bool right = true;
-    while (auto term = nextterm(n, d)) {
+    Int term;
+    while (nextterm(n, d, term)) {
         if (d == 0) // the last term: its last step would be the node itself
-            *term -= 1;
-        if (!term->fits_ulong_p() || term->get_ui() > maxdepth - depth)
+            term -= 1;
+        if (!term.fits_ulong_p() || term.get_ui() > maxdepth - depth)
             return std::nullopt;
-        const auto run = term->get_ui();
+        const auto run = term.get_ui();
         if (right && run < 64) {
             for (std::uint64_t bit = depth; bit < depth + run; ++bit)
                 mpz_setbit(index.get_mpz_t(), bit);
@@ -160,8 +161,9 @@ std::string pathletters(const Int& index)
 std::vector<Int> continuedfraction(Fraction f)
 {
     std::vector<Int> terms;
-    while (auto term = nextterm(f.nom, f.denom))
-        terms.push_back(std::move(*term));
+    Int term;
+    while (nextterm(f.nom, f.denom, term))
+        terms.push_back(term);
     return terms;
 }
 
@@ -196,8 +198,9 @@ Description describe(const Fraction& f, const std::optional<Int>& index, Order o
     Int nom = f.nom;
     Int denom = f.denom;
     std::uint64_t sum = 0;
-    while (const auto term = nextterm(nom, denom)) {
-        d.continuedfraction.push_back(term->get_ui());
+    Int term;
+    while (nextterm(nom, denom, term)) {
+        d.continuedfraction.push_back(term.get_ui());
         sum += d.continuedfraction.back();
     }
     d.depth = sum - 1;

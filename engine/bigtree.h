@@ -69,9 +69,10 @@ inline Int toorder(const Int& index, Order order)
 Int ones(std::uint64_t n);
 
 // One step of Euclid under a continued fraction: the next term of a
-// continued fraction whose rest is nom/denom, which becomes the rest after
-// it; nothing when the fraction has ended (a zero denominator).
-std::optional<Int> nextterm(Int& nom, Int& denom);
+// continued fraction whose rest is nom/denom, written to term, after which
+// nom/denom is the rest; false, changing nothing, when the fraction has
+// ended (a zero denominator). The term's storage is reused from call to call.
+bool nextterm(Int& nom, Int& denom, Int& term);
 
 // The depth of the node of f's reduced form, both terms at least 1: one less
 // than the sum of the terms of its continued fraction.

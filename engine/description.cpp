@@ -21,7 +21,7 @@ struct Digits {
 
 Description describe(Fraction f, Order order)
 {
-    Description d {f, order, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, {}, true};
+    Description d {f, order, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, {}, false};
     Fraction rest = f;
     std::uint64_t sum = 0;
     while (rest.denom != 0) {
@@ -29,7 +29,10 @@ Description describe(Fraction f, Order order)
         sum += d.continuedfraction.back();
     }
     d.depth = sum - 1;
-    if (d.depth <= maxdepth)
+    // Within the limit a child past it is one cwrank would refuse; below
+    // it everything is past the limit, and the line says so by its rank.
+    d.markdeep = d.depth <= maxdepth;
+    if (d.markdeep)
         d.rank = rankin(f, order);
     const auto near = neighbours(f, order);
     d.parent = neighbour(near.parent, d.depth - 1);

@@ -38,7 +38,8 @@ template <typename F, typename R> struct DescriptionOf {
 inline constexpr std::uint64_t longestletters = 1000000;
 
 // On the window's 64-bit terms: the rank within maxdepth, neighbours while
-// their terms fit, and those past maxdepth marked with their depth. f in
+// their terms fit, and for a node within maxdepth the neighbours past it
+// marked with their depth. f in
 // lowest terms with both terms at least 1, at any depth; bounded time and
 // memory (a few hundred terms at most) except for the path's letters.
 using Description = DescriptionOf<Fraction, Rank>;
