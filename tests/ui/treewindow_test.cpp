@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -244,6 +246,61 @@ private slots:
         QCOMPARE(ancestors, int(tree::maxancestors));
     }
 
+    void theLineIsCwranksInfo_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<bool>("sternbrocot");
+        for (const bool sb : {false, true}) {
+            const char* order = sb ? " Stern-Brocot" : " Calkin-Wilf";
+            QTest::addRow("1/1%s", order) << "1"
+                                          << "1" << sb;
+            QTest::addRow("3/5%s", order) << "3"
+                                          << "5" << sb;
+            QTest::addRow("63/1%s", order) << "63"
+                                           << "1" << sb;
+            // Depth 62: both children past the limit, marked with their depth.
+            QTest::addRow("1/63%s", order) << "1"
+                                           << "63" << sb;
+            QTest::addRow("999999/1%s", order) << "999999"
+                                               << "1" << sb;
+        }
+    }
+
+    // The line under the picture is what cwrank --info writes of the node;
+    // a node past the window's depth limit is refused by cwrank's default
+    // mode, so it is held to --unbounded --info, whose rank the window's
+    // 64-bit line gives as "-", and whose million letters it cuts short.
+    void theLineIsCwranksInfo()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(bool, sternbrocot);
+        open();
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        type(nom, denom);
+        const QString line = tree().findChild<QLabel*>(QStringLiteral("info"))->text();
+        const bool deep = nom.size() > 2;
+        QProcess cwrank;
+        QStringList arguments {QStringLiteral("--info")};
+        if (sternbrocot)
+            arguments << QStringLiteral("--tree=sb");
+        if (deep)
+            arguments << QStringLiteral("--unbounded");
+        cwrank.start(QStringLiteral(CWRANK), arguments << nom + u'/' + denom);
+        QVERIFY(cwrank.waitForFinished(60000));
+        QCOMPARE(cwrank.exitCode(), 0);
+        QString expected = QString::fromUtf8(cwrank.readAllStandardOutput()).trimmed();
+        if (deep) {
+            static const QRegularExpression rank(QStringLiteral(", rank [0-9]+,"));
+            expected.replace(rank, QStringLiteral(", rank -,"));
+            QVERIFY(line.startsWith(expected.left(1000)));
+            QCOMPARE(line.mid(1000), QStringLiteral("… (nog %1 tekens)").arg(expected.size() - 1000));
+            return;
+        }
+        QCOMPARE(line, expected);
+    }
+
     void clickingANodeTypesItIntoTheMainWindow()
     {
         open();
@@ -290,16 +347,52 @@ private slots:
         QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
     }
 
+    // In both orders a child move needs a node within the depth limit; before
+    // one rule held for both, the Stern-Brocot order went from 64/1 to 127/2
+    // and the Calkin-Wilf order from 4/6 to 10/6.
+    void aChildMoveOnAnIllegalFractionIsRefusedSilently_data()
+    {
+        QTest::addColumn<bool>("sternbrocot");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("message");
+        for (const bool sb : {false, true}) {
+            const char* order = sb ? " Stern-Brocot" : " Calkin-Wilf";
+            QTest::addRow("64/1%s", order) << sb << ""
+                                           << ""
+                                           << "64/1 9223372036854775806"
+                                           << "illegale breuk";
+            QTest::addRow("4/6%s", order) << sb << "4"
+                                          << "6"
+                                          << "4/6 14" // the rank of 4/1, greyed
+                                          << "gemeenschappelijke factor";
+        }
+    }
+
     void aChildMoveOnAnIllegalFractionIsRefusedSilently()
     {
+        QFETCH(bool, sternbrocot);
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(QString, fields);
+        QFETCH(QString, message);
         open();
-        QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(edit("nomedit"), Qt::Key_Right, Qt::AltModifier);
-        QCOMPARE(message(), QStringLiteral("illegale breuk"));
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        if (nom.isEmpty()) {
+            QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(edit("nomedit"), Qt::Key_Right, Qt::AltModifier);
+        } else {
+            type(nom, denom);
+        }
+        QCOMPARE(this->message(), message);
         view().setFocus();
-        QTest::keyClick(&view(), Qt::Key_Left);
-        QCOMPARE(fields(), QStringLiteral("64/1 9223372036854775806"));
-        QCOMPARE(message(), QStringLiteral("illegale breuk"));
+        for (const auto key : {Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(&view(), key);
+            QCoreApplication::processEvents();
+            QCOMPARE(this->fields(), fields);
+            QCOMPARE(this->message(), message);
+        }
     }
 
     void aFractionThatIsNoNode_data()
