@@ -15,8 +15,8 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
 {
     // Enough of a line to tell an item from one too long (and its CR).
     const std::size_t keep = writer.mode().maxitem() + 2;
+    constexpr std::string_view mark = "\xEF\xBB\xBF"; // the byte-order mark
     // Past the block's end, room for the fast path's reads of whole words.
-    constexpr std::string_view mark = "\xEF\xBB\xBF";
     std::vector<char> block(std::max(chunk, mark.size()) + decimal::slack);
     Lines whole; // the lines that lie within the block
     std::string partial;

@@ -79,8 +79,8 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
 
 QRectF TreeView::scenerect(int node) const
 {
-    const QPointF slot = scene_.nodes[static_cast<std::size_t>(node)].slot;
-    const QPointF centre(slot.x() * box_.width() * pitch, slot.y() * (box_.height() + rowgap));
+    const tree::Slot slot = scene_.nodes[static_cast<std::size_t>(node)].slot;
+    const QPointF centre(slot.x * box_.width() * pitch, slot.y * (box_.height() + rowgap));
     return {centre - QPointF(box_.width() / 2, box_.height() / 2), box_};
 }
 
@@ -197,9 +197,9 @@ QRectF TreeView::neighbourhood() const
 {
     // The current node, the row above it and the three rows below.
     QRectF area = scenerect(scene_.marked);
-    const double row = scene_.nodes[static_cast<std::size_t>(scene_.marked)].slot.y();
+    const double row = scene_.nodes[static_cast<std::size_t>(scene_.marked)].slot.y;
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
-        const double y = scene_.nodes[static_cast<std::size_t>(i)].slot.y();
+        const double y = scene_.nodes[static_cast<std::size_t>(i)].slot.y;
         if (y >= row - 1)
             area = area.united(scenerect(i));
     }

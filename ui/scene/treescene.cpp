@@ -24,7 +24,7 @@ Scene scene(cw::Fraction f, cw::Order order)
 
     const cw::Path path = cw::lowestpath(s.shown, order, maxancestors);
     s.hidden = path.depth + 1 - path.lowest.size();
-    const auto add = [&](const cw::Place& place, std::uint64_t depth, Kind kind, QPointF slot, int parent) {
+    const auto add = [&](const cw::Place& place, std::uint64_t depth, Kind kind, Slot slot, int parent) {
         const auto rank = depth <= cw::maxdepth ? cw::rankin(place.fraction, order) : std::nullopt;
         s.nodes.push_back({place.fraction, depth, rank, kind, slot, parent});
         return static_cast<int>(s.nodes.size()) - 1;

@@ -3,8 +3,6 @@
 #include "ancestry.h"
 #include "tree.h"
 
-#include <QPointF>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -14,7 +12,8 @@
 // and three levels below the fraction's node; each node placed on a grid of
 // slots (x in node widths from the root, y in rows), to be scaled by the
 // view. A path longer than maxancestors shows only its lowest part. The
-// nodes and their ranks come from the engine; this only lays them out.
+// nodes and their ranks come from the engine; this only lays them out, and
+// needs no window to do so.
 namespace tree {
 
 enum class Kind : std::uint8_t {
@@ -25,12 +24,18 @@ enum class Kind : std::uint8_t {
     descendant,
 };
 
+// A place on the grid: x in node widths from the root, y in rows.
+struct Slot {
+    double x;
+    double y;
+};
+
 struct Node {
     cw::Fraction fraction;
     std::uint64_t depth;
     std::optional<cw::Rank> rank; // in the order shown; none below the depth limit
     Kind kind;
-    QPointF slot; // x in node widths, y in rows
+    Slot slot;
     int parent; // index of the node drawn above it, -1 for none
 };
 
