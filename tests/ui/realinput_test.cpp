@@ -104,6 +104,51 @@ private slots:
         QCOMPARE(screenink(rankedit, 3), qcolor(cw::clSilver));
     }
 
+    // The fraction of a typed rank, its denominator then typed over with 1:
+    // 7111623405/1, about 7.1 billion levels down. The tree window shows it
+    // at once and the process stays the size it was.
+    void aDeepFractionLeavesTheTreeWindowQuickAndSmall()
+    {
+        if (!form->treewindow() || !form->treewindow()->isVisible())
+            form->toggletree();
+        QVERIFY(QTest::qWaitForWindowExposed(form->treewindow()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const auto resident = [] { // kB, as the kernel counts the process
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1L;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').value(0).toLong();
+            return -1L;
+        };
+        QTest::qWait(200);
+        const long before = resident();
+        QVERIFY(before > 0);
+        key(QStringLiteral("Tab"));
+        key(QStringLiteral("Tab"));
+        type(QStringLiteral("838843897687780869"));
+        QCOMPARE(fields(), QStringLiteral("7111623405/10405144829 838843897687780869"));
+        QCOMPARE(message(), QStringLiteral("nieuwe breuk berekend"));
+        key(QStringLiteral("shift+Tab"));
+        QCOMPARE(QApplication::focusWidget(), edit("denomedit"));
+        type(QStringLiteral("1"));
+        QTest::qWait(500);
+        QCOMPARE(message(), QStringLiteral("illegale breuk"));
+        QCOMPARE(fields(), QStringLiteral("7111623405/1 838843897687780869"));
+        QVERIFY(form->treewindow()
+                    ->findChild<QLabel*>(QStringLiteral("state"))
+                    ->text()
+                    .startsWith(QStringLiteral("7111623405/1 ligt dieper dan 62")));
+        QVERIFY(form->treewindow()
+                    ->findChild<QLabel*>(QStringLiteral("info"))
+                    ->text()
+                    .contains(QStringLiteral("path R×7111623404")));
+        const long after = resident();
+        QVERIFY2(after - before < 32 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
+    }
+
     void aLongNumeratorCanBeShortened()
     {
         key(QStringLiteral("Tab"));
