@@ -107,10 +107,36 @@ std::optional<Fraction> moveto(Fraction f, Move move, Order order)
         const auto up = neighbours(reduced, order).parent;
         return up ? std::optional(Fraction {up->nom * common, up->denom * common}) : std::nullopt;
     }
-    if (common > 1 || !fraction2rank(f.nom, f.denom))
+    const auto rank = common > 1 ? std::nullopt : rankin(f, order);
+    if (!rank)
         return std::nullopt;
-    const auto near = neighbours(f, order);
-    return move == Move::leftchild ? near.leftchild : near.rightchild;
+    switch (move) {
+    case Move::previous:
+        return *rank > 0 ? std::optional(fractionat(*rank - 1, order)) : std::nullopt;
+    case Move::next:
+        return *rank < maxrank ? std::optional(fractionat(*rank + 1, order)) : std::nullopt;
+    case Move::leftchild:
+        return neighbours(f, order).leftchild;
+    case Move::rightchild:
+        return neighbours(f, order).rightchild;
+    case Move::parent:
+    case Move::root:
+        break; // taken above
+    }
+    return std::nullopt;
+}
+
+std::vector<Ranked> ranksaround(Rank rank, Order order, int reach)
+{
+    assert(rank >= 0 && rank <= maxrank && reach >= 0);
+    const Rank first = rank - std::min<Rank>(rank, reach);
+    const Rank last = rank + std::min<Rank>(maxrank - rank, reach);
+    std::vector<Ranked> out;
+    for (Rank r = first; r <= last; ++r) {
+        const int depth = 63 - __builtin_clzll(static_cast<std::uint64_t>(r) + 1);
+        out.push_back({fractionat(r, order), r, depth});
+    }
+    return out;
 }
 
 } // namespace cw

@@ -67,13 +67,24 @@ struct Neighbours {
 Neighbours neighbours(Fraction f, Order order);
 
 // The moves of the tree window's keys, one rule in both orders. From a
-// fraction with a zero term nothing moves but to the root. A child move
-// needs a node within the depth limit: a fraction deeper down, or with a
-// common factor, has none. The parent of a fraction with a common factor is
-// its reduced fraction's parent times the factor, as the Calkin-Wilf parent
-// step gives it; a fraction deeper than the limit has its parent, so that it
-// can be walked back.
-enum class Move : std::uint8_t { parent, leftchild, rightchild, root };
+// fraction with a zero term nothing moves but to the root. A child move, and
+// a step to the previous or next rank of the order, needs a node within the
+// depth limit: a fraction deeper down, or with a common factor, has none;
+// there is no rank before 0 or after maxrank. The parent of a fraction with
+// a common factor is its reduced fraction's parent times the factor, as the
+// Calkin-Wilf parent step gives it; a fraction deeper than the limit has its
+// parent, so that it can be walked back.
+enum class Move : std::uint8_t { parent, leftchild, rightchild, root, previous, next };
 std::optional<Fraction> moveto(Fraction f, Move move, Order order);
+
+// The nodes of the ranks around a rank of the order, from rank - reach to
+// rank + reach as far as 0 and maxrank allow, in order; each with its depth,
+// so that a row's end shows where the depth changes.
+struct Ranked {
+    Fraction fraction;
+    Rank rank;
+    int depth;
+};
+std::vector<Ranked> ranksaround(Rank rank, Order order, int reach);
 
 } // namespace cw

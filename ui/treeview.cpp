@@ -318,6 +318,12 @@ void TreeView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Home:
         emit moved(cw::Move::root);
         break;
+    case Qt::Key_PageUp:
+        emit moved(cw::Move::previous);
+        break;
+    case Qt::Key_PageDown:
+        emit moved(cw::Move::next);
+        break;
     default:
         QWidget::keyPressEvent(event);
     }

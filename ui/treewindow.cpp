@@ -2,6 +2,7 @@
 
 #include "description.h"
 #include "formpalette.h"
+#include "orderstrip.h"
 #include "treecolors.h"
 #include "words.h"
 
@@ -70,6 +71,7 @@ QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep)
 TreeWindow::TreeWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
+    , strip_(new OrderStrip(this))
     , cworder_(new QRadioButton(QStringLiteral("Calkin-Wilf"), this))
     , sborder_(new QRadioButton(QStringLiteral("Stern-Brocot"), this))
     , ranks_(new QCheckBox(QString(words::rangorde), this))
@@ -107,6 +109,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(view_, 1);
+    layout->addWidget(strip_);
     layout->addWidget(state_);
     layout->addWidget(info_);
     layout->addWidget(message_);
@@ -115,6 +118,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(ranks_, &QCheckBox::toggled, this, &TreeWindow::redraw);
     connect(fit, &QPushButton::clicked, view_, &TreeView::fit);
     connect(view_, &TreeView::picked, this, &TreeWindow::picked);
+    connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
     setWindowTitle(title(order_));
@@ -143,6 +147,7 @@ void TreeWindow::redraw()
         facts = cw::describe(scene.shown, order_);
     state_->setText(stateline(scene, current_, facts && !facts->rank));
     info_->setText(facts ? cut(cw::infotext(*facts)) : QString());
+    strip_->follow(current_, order_);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }
 

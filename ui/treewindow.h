@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class OrderStrip;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -25,6 +26,7 @@ public:
     cw::Order order() const { return order_; }
     void setorder(cw::Order order);
     TreeView& view() const { return *view_; }
+    OrderStrip& strip() const { return *strip_; }
     // Writes the picture to path, as SVG or PNG after its extension, through
     // a file that replaces the old one only when whole; reports the outcome
     // in the message line and returns whether it was written.
@@ -46,6 +48,7 @@ private:
     cw::Fraction current_ {1, 1};
     cw::Order order_ = cw::Order::cw;
     TreeView* view_;
+    OrderStrip* strip_;
     QRadioButton* cworder_;
     QRadioButton* sborder_;
     QCheckBox* ranks_;

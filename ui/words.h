@@ -39,6 +39,12 @@ inline constexpr QLatin1String nulterm("%1 staat niet in de boom: een term is nu
 inline constexpr QLatin1String verborgen("%1 hogere voorouders niet getekend");
 inline constexpr QLatin1String statenext("; "); // between two parts of the state line
 inline constexpr QStringView ingekort(u"… (nog %1 tekens)"); // after the part of a long line that is shown
+inline constexpr QLatin1String volgorde("volgorde"); // the strip of ranks around the current one
+// A node as the main window speaks it, for the strip's entries.
+inline constexpr QLatin1String gesproken("teller %1, noemer %2, rangorde %3");
+inline constexpr QLatin1String geenrangordediep("geen rangorde: %1 ligt dieper dan %2");
+inline constexpr QLatin1String geenrangordefactor("geen rangorde: %1 heeft de gemeenschappelijke factor %2");
+inline constexpr QLatin1String geenrangordenul("geen rangorde: %1 heeft een term nul");
 inline constexpr QLatin1String opgeslagen("opgeslagen: %1");
 inline constexpr QLatin1String nietopgeslagen("niet opgeslagen: %1: %2");
 inline constexpr QLatin1String kiesnaam("niet opgeslagen: kies een naam op .svg of .png");

@@ -2,7 +2,9 @@
 // main window, the nodes it draws (read from the rendered pixels, their
 // fractions checked against the breadth-first index), clicks and keys that
 // drive the main window, the states of a fraction that is no node, export.
+#include "../engine/oracle.h"
 #include "form1.h"
+#include "orderstrip.h"
 #include "recordingopener.h"
 #include "treecolors.h"
 #include "treewindow.h"
@@ -31,6 +33,21 @@ bool near(QRgb a, QColor b, int tolerance = 24)
 QRgb fill(const QImage& image, QRectF box)
 {
     return image.pixel((box.topLeft() + QPointF(5, 5)).toPoint());
+}
+
+// The node at a breadth-first index of the order, by Stern's diatomic
+// sequence; the Stern-Brocot node is the Calkin-Wilf one of the path read
+// backwards.
+cw::Fraction oraclenode(std::uint64_t index, bool sternbrocot)
+{
+    if (sternbrocot) {
+        const int depth = 63 - __builtin_clzll(index);
+        std::uint64_t reversed = 1;
+        for (int bit = 0; bit < depth; ++bit)
+            reversed = reversed << 1 | ((index >> bit) & 1);
+        index = reversed;
+    }
+    return {oracle::fusc(index), oracle::fusc(index + 1)};
 }
 
 } // namespace
@@ -299,6 +316,136 @@ private slots:
             return;
         }
         QCOMPARE(line, expected);
+    }
+
+    void theStripShowsTheOrderAroundTheFraction_data()
+    {
+        QTest::addColumn<bool>("sternbrocot");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<qlonglong>("first"); // the strip's first rank
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("breaks"); // entries that begin a row
+        for (const bool sb : {false, true}) {
+            const char* order = sb ? " Stern-Brocot" : " Calkin-Wilf";
+            // 3/5 has rank 9 in both orders: ranks 4 to 14, row 3 beginning at rank 7.
+            QTest::addRow("3/5%s", order) << sb << "3"
+                                          << "5" << 4LL << 11 << QList<int> {3};
+            // Rank 0: nothing before it, rows beginning at ranks 1 and 3.
+            QTest::addRow("1/1%s", order) << sb << "1"
+                                          << "1" << 0LL << 6 << QList<int> {1, 3};
+            // The highest rank: nothing after it.
+            QTest::addRow("63/1%s", order) << sb << ""
+                                           << "" << 9223372036854775801LL << 6 << QList<int> {};
+        }
+    }
+
+    // Each entry where the breadth-first order puts it, read from the
+    // rendered pixels: the current one in the current node's fill, the others
+    // in the sibling's, a row's end a vertical line in the path's blue, each
+    // rank in blue in the lower part of its box.
+    void theStripShowsTheOrderAroundTheFraction()
+    {
+        QFETCH(bool, sternbrocot);
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(qlonglong, first);
+        QFETCH(int, count);
+        QFETCH(QList<int>, breaks);
+        open();
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        if (nom.isEmpty())
+            QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
+        else
+            type(nom, denom);
+        QCoreApplication::processEvents();
+        const OrderStrip& strip = tree().strip();
+        QCOMPARE(int(strip.entries().size()), count);
+        const QImage shot = const_cast<OrderStrip&>(strip).grab().toImage();
+        for (int i = 0; i < count; ++i) {
+            const auto& e = strip.entries()[static_cast<std::size_t>(i)];
+            QCOMPARE(e.rank, first + i);
+            QCOMPARE(e.fraction, oraclenode(static_cast<std::uint64_t>(first + i) + 1, sternbrocot));
+            const QRectF box = strip.entryrect(static_cast<std::size_t>(i));
+            QVERIFY(shot.rect().contains(box.toRect()));
+            const bool current = strip.current() == static_cast<std::size_t>(i);
+            const auto& state = form->converter().state();
+            QCOMPARE(current, (e.fraction == cw::Fraction {state.nom, state.denom}));
+            QVERIFY(near(fill(shot, box), treecolors::of(current ? tree::Kind::current : tree::Kind::sibling).fill));
+            int blue = 0;
+            for (int y = int(box.top() + box.height() * 2 / 3); y < int(box.bottom()) - 1; ++y)
+                for (int x = int(box.left()) + 2; x < int(box.right()) - 2; ++x)
+                    blue += near(shot.pixel(x, y), treecolors::rank, 120);
+            QVERIFY2(blue > 3, qPrintable(QStringLiteral("rank %1").arg(e.rank)));
+            const auto at = strip.breakbefore(static_cast<std::size_t>(i));
+            QCOMPARE(bool(at), breaks.contains(i));
+            if (at)
+                QVERIFY(near(shot.pixel(int(*at), int(box.center().y())), treecolors::pathedge, 60));
+        }
+    }
+
+    void theStripSaysWhyAFractionHasNoRank_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("deep 64/1") << "64"
+                                   << "1"
+                                   << "geen rangorde: 64/1 ligt dieper dan 62";
+        QTest::newRow("common factor 4/6") << "4"
+                                           << "6"
+                                           << "geen rangorde: 4/6 heeft de gemeenschappelijke factor 2";
+        QTest::newRow("zero term 0/5") << "0"
+                                       << "5"
+                                       << "geen rangorde: 0/5 heeft een term nul";
+    }
+
+    void theStripSaysWhyAFractionHasNoRank()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(QString, why);
+        open();
+        type(nom, denom);
+        QCOMPARE(tree().strip().why(), why);
+        QVERIFY(tree().strip().entries().empty());
+        // Written in red on the strip.
+        const QImage shot = tree().strip().grab().toImage();
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width() / 2; ++x)
+                red += near(shot.pixel(x, y), treecolors::outofrange, 90);
+        QVERIFY(red > 20);
+    }
+
+    // A click on an entry types its fraction; Page Up and Page Down step
+    // through the order shown.
+    void theStripAndPageKeysMoveThroughTheOrder()
+    {
+        open();
+        tree().setorder(cw::Order::sb);
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QCoreApplication::processEvents();
+        const OrderStrip& strip = tree().strip();
+        QTest::mouseClick(&tree().strip(), Qt::LeftButton, {}, strip.entryrect(7).center().toPoint());
+        QCoreApplication::processEvents();
+        const cw::Fraction picked = oraclenode(4 + 7 + 1, true); // Stern-Brocot rank 11
+        QCOMPARE(fields(), QString::number(picked.nom) + u'/' + QString::number(picked.denom) + u' '
+                + QString::number(*oracle::rank(picked.nom, picked.denom)));
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+        QCOMPARE(tree().strip().entries().at(*tree().strip().current()).rank, 12);
+        QTest::keyClick(&view(), Qt::Key_PageUp);
+        QTest::keyClick(&view(), Qt::Key_PageUp);
+        QCoreApplication::processEvents();
+        QCOMPARE(tree().strip().entries().at(*tree().strip().current()).rank, 10);
+        QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
+        // Nothing before rank 0.
+        QTest::keyClick(&view(), Qt::Key_Home);
+        QTest::keyClick(&view(), Qt::Key_PageUp);
+        QCoreApplication::processEvents();
+        QCOMPARE(fields(), QStringLiteral("1/1 0"));
     }
 
     void clickingANodeTypesItIntoTheMainWindow()
