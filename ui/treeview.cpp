@@ -68,10 +68,12 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     const QSizeF box(width + 2 * padding, lines * metrics.height() + 2 * padding + 4);
     const bool grown = box.width() > box_.width() || box.height() > box_.height();
     box_ = box;
-    if (grown && fitted_ && !moved)
-        fitwithin(scale_); // larger boxes (ranks shown): the neighbourhood still in view, no larger
+    if (!userview_ && (moved || grown))
+        fitwithin(largest); // as "passend" does
     else if (moved)
         bringintoview();
+    else if (grown)
+        fitwithin(scale_); // larger boxes (ranks shown): the neighbourhood still in view, no larger
     update();
     if (moved)
         announce();
@@ -109,8 +111,7 @@ std::optional<int> TreeView::nodeat(QPointF point) const
 QString TreeView::nodename(int node) const
 {
     const auto& n = scene_.nodes[static_cast<std::size_t>(node)];
-    const QString fraction = term(n.fraction.nom) + u'/' + term(n.fraction.denom);
-    return fraction + words::rangordevan + ranktext(n);
+    return QString(words::gesproken).arg(term(n.fraction.nom), term(n.fraction.denom), ranktext(n));
 }
 
 QRect TreeView::nodeonscreen(int node) const
@@ -183,14 +184,10 @@ void TreeView::paintEvent(QPaintEvent*)
 
 void TreeView::resizeEvent(QResizeEvent*)
 {
-    // The first time the view has its size, the neighbourhood is made to
-    // fit, at most at its natural size; after that only kept in view.
-    if (!fitted_ && scene_.marked >= 0) {
-        fitted_ = true;
-        fitwithin(1.0);
-        return;
-    }
-    bringintoview();
+    if (userview_)
+        bringintoview();
+    else
+        fitwithin(largest);
 }
 
 QRectF TreeView::neighbourhood() const
@@ -221,6 +218,7 @@ void TreeView::bringintoview()
 
 void TreeView::fit()
 {
+    userview_ = false;
     fitwithin(largest);
 }
 
@@ -236,6 +234,7 @@ void TreeView::fitwithin(double upto)
 
 void TreeView::zoom(double factor, QPointF around)
 {
+    userview_ = true;
     const double next = std::clamp(scale_ * factor, smallest, largest);
     const QPointF at = (around + offset_) / scale_; // the picture point under `around`
     scale_ = next;
@@ -249,6 +248,7 @@ void TreeView::wheelEvent(QWheelEvent* event)
     if (event->modifiers() & Qt::ControlModifier) {
         zoom(steps.y() > 0 ? zoomstep : 1 / zoomstep, event->position());
     } else {
+        userview_ = true;
         offset_ -= QPointF(steps.x(), steps.y()) / 2;
         update();
     }
@@ -271,6 +271,7 @@ void TreeView::mouseMoveEvent(QMouseEvent* event)
     if (!dragged_ && delta.manhattanLength() < dragthreshold)
         return;
     dragged_ = true;
+    userview_ = true;
     offset_ -= delta;
     pressed_ = event->position();
     update();

@@ -12,10 +12,12 @@ class QPainter;
 
 // The picture of the tree around the current fraction. It scrolls (wheel,
 // drag), zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) and fits the current
-// node's neighbourhood into view on request; it brings the current node
-// into view whenever that changes. It reports a click on a node and the
-// keys Up (parent), Left and Right (children) and Home (root); it changes
-// no fraction itself.
+// node's neighbourhood into view on request ("passend"); it fits it so too
+// whenever the node or the view's size changes, unless the user has zoomed
+// or panned since, and then only brings the node into view. It reports a
+// click on a node and the keys Up (parent), Left and Right (children), Home
+// (root), Page Up and Page Down (the order's previous and next rank); it
+// changes no fraction itself.
 class TreeView : public QWidget, public NodePicture {
     Q_OBJECT
 public:
@@ -36,7 +38,8 @@ public:
     void draw(QPainter& painter) const;
     // For assistive technology: node i of the scene is item i.
     int nodecount() const override { return static_cast<int>(scene_.nodes.size()); }
-    // The spoken name of a node: its fraction and, within the limit, its rank.
+    // The spoken name of a node, in the main window's words: its terms and its
+    // rank, "buiten bereik" below the limit.
     QString nodename(int node) const override;
     QRect nodeonscreen(int node) const override;
     std::optional<int> nodeatscreen(QPoint point) const override;
@@ -73,7 +76,7 @@ private:
     double scale_ = 1;
     QPointF offset_; // the view's top left, in scaled picture coordinates
     int generation_ = 0;
-    bool fitted_ = false; // the first picture in a view of its own size is fitted once
+    bool userview_ = false; // zoomed or panned by the user since the view was last fitted
     std::optional<QPointF> pressed_;
     bool dragged_ = false;
 };

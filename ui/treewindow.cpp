@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,9 +33,11 @@ QString title(cw::Order order)
 }
 
 // The line under the picture: a deep node's path has a letter a level, and
-// more than a line can show is cut before it is measured, which would take
-// long for a million; what is left out is said in words.
-constexpr qsizetype longestline = 1000;
+// what a box of a few wrapped lines can usefully hold is cut before it is
+// laid out, which would take long for a million; what is left out is said
+// in words.
+constexpr qsizetype longestline = 10000;
+constexpr int infolines = 3; // the box's height in lines; longer text scrolls
 
 QString cut(const std::string& line)
 {
@@ -76,7 +79,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     , sborder_(new QRadioButton(QStringLiteral("Stern-Brocot"), this))
     , ranks_(new QCheckBox(QString(words::rangorde), this))
     , state_(new QLabel(this))
-    , info_(new QLabel(this))
+    , info_(new QPlainTextEdit(this))
     , message_(new QLabel(this))
 {
     setObjectName(QStringLiteral("treewindow"));
@@ -91,12 +94,22 @@ TreeWindow::TreeWindow(QWidget* parent)
     state_->setObjectName(QStringLiteral("state"));
     info_->setObjectName(QStringLiteral("info"));
     message_->setObjectName(QStringLiteral("message"));
-    info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Read-only, wrapped anywhere (a path has no spaces), selectable and
+    // copyable, its text readable by a screen reader.
+    info_->setReadOnly(true);
+    info_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    info_->setWordWrapMode(QTextOption::WrapAnywhere);
+    info_->setFrameShape(QFrame::NoFrame);
+    info_->setBackgroundRole(QPalette::Window);
+    info_->setFixedHeight(infolines * info_->fontMetrics().lineSpacing() + 2 * info_->frameWidth()
+        + static_cast<int>(2 * info_->document()->documentMargin()));
+    info_->setAccessibleName(QString(words::gegevens));
     fit->setToolTip(QString(words::passendtip));
     cworder_->setChecked(true);
-    for (auto* label : {state_, info_, message_}) {
-        label->setAccessibleName(label == info_ ? QString(words::gegevens) : QString(words::melding));
-        label->setMinimumWidth(1); // long lines are cut, not the window widened
+    for (auto* label : {state_, message_}) {
+        label->setAccessibleName(QString(words::melding));
+        label->setWordWrap(true); // a long line wraps, and never widens the window
+        label->setMinimumWidth(1);
     }
 
     auto* controls = new QHBoxLayout;
@@ -146,7 +159,7 @@ void TreeWindow::redraw()
     if (scene.state != tree::State::zeroterm)
         facts = cw::describe(scene.shown, order_);
     state_->setText(stateline(scene, current_, facts && !facts->rank));
-    info_->setText(facts ? cut(cw::infotext(*facts)) : QString());
+    info_->setPlainText(facts ? cut(cw::infotext(*facts)) : QString());
     strip_->follow(current_, order_);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }
@@ -162,6 +175,11 @@ void TreeWindow::say(const QString& text, const QColor& color)
 QString TreeWindow::message() const
 {
     return message_->text();
+}
+
+QString TreeWindow::infoline() const
+{
+    return info_->toPlainText();
 }
 
 bool TreeWindow::exportto(const QString& path)

@@ -10,6 +10,7 @@
 class OrderStrip;
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QRadioButton;
 
 // The second window: the tree around the current fraction, in Calkin-Wilf
@@ -32,6 +33,8 @@ public:
     // in the message line and returns whether it was written.
     bool exportto(const QString& path);
     QString message() const;
+    // The line under the picture, the node's description.
+    QString infoline() const;
 
 signals:
     // A node picked with the mouse: to become the fraction as if typed.
@@ -53,6 +56,6 @@ private:
     QRadioButton* sborder_;
     QCheckBox* ranks_;
     QLabel* state_;
-    QLabel* info_;
+    QPlainTextEdit* info_;
     QLabel* message_;
 };

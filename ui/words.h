@@ -32,7 +32,6 @@ inline constexpr QLatin1String boom("boom"); // the picture
 inline constexpr QLatin1String gegevens("gegevens"); // the description line
 inline constexpr QLatin1String melding("melding");
 inline constexpr QLatin1String buitenbereik("buiten bereik"); // a node's rank below the depth limit
-inline constexpr QLatin1String rangordevan(", rangorde "); // after a node's fraction, when spoken
 inline constexpr QLatin1String dieper("%1 ligt dieper dan %2: de rangorde valt buiten het bereik");
 inline constexpr QLatin1String gemeenfactor("%1 heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is %2");
 inline constexpr QLatin1String nulterm("%1 staat niet in de boom: een term is nul");
@@ -40,7 +39,7 @@ inline constexpr QLatin1String verborgen("%1 hogere voorouders niet getekend");
 inline constexpr QLatin1String statenext("; "); // between two parts of the state line
 inline constexpr QStringView ingekort(u"… (nog %1 tekens)"); // after the part of a long line that is shown
 inline constexpr QLatin1String volgorde("volgorde"); // the strip of ranks around the current one
-// A node as the main window speaks it, for the strip's entries.
+// A node as the main window speaks it, for the picture's nodes and the strip's entries.
 inline constexpr QLatin1String gesproken("teller %1, noemer %2, rangorde %3");
 inline constexpr QLatin1String geenrangordediep("geen rangorde: %1 ligt dieper dan %2");
 inline constexpr QLatin1String geenrangordefactor("geen rangorde: %1 heeft de gemeenschappelijke factor %2");

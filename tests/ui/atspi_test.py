@@ -112,11 +112,11 @@ try:
         if picture is not None:
             items = [picture.get_child_at_index(i) for i in range(picture.get_child_count())]
             names = [i.get_name() for i in items]
-            for name in ["1/1, rangorde 0", "1/2, rangorde 1", "2/1, rangorde 2", "1/3, rangorde 3"]:
+            for name in ["teller 1, noemer 1, rangorde 0", "teller 1, noemer 2, rangorde 1", "teller 2, noemer 1, rangorde 2", "teller 1, noemer 3, rangorde 3"]:
                 if name not in names:
                     failures.append(f"no tree item {name!r}; the tree holds {names}")
             selected = [i.get_name() for i in items if i.get_state_set().contains(Atspi.StateType.SELECTED)]
-            check("selected tree items", selected, ["1/2, rangorde 1"])
+            check("selected tree items", selected, ["teller 1, noemer 2, rangorde 1"])
             # Qt's bridge gives tree items the role of table cells, as for its own tree views.
             check("roles of the tree's children", sorted({i.get_role_name() for i in items}), ["table cell"])
 finally:

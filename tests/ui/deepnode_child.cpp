@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     tree.follow(f);
 
     line("state", tree.findChild<QLabel*>(QStringLiteral("state"))->text());
-    line("info", tree.findChild<QLabel*>(QStringLiteral("info"))->text());
+    line("info", tree.infoline());
     const auto& scene = tree.view().scene();
     line("hidden", QString::number(scene.hidden));
     line("nodes", QString::number(scene.nodes.size()));

@@ -58,11 +58,11 @@ ROWS = [
     # The tree window, opened with Ctrl+B and then given the focus: its
     # current node is spoken as the focused item, and so is each new one.
     ("into the tree window", ["ctrl+b"], ["focus:Calkin-Wilf-boom"],
-     ["3/2, rangorde 4"], []),
+     ["teller 3, noemer 2, rangorde 4"], []),
     ("Left in the tree", [], ["Left"],
-     ["3/5, rangorde 9"], ["nieuwe rank berekend"]),
+     ["teller 3, noemer 5, rangorde 9"], ["nieuwe rank berekend"]),
     ("Up in the tree", [], ["Up"],
-     ["3/2, rangorde 4"], ["nieuwe rank berekend"]),
+     ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
 ]
 
 # The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}

@@ -14,8 +14,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QAccessible>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSvgRenderer>
@@ -279,6 +283,8 @@ private slots:
             // Depth 62: both children past the limit, marked with their depth.
             QTest::addRow("1/63%s", order) << "1"
                                            << "63" << sb;
+            QTest::addRow("355/113%s", order) << "355"
+                                              << "113" << sb;
             QTest::addRow("999999/1%s", order) << "999999"
                                                << "1" << sb;
         }
@@ -288,16 +294,25 @@ private slots:
     // a node past the window's depth limit is refused by cwrank's default
     // mode, so it is held to --unbounded --info, whose rank the window's
     // 64-bit line gives as "-", and whose million letters it cuts short.
+    // Within the window the line wraps, whole, in a box a screen reader
+    // reads as text.
     void theLineIsCwranksInfo()
     {
         QFETCH(QString, nom);
         QFETCH(QString, denom);
         QFETCH(bool, sternbrocot);
         open();
+        tree().resize(800, 409); // as it is placed below the main window on a 1024x768 screen
         tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
         type(nom, denom);
-        const QString line = tree().findChild<QLabel*>(QStringLiteral("info"))->text();
-        const bool deep = nom.size() > 2;
+        const QString line = tree().infoline();
+        // Wrapped, not cut at the window's edge, and read as text.
+        auto* box = tree().findChild<QPlainTextEdit*>(QStringLiteral("info"));
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), line);
+        const bool deep = nom == QStringLiteral("999999");
         QProcess cwrank;
         QStringList arguments {QStringLiteral("--info")};
         if (sternbrocot)
@@ -311,8 +326,8 @@ private slots:
         if (deep) {
             static const QRegularExpression rank(QStringLiteral(", rank [0-9]+,"));
             expected.replace(rank, QStringLiteral(", rank -,"));
-            QVERIFY(line.startsWith(expected.left(1000)));
-            QCOMPARE(line.mid(1000), QStringLiteral("… (nog %1 tekens)").arg(expected.size() - 1000));
+            QVERIFY(line.startsWith(expected.left(10000)));
+            QCOMPARE(line.mid(10000), QStringLiteral("… (nog %1 tekens)").arg(expected.size() - 10000));
             return;
         }
         QCOMPARE(line, expected);
@@ -446,6 +461,44 @@ private slots:
         QTest::keyClick(&view(), Qt::Key_PageUp);
         QCoreApplication::processEvents();
         QCOMPARE(fields(), QStringLiteral("1/1 0"));
+    }
+
+    // On a small screen the window is made 800x409; opened at 1/1 and then
+    // following a typed 3/5, it shows 3/5's neighbourhood, its children and
+    // grandchildren, as "passend" does; a zoom of the user's is kept.
+    void theViewFitsTheNeighbourhoodUnlessTheUserZoomed()
+    {
+        open();
+        tree().resize(800, 409);
+        QCoreApplication::processEvents();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        const auto inview = [this] {
+            const auto& scene = view().scene();
+            const double row = scene.nodes.at(static_cast<std::size_t>(scene.marked)).slot.y;
+            for (int i = 0; i < int(scene.nodes.size()); ++i)
+                if (scene.nodes[static_cast<std::size_t>(i)].slot.y >= row - 1
+                    && !QRectF(view().rect()).contains(view().noderect(i)))
+                    return false;
+            return true;
+        };
+        QVERIFY(inview());
+        const QImage shot = view().grab().toImage();
+        const auto& nodes = view().scene().nodes;
+        const auto child = std::find_if(nodes.begin(), nodes.end(),
+            [](const tree::Node& n) { return n.fraction == cw::Fraction {3, 8}; });
+        QVERIFY(child != nodes.end());
+        QVERIFY(near(fill(shot, view().noderect(int(child - nodes.begin()))), treecolors::of(tree::Kind::descendant).fill));
+        // Zoomed in by the user: the next fraction keeps the zoom, in view.
+        view().setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(&view(), Qt::Key_Plus, Qt::ControlModifier);
+        type(QStringLiteral("8"), QStringLiteral("5"));
+        QVERIFY(!inview());
+        QVERIFY(QRectF(view().rect()).contains(view().noderect(view().scene().marked)));
+        tree().findChild<QPushButton*>(QStringLiteral("fit"))->click();
+        QVERIFY(inview());
+        type(QStringLiteral("5"), QStringLiteral("8"));
+        QVERIFY(inview());
     }
 
     void clickingANodeTypesItIntoTheMainWindow()
@@ -590,14 +643,20 @@ private slots:
         QCOMPARE(marked.kind, tree::Kind::current);
         QVERIFY(!marked.rank);
         QVERIFY(tree().findChild<QLabel*>(QStringLiteral("state"))->text().contains(QStringLiteral("dieper dan 62")));
-        // The rank line of the node is written in red.
+        // The rank line of the node is written in red: fitted into view, the
+        // neighbourhood of 19-digit ranks is drawn small, so its ink is red
+        // blended with the yellow fill, not pure red, and the black terms
+        // above it have no red at all.
         const QImage shot = view().grab().toImage();
         const QRect box = view().noderect(scene.marked).toRect();
+        const QColor yellow = treecolors::of(tree::Kind::current).fill;
         int red = 0;
         for (int y = box.center().y(); y < box.bottom(); ++y)
-            for (int x = box.left(); x < box.right(); ++x)
-                red += near(shot.pixel(x, y), treecolors::outofrange, 90);
-        QVERIFY(red > 10);
+            for (int x = box.left(); x < box.right(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                red += qRed(p) > 200 && qGreen(p) < yellow.green() - 60 && qBlue(p) < yellow.blue() - 20;
+            }
+        QVERIFY2(red > 10, qPrintable(QStringLiteral("%1 red, box %2x%3").arg(red).arg(box.width()).arg(box.height())));
     }
 
     void anSvgExportShowsWhatThePngShows()
