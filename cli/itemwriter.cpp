@@ -46,8 +46,9 @@ std::string sizereason(std::string reason, const Mode& mode)
 
 } // namespace
 
-ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err)
+ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa)
     : mode_(mode)
+    , isa_(isa)
     , out_(out)
     , err_(err)
 {
@@ -76,12 +77,12 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
 void ItemWriter::lines(const Lines& block, std::size_t& number)
 {
     const auto& items = block.lines;
-    if (!mode_.plain()) {
+    if (!mode_.batched()) {
         for (const auto item : items)
             line(item, "line", ++number);
         return;
     }
-    batch_.convert(items, block.slashes);
+    batch_.convert(items, block.slashes, mode_.order, isa_);
     // Results go straight into room for the whole block, through a local
     // pointer: stores through a char pointer could alias the buffer's own
     // fields, which would then be read again after every digit written.

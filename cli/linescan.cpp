@@ -1,14 +1,43 @@
 #include "linescan.h"
 
-#include <bit>
+#include "linemarks.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <bit>
+#include <cstring>
 
 namespace cli {
 
 namespace {
+
+// The marks of one byte value in eight bytes read as a word, lowest byte
+// first: 0x80 in each byte equal to it (exactly: no borrow runs between
+// bytes), then those eight bits gathered into one byte by a multiplication
+// whose partial products never overlap.
+std::uint64_t bytemarks(std::uint64_t word, std::uint64_t byte)
+{
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t x = word ^ (byte * 0x0101010101010101);
+    const std::uint64_t zero = ~(((x & low7) + low7) | x | low7);
+    return (zero * 0x0002040810204081) >> 56;
+}
+
+void portablemarks(const char* text, std::size_t words, std::uint64_t* newlines, std::uint64_t* slashes)
+{
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t n = 0;
+        std::uint64_t s = 0;
+        for (int part = 0; part < 8; ++part) {
+            std::uint64_t word;
+            std::memcpy(&word, text + 64 * i + 8 * part, 8);
+            if constexpr (std::endian::native == std::endian::big)
+                word = __builtin_bswap64(word);
+            n |= bytemarks(word, '\n') << (8 * part);
+            s |= bytemarks(word, '/') << (8 * part);
+        }
+        newlines[i] = n;
+        slashes[i] = s;
+    }
+}
 
 // Follows the lines through the text: marks of newlines and slashes come in,
 // 64 positions at a time, and complete lines go out.
@@ -50,37 +79,36 @@ private:
 
 } // namespace
 
-std::size_t scanlines(std::string_view text, Lines& lines)
+std::size_t scanlines(std::string_view text, Lines& lines, cw::Isa isa)
 {
     lines.lines.clear();
     lines.slashes.clear();
+    const std::size_t words = text.size() / 64;
+    lines.newlinemarks.resize(words);
+    lines.slashmarks.resize(words);
+    std::uint64_t* const newlines = lines.newlinemarks.data();
+    std::uint64_t* const slashes = lines.slashmarks.data();
+    switch (isa) {
+    case cw::Isa::avx512:
+        marks::avx512(text.data(), words, newlines, slashes);
+        break;
+    case cw::Isa::avx2:
+        marks::avx2(text.data(), words, newlines, slashes);
+        break;
+    case cw::Isa::portable:
+        portablemarks(text.data(), words, newlines, slashes);
+        break;
+    }
     Scan scan(text, lines);
-    std::size_t base = 0;
-#if defined(__SSE2__)
-    const __m128i newline = _mm_set1_epi8('\n');
-    const __m128i slash = _mm_set1_epi8('/');
-    for (; base + 64 <= text.size(); base += 64) {
-        std::uint64_t newlines = 0;
-        std::uint64_t slashes = 0;
-        for (int part = 0; part < 4; ++part) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + base + 16 * part));
-            newlines |= std::uint64_t {static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)))}
-                << (16 * part);
-            slashes |= std::uint64_t {static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slash)))}
-                << (16 * part);
-        }
-        scan.marks(base, newlines, slashes);
+    for (std::size_t i = 0; i < words; ++i)
+        scan.marks(64 * i, newlines[i], slashes[i]);
+    std::uint64_t n = 0;
+    std::uint64_t s = 0;
+    for (std::size_t i = 64 * words; i < text.size(); ++i) {
+        n |= std::uint64_t {text[i] == '\n'} << (i - 64 * words);
+        s |= std::uint64_t {text[i] == '/'} << (i - 64 * words);
     }
-#endif
-    for (; base < text.size(); base += 64) {
-        std::uint64_t newlines = 0;
-        std::uint64_t slashes = 0;
-        for (std::size_t i = base; i < text.size() && i < base + 64; ++i) {
-            newlines |= std::uint64_t {text[i] == '\n'} << (i - base);
-            slashes |= std::uint64_t {text[i] == '/'} << (i - base);
-        }
-        scan.marks(base, newlines, slashes);
-    }
+    scan.marks(64 * words, n, s);
     return scan.done();
 }
 

@@ -4,7 +4,8 @@
 
 namespace cli {
 
-void PlainBatch::convert(std::span<const std::string_view> items, std::span<const std::uint32_t> slashes)
+void PlainBatch::convert(
+    std::span<const std::string_view> items, std::span<const std::uint32_t> slashes, cw::Order order, cw::Isa isa)
 {
     kinds_.resize(items.size());
     rankitems_.resize(items.size());
@@ -37,11 +38,19 @@ void PlainBatch::convert(std::span<const std::string_view> items, std::span<cons
         }
         kinds[i] = kind;
     }
+    // The Stern-Brocot order is the Calkin-Wilf order with each path reversed.
+    if (order != cw::Order::cw)
+        for (std::size_t k = 0; k < ranks; ++k)
+            rankitems[k] = static_cast<cw::Rank>(cw::fromorder(static_cast<std::uint64_t>(rankitems[k]) + 1, order) - 1);
     fractionnom_.resize(ranks);
     fractiondenom_.resize(ranks);
-    cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), ranks);
+    cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), ranks, isa);
     ranks_.resize(fractions);
-    cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractions);
+    cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractions, isa);
+    if (order != cw::Order::cw)
+        for (auto& rank : ranks_)
+            if (rank != cw::norank)
+                rank = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(rank) + 1, order) - 1);
 }
 
 } // namespace cli
