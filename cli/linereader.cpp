@@ -1,8 +1,8 @@
 #include "linereader.h"
 
-#include "decimal.h"
 #include "ioerror.h"
 #include "linescan.h"
+#include "numberruns.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,10 +15,10 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk)
 {
     // Enough of a line to tell an item from one too long (and its CR).
     const std::size_t keep = writer.mode().maxitem() + 2;
-    // Past the block's end, room for the fast path's reads of whole words.
+    // Around the block, room for the fast path's reads of whole words.
     constexpr std::string_view mark = "\xEF\xBB\xBF";
-    std::vector<char> room(std::max(chunk, mark.size()) + decimal::slack);
-    char* const block = room.data();
+    std::vector<char> room(runlookback + std::max(chunk, mark.size()) + runlookahead);
+    char* const block = room.data() + runlookback;
     Lines whole; // the lines that lie within the block
     std::string partial;
     std::size_t number = 0;
