@@ -76,24 +76,24 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
 
 void ItemWriter::lines(const Lines& block, std::size_t& number)
 {
-    const auto& items = block.lines;
+    const std::size_t count = block.count;
     if (!mode_.batched()) {
-        for (const auto item : items)
-            line(item, "line", ++number);
+        for (std::size_t i = 0; i < count; ++i)
+            line(block.line(i), "line", ++number);
         return;
     }
-    batch_.convert(items, block.slashes, mode_.order, isa_);
+    batch_.convert(block, mode_.order, isa_);
     // Results go straight into room for the whole block, through a local
     // pointer: stores through a char pointer could alias the buffer's own
     // fields, which would then be read again after every digit written.
     constexpr std::size_t longest = resultroom + 1; // with its newline
-    char* at = out_.room(items.size() * longest);
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    char* at = out_.room(count * longest);
+    for (std::size_t i = 0; i < count; ++i) {
         ++number;
         const auto single = [&] { // the single path, which also words a refusal
             out_.advance(at);
-            line(items[i], "line", number);
-            at = out_.room((items.size() - i) * longest);
+            line(block.line(i), "line", number);
+            at = out_.room((count - i) * longest);
         };
         switch (batch_.kind(i)) {
         case PlainBatch::Kind::rank:

@@ -21,95 +21,61 @@ std::uint64_t bytemarks(std::uint64_t word, std::uint64_t byte)
     return (zero * 0x0002040810204081) >> 56;
 }
 
-void portablemarks(const char* text, std::size_t words, std::uint64_t* newlines, std::uint64_t* slashes)
+// The same as the vector forms, eight bytes at a time.
+marks::Counts portableplaces(const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashes)
 {
+    marks::Counts counts;
+    const auto append = [](std::uint32_t* out, std::size_t& count, std::size_t base, std::uint64_t marks) {
+        for (; marks != 0; marks &= marks - 1)
+            out[count++] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(std::countr_zero(marks)));
+    };
     for (std::size_t i = 0; i < words; ++i) {
-        std::uint64_t n = 0;
-        std::uint64_t s = 0;
-        for (int part = 0; part < 8; ++part) {
+        for (std::size_t part = 0; part < 8; ++part) {
             std::uint64_t word;
             std::memcpy(&word, text + 64 * i + 8 * part, 8);
             if constexpr (std::endian::native == std::endian::big)
                 word = __builtin_bswap64(word);
-            n |= bytemarks(word, '\n') << (8 * part);
-            s |= bytemarks(word, '/') << (8 * part);
+            append(newlines, counts.newlines, 64 * i + 8 * part, bytemarks(word, '\n'));
+            append(slashes, counts.slashes, 64 * i + 8 * part, bytemarks(word, '/'));
         }
-        newlines[i] = n;
-        slashes[i] = s;
     }
+    return counts;
 }
-
-// Follows the lines through the text: marks of newlines and slashes come in,
-// 64 positions at a time, and complete lines go out.
-class Scan {
-public:
-    Scan(std::string_view text, Lines& lines)
-        : text_(text)
-        , lines_(lines)
-    {
-    }
-
-    // The newlines and slashes among the 64 bytes from base (fewer at the end).
-    void marks(std::size_t base, std::uint64_t newlines, std::uint64_t slashes)
-    {
-        while (newlines != 0) {
-            const int at = std::countr_zero(newlines);
-            const std::uint64_t before = (std::uint64_t {1} << at) - 1;
-            if (slash_ == Lines::noslash && (slashes & before) != 0)
-                slash_ = static_cast<std::uint32_t>(base + std::countr_zero(slashes & before) - start_);
-            const std::size_t end = base + at;
-            lines_.lines.push_back(text_.substr(start_, end - start_));
-            lines_.slashes.push_back(slash_);
-            start_ = end + 1;
-            slash_ = Lines::noslash;
-            slashes &= ~before & ~(before + 1); // those of the lines that have ended
-            newlines &= newlines - 1;
-        }
-        if (slash_ == Lines::noslash && slashes != 0)
-            slash_ = static_cast<std::uint32_t>(base + std::countr_zero(slashes) - start_);
-    }
-    std::size_t done() const { return start_; }
-
-private:
-    std::string_view text_;
-    Lines& lines_;
-    std::size_t start_ = 0;
-    std::uint32_t slash_ = Lines::noslash;
-};
 
 } // namespace
 
 std::size_t scanlines(std::string_view text, Lines& lines, cw::Isa isa)
 {
-    lines.lines.clear();
-    lines.slashes.clear();
-    const std::size_t words = text.size() / 64;
-    lines.newlinemarks.resize(words);
-    lines.slashmarks.resize(words);
-    std::uint64_t* const newlines = lines.newlinemarks.data();
-    std::uint64_t* const slashes = lines.slashmarks.data();
+    const std::size_t whole = text.size() / 64;
+    lines.text = text;
+    if (lines.room < text.size() + 4) {
+        lines.room = text.size() + 4;
+        lines.newlines.reset(new std::uint32_t[lines.room]);
+        lines.slashes.reset(new std::uint32_t[lines.room]);
+    }
+    std::uint32_t* const newlines = lines.newlines.get();
+    std::uint32_t* const slashes = lines.slashes.get();
+    marks::Counts counts;
     switch (isa) {
     case cw::Isa::avx512:
-        marks::avx512(text.data(), words, newlines, slashes);
+        counts = marks::avx512(text.data(), whole, newlines, slashes);
         break;
     case cw::Isa::avx2:
-        marks::avx2(text.data(), words, newlines, slashes);
+        counts = marks::avx2(text.data(), whole, newlines, slashes);
         break;
     case cw::Isa::portable:
-        portablemarks(text.data(), words, newlines, slashes);
+        counts = portableplaces(text.data(), whole, newlines, slashes);
         break;
     }
-    Scan scan(text, lines);
-    for (std::size_t i = 0; i < words; ++i)
-        scan.marks(64 * i, newlines[i], slashes[i]);
-    std::uint64_t n = 0;
-    std::uint64_t s = 0;
-    for (std::size_t i = 64 * words; i < text.size(); ++i) {
-        n |= std::uint64_t {text[i] == '\n'} << (i - 64 * words);
-        s |= std::uint64_t {text[i] == '/'} << (i - 64 * words);
+    for (std::size_t i = 64 * whole; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            newlines[counts.newlines++] = static_cast<std::uint32_t>(i);
+        if (text[i] == '/')
+            slashes[counts.slashes++] = static_cast<std::uint32_t>(i);
     }
-    scan.marks(64 * words, n, s);
-    return scan.done();
+    slashes[counts.slashes] = Lines::noslash;
+    lines.count = counts.newlines;
+    return lines.count == 0 ? 0 : newlines[lines.count - 1] + 1;
 }
 
 } // namespace cli

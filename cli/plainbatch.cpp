@@ -4,42 +4,59 @@
 
 namespace cli {
 
-void PlainBatch::convert(
-    std::span<const std::string_view> items, std::span<const std::uint32_t> slashes, cw::Order order, cw::Isa isa)
+void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
 {
-    const std::size_t n = items.size();
-    kinds_.resize(n);
-    rankitems_.resize(n);
-    nomitems_.resize(n);
-    denomitems_.resize(n);
-    ends_.resize(2 * n + 1);
-    lengths_.resize(2 * n + 1);
-    values_.resize(2 * n + 1);
+    const std::size_t n = lines.count;
+    // Grown, never shrunk: no block pays for clearing room again.
+    const auto room = [](auto& v, std::size_t size) {
+        if (v.size() < size)
+            v.resize(size);
+    };
+    room(kinds_, n);
+    room(rankitems_, n);
+    room(fractionnom_, n);
+    room(fractiondenom_, n);
+    room(nomitems_, n);
+    room(denomitems_, n);
+    room(ranks_, n);
+    room(ends_, 2 * n + 1);
+    room(lengths_, 2 * n + 1);
+    room(values_, 2 * n + 1);
     nextrank_ = nextfraction_ = 0;
-    if (n == 0)
-        return;
     // The runs of digits: a rank's whole, or a fraction's two terms. Two
     // places are filled for every item and the second kept only after a
-    // slash, so that what the items hold steers no branch.
-    const char* const base = items.front().data();
+    // slash, so that what the items hold steers no branch. The slashes are
+    // met in order; a second one in a line leaves its first run empty, which
+    // no number is.
+    // Local pointers: stores of the one-byte kinds could alias the vectors' own fields.
+    const char* const base = lines.text.data();
+    const std::uint32_t* const newlines = lines.newlines.get();
+    const std::uint32_t* const slashes = lines.slashes.get();
     std::int64_t* const ends = ends_.data();
     std::int64_t* const lengths = lengths_.data();
+    Kind* const kinds = kinds_.data();
     std::size_t runs = 0;
+    std::size_t nextslash = 0;
+    std::int64_t start = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto start = static_cast<std::int64_t>(items[i].data() - base);
-        const auto size = static_cast<std::int64_t>(items[i].size());
-        const bool fraction = slashes[i] != Lines::noslash;
-        const std::int64_t first = fraction ? slashes[i] : size;
-        ends[runs] = start + first;
-        lengths[runs] = first;
-        ends[runs + 1] = start + size;
-        lengths[runs + 1] = size - first - 1;
+        const std::int64_t end = newlines[i];
+        const std::int64_t slash = slashes[nextslash];
+        const bool fraction = slash < end;
+        nextslash += fraction;
+        const bool more = slashes[nextslash] < end;
+        while (slashes[nextslash] < end)
+            ++nextslash;
+        const std::int64_t first = fraction ? slash : end;
+        ends[runs] = first;
+        lengths[runs] = more ? 0 : first - start;
+        ends[runs + 1] = end;
+        lengths[runs + 1] = end - first - 1;
         runs += 1 + fraction;
+        kinds[i] = fraction ? Kind::fraction : Kind::rank; // for now: how many runs
+        start = end + 1;
     }
     readruns(base, ends, lengths, values_.data(), runs, isa);
-    // Local pointers: stores of the one-byte kinds could alias the vectors' own fields.
     const std::uint64_t* const values = values_.data();
-    Kind* const kinds = kinds_.data();
     cw::Rank* const rankitems = rankitems_.data();
     cw::Term* const nomitems = nomitems_.data();
     cw::Term* const denomitems = denomitems_.data();
@@ -47,7 +64,7 @@ void PlainBatch::convert(
     std::size_t fractions = 0;
     std::size_t run = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const bool slash = slashes[i] != Lines::noslash;
+        const bool slash = kinds[i] == Kind::fraction;
         const std::uint64_t a = values[run];
         const std::uint64_t b = values[run + 1];
         const bool rank = !slash & (a <= static_cast<std::uint64_t>(cw::maxrank));
@@ -64,15 +81,12 @@ void PlainBatch::convert(
     if (order != cw::Order::cw)
         for (std::size_t k = 0; k < ranks; ++k)
             rankitems[k] = static_cast<cw::Rank>(cw::fromorder(static_cast<std::uint64_t>(rankitems[k]) + 1, order) - 1);
-    fractionnom_.resize(ranks);
-    fractiondenom_.resize(ranks);
     cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), ranks, isa);
-    ranks_.resize(fractions);
     cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractions, isa);
     if (order != cw::Order::cw)
-        for (auto& rank : ranks_)
-            if (rank != cw::norank)
-                rank = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(rank) + 1, order) - 1);
+        for (std::size_t k = 0; k < fractions; ++k)
+            if (ranks_[k] != cw::norank)
+                ranks_[k] = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(ranks_[k]) + 1, order) - 1);
 }
 
 } // namespace cli

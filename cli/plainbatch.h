@@ -5,8 +5,6 @@
 #include "tree.h"
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 #include <vector>
 
 // Items of a rank or a fraction, many at a time: a faster way through the
@@ -24,13 +22,11 @@ class PlainBatch {
 public:
     enum class Kind : std::uint8_t { rank, fraction, other };
 
-    // Reads and converts the items, given with the offset of each one's first
-    // '/' (or Lines::noslash), to ranks of the order; the answers are then
-    // read in order. The runlookback bytes before each item and the
-    // runlookahead after it must be readable. isa is one of
+    // Reads and converts the lines, each an item, to ranks of the order; the
+    // answers are then read in order. The runlookback bytes before the text
+    // and the runlookahead after it must be readable. isa is one of
     // cw::supportedisas().
-    void convert(std::span<const std::string_view> items, std::span<const std::uint32_t> slashes, cw::Order order,
-        cw::Isa isa);
+    void convert(const Lines& lines, cw::Order order, cw::Isa isa);
 
     Kind kind(std::size_t item) const { return kinds_[item]; }
     // The fraction of the next rank item, in order.
