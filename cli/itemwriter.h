@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -42,6 +43,8 @@ private:
     Mode mode_;
     cw::Isa isa_;
     PlainBatch batch_;
+    std::vector<std::uint64_t> numbers_; // of the batch's results, to be written
+    std::vector<char> separators_;
     bool refused_ = false;
     Output out_;
     std::FILE* err_;
