@@ -1,23 +1,52 @@
 #!/usr/bin/env bash
-# Times cwrank over two million mixed items (half depth 61-62 ranks, half
-# their fractions) against awk '{print $1}' echoing the same file. The two
-# run in turn, so that the machine's load falls on both alike, and the
-# fastest run of each is compared: noise only ever adds time.
+# Times cwrank in each mode against cat (reading the file, the floor) and
+# awk '{print $1}' (echoing it) on the same file: two million mixed items
+# (half depth 61-62 ranks, half their fractions), and for --info, whose lines
+# are long, the first 200,000. The commands run in turn, so that the
+# machine's load falls on all alike, and the fastest run of each is compared:
+# noise only ever adds time.
 # Usage: bench/cwrank_bench.sh [build directory] [runs]
 set -euo pipefail
 build=${1:-build/default}
 runs=${2:-15}
-items=$(mktemp)
-trap 'rm -f "$items"' EXIT
-"$build/bench/make_items" 2000000 >"$items"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/make_items" 2000000 >"$work/items"
+head -n 200000 "$work/items" >"$work/info-items"
+cwrank=$build/cli/cwrank
 now() { date +%s%N; }
-best_cwrank= best_awk=
+declare -A best
+measure() { # key, input, command...
+    local key=$1 input=$2 start took
+    shift 2
+    start=$(now); "$@" <"$input" >/dev/null; took=$(($(now) - start))
+    if [ -z "${best[$key]:-}" ] || [ "$took" -lt "${best[$key]}" ]; then best[$key]=$took; fi
+}
 for _ in $(seq "$runs"); do
-    start=$(now); "$build/cli/cwrank" <"$items" >/dev/null; took=$(($(now) - start))
-    if [ -z "$best_cwrank" ] || [ "$took" -lt "$best_cwrank" ]; then best_cwrank=$took; fi
-    start=$(now); awk '{print $1}' <"$items" >/dev/null; took=$(($(now) - start))
-    if [ -z "$best_awk" ] || [ "$took" -lt "$best_awk" ]; then best_awk=$took; fi
+    measure cat "$work/items" cat
+    measure awk "$work/items" awk '{print $1}'
+    measure default "$work/items" "$cwrank"
+    measure sb "$work/items" "$cwrank" --tree=sb
+    measure unbounded "$work/items" "$cwrank" --unbounded
+    measure infocat "$work/info-items" cat
+    measure infoawk "$work/info-items" awk '{print $1}'
+    measure info "$work/info-items" "$cwrank" --info
 done
-echo "cwrank: $((best_cwrank / 1000000)) ms, awk '{print \$1}': $((best_awk / 1000000)) ms (fastest of $runs each)"
-echo "cwrank / awk = $(awk -v a="$best_cwrank" -v b="$best_awk" 'BEGIN { printf "%.2f", a / b }')"
-echo "items per second: $(awk -v a="$best_cwrank" 'BEGIN { printf "%.1f million", 2000000 / a * 1000 }')"
+ms() { awk -v t="$1" 'BEGIN { printf "%.1f ms", t / 1e6 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "fastest of $runs runs each; 2,000,000 items ($(wc -c <"$work/items") bytes), --info 200,000"
+printf '%-22s %10s %9s %9s %11s\n' command time "/ cat" "/ awk" "/ default"
+printf '%-22s %10s\n' cat "$(ms "${best[cat]}")"
+printf '%-22s %10s %9s\n' "awk '{print \$1}'" "$(ms "${best[awk]}")" "$(ratio "${best[awk]}" "${best[cat]}")"
+for mode in default sb unbounded; do
+    case $mode in default) name=cwrank ;; sb) name="cwrank --tree=sb" ;; *) name="cwrank --unbounded" ;; esac
+    printf '%-22s %10s %9s %9s %11s\n' "$name" "$(ms "${best[$mode]}")" "$(ratio "${best[$mode]}" "${best[cat]}")" \
+        "$(ratio "${best[$mode]}" "${best[awk]}")" "$(ratio "${best[$mode]}" "${best[default]}")"
+done
+printf '%-22s %10s\n' "cat (200,000)" "$(ms "${best[infocat]}")"
+printf '%-22s %10s %9s\n' "awk (200,000)" "$(ms "${best[infoawk]}")" "$(ratio "${best[infoawk]}" "${best[infocat]}")"
+printf '%-22s %10s %9s %9s %11s\n' "cwrank --info" "$(ms "${best[info]}")" "$(ratio "${best[info]}" "${best[infocat]}")" \
+    "$(ratio "${best[info]}" "${best[infoawk]}")" \
+    "$(ratio "$((best[info] * 10))" "${best[default]}")"
+echo "(--info's / default is per item: its time times ten, against the default's on all the items)"
+echo "items per second, default mode: $(awk -v a="${best[default]}" 'BEGIN { printf "%.1f million", 2000000 / a * 1000 }')"

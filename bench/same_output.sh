@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Compares two cwrank binaries byte for byte: stdout, stderr and exit status
-# on two million mixed items, a range of ten million, and a few thousand
-# items (odd and refused ones among them) under every combination of
-# --unbounded, --tree=sb and --info, with ranges in those modes too. For a
+# on two million mixed items (in the modes that answer them many at a time
+# too), a range of ten million, a few thousand items (odd and refused ones
+# among them) under every combination of --unbounded, --tree=sb and --info,
+# with ranges in those modes too, and inputs with a byte-order mark, CRLF
+# lines, blank and long lines, items at the depth limit, numbers past 64
+# bits, and items of every depth with odd ones scattered among them. For a
 # change that must not change what cwrank writes: build the commit before it,
 # then compare.
 # Usage: bench/same_output.sh OLD-CWRANK NEW-CWRANK [build directory]
@@ -17,20 +20,72 @@ trap 'rm -rf "$work"' EXIT
         9223372036854775807 18446744073709551616 123456789012345678901234567890 \
         1267650600228229401496703205374 100/1 1/100 832040/514229 $'12\r' '4 / 5'
 } >"$work/few"
+# A byte-order mark, CRLF line ends and blank lines.
+printf '\xEF\xBB\xBF3/5\r\n9\r\n\r\n\n4/6\r\n\r\n63/1\r\n1/0\r\n' >"$work/crlf"
+# Long lines: beyond either mode's limit, and within --unbounded's.
+{
+    printf '3/5\n'
+    head -c 1001 /dev/zero | tr '\0' 7; printf '\n'
+    head -c 1000 /dev/zero | tr '\0' 7; printf '\n'
+    head -c 5000 /dev/zero | tr '\0' 9; printf '/7\n'
+    head -c 100001 /dev/zero | tr '\0' 1; printf '\n'
+    printf '9\n'
+} >"$work/long"
+# At the depth limit and past 64 bits: 63/1 and 1/63 at depth 62, 64/1 one
+# deeper, the deepest fraction of the largest terms and its children, the
+# highest rank and the next, 2^64 and beyond.
+printf '%s\n' 62/1 63/1 1/63 64/1 1/64 10610209857723/6557470319842 10610209857723/17167680177565 \
+    17167680177565/6557470319842 9223372036854775806 9223372036854775807 9223372036854775808 \
+    18446744073709551614 18446744073709551615 18446744073709551616 18446744073709551616/3 3/18446744073709551617 \
+    18446744073709551615/1 1/18446744073709551615 36893488147419103232 340282366920938463463374607431768211456 \
+    '7 ' ' 7/9' '7/ 9' 0 00 0/7 7/0 >"$work/limit"
+# Items of every depth and size, plain and odd, the odd ones breaking the
+# runs of plain ones at random places in each block.
+python3 - >"$work/assorted" <<'PYTHON'
+import random
+random.seed(26)
+odd = ["", "4/6", "x", " 12", "3/5\r", "1/2/3", "/5", "5/", "-3", "0", "64/1", "+5", "9223372036854775807"]
+out = []
+for i in range(300000):
+    bits = random.randint(1, 90)
+    rank = random.getrandbits(bits)
+    pick = random.random()
+    if pick < 0.45:
+        out.append(str(rank))
+    elif pick < 0.9:
+        n, d = 0, 1
+        for bit in bin(rank + 1)[2:]:
+            if bit == "1":
+                n += d
+            else:
+                d += n
+        out.append(f"{n}/{d}")
+    else:
+        out.append(random.choice(odd))
+print("\n".join(out))
+PYTHON
 status=0
 compare() { # name, then the arguments; standard input from $input
     "$old" "$@" <"$input" >"$work/old.out" 2>"$work/old.err"; local oldstatus=$?
     "$new" "$@" <"$input" >"$work/new.out" 2>"$work/new.err"; local newstatus=$?
     if cmp -s "$work/old.out" "$work/new.out" && cmp -s "$work/old.err" "$work/new.err" \
         && [ "$oldstatus" = "$newstatus" ]; then
-        echo "same: cwrank $* ($(wc -l <"$work/new.out") lines)"
+        echo "same: cwrank $* <${input##*/} ($(wc -l <"$work/new.out") lines)"
     else
-        echo "DIFFERENT: cwrank $*"
+        echo "DIFFERENT: cwrank $* <${input##*/}"
         diff <(head -c 2000 "$work/old.out") <(head -c 2000 "$work/new.out") | head -n 10
         status=1
     fi
 }
 input=$work/mixed compare
+input=$work/mixed compare --tree=sb
+input=$work/mixed compare --unbounded
+for options in "" --tree=sb --unbounded "--unbounded --tree=sb" --info "--unbounded --info"; do
+    for name in crlf long limit assorted; do
+        # shellcheck disable=SC2086
+        input=$work/$name compare $options
+    done
+done
 input=/dev/null compare --range 0..9999999
 input=/dev/null compare --range 1000000000000..1000000999999
 input=/dev/null compare --range 9223372036854775000..9223372036854775806

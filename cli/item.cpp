@@ -130,13 +130,19 @@ Converted unboundedrank(std::string_view text, cw::Order order)
 
 Converted convert(std::string_view item, const Mode& mode)
 {
+    // --unbounded answers an item within the window's limits as the default
+    // mode does, on 64-bit numbers; GMP numbers only for the rest, and for
+    // the wording of a refusal.
     const auto slash = item.find('/');
-    if (slash == std::string_view::npos)
-        return mode.unbounded ? unboundedrank(item, mode.order) : boundedrank(item, mode.order);
+    if (slash == std::string_view::npos) {
+        auto small = boundedrank(item, mode.order);
+        return mode.unbounded && small.refusal != cw::Msg::none ? unboundedrank(item, mode.order) : small;
+    }
     if (item.find('/', slash + 1) != std::string_view::npos)
         return refused(cw::Msg::illegalfraction, true, "more than one slash");
     const Terms terms {item.substr(0, slash), item.substr(slash + 1)};
-    return mode.unbounded ? unboundedfraction(terms, mode.order) : boundedfraction(terms, mode.order);
+    auto small = boundedfraction(terms, mode.order);
+    return mode.unbounded && small.refusal != cw::Msg::none ? unboundedfraction(terms, mode.order) : small;
 }
 
 SmallNode nodeofrank(cw::Rank rank, cw::Order order)

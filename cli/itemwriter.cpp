@@ -1,10 +1,10 @@
 #include "itemwriter.h"
 
 #include "approx.h"
-#include "decimal.h"
 #include "exactnumber.h"
 #include "item.h"
 #include "nodetext.h"
+#include "numberwrite.h"
 
 #include <string>
 
@@ -46,8 +46,9 @@ std::string sizereason(std::string reason, const Mode& mode)
 
 } // namespace
 
-ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err)
+ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa)
     : mode_(mode)
+    , isa_(isa)
     , out_(out)
     , err_(err)
 {
@@ -75,44 +76,53 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
 
 void ItemWriter::lines(const Lines& block, std::size_t& number)
 {
-    const auto& items = block.lines;
-    if (!mode_.plain()) {
-        for (const auto item : items)
-            line(item, "line", ++number);
+    const std::size_t count = block.count;
+    if (!mode_.batched()) {
+        for (std::size_t i = 0; i < count; ++i)
+            line(block.line(i), "line", ++number);
         return;
     }
-    batch_.convert(items, block.slashes);
-    // Results go straight into room for the whole block, through a local
-    // pointer: stores through a char pointer could alias the buffer's own
-    // fields, which would then be read again after every digit written.
-    constexpr std::size_t longest = resultroom + 1; // with its newline
-    char* at = out_.room(items.size() * longest);
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    batch_.convert(block, mode_.order, isa_);
+    // The numbers of the results, each with what follows it, are written
+    // many at once: up to the next item left to the single path, which also
+    // words a refusal, and after the last.
+    if (numbers_.size() < 2 * count) {
+        numbers_.resize(2 * count);
+        separators_.resize(2 * count);
+    }
+    std::uint64_t* const numbers = numbers_.data();
+    char* const separators = separators_.data();
+    std::size_t held = 0;
+    const auto writeheld = [&] {
+        char* const at = out_.room(held * (20 + 1) + writeslack);
+        out_.advance(writenumbers(at, numbers, separators, held, isa_));
+        held = 0;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
         ++number;
-        const auto single = [&] { // the single path, which also words a refusal
-            out_.advance(at);
-            line(items[i], "line", number);
-            at = out_.room((items.size() - i) * longest);
-        };
         switch (batch_.kind(i)) {
-        case PlainBatch::Kind::rank:
-            at = writefraction(at, batch_.fractionofnextrank());
-            *at++ = '\n';
-            break;
+        case PlainBatch::Kind::rank: {
+            const auto f = batch_.fractionofnextrank();
+            numbers[held] = f.nom;
+            separators[held++] = '/';
+            numbers[held] = f.denom;
+            separators[held++] = '\n';
+            continue;
+        }
         case PlainBatch::Kind::fraction:
             if (const auto rank = batch_.rankofnextfraction(); rank != cw::norank) {
-                at = decimal::write(at, static_cast<std::uint64_t>(rank));
-                *at++ = '\n';
-            } else {
-                single();
+                numbers[held] = static_cast<std::uint64_t>(rank);
+                separators[held++] = '\n';
+                continue;
             }
             break;
         case PlainBatch::Kind::other:
-            single();
             break;
         }
+        writeheld();
+        line(block.line(i), "line", number);
     }
-    out_.advance(at);
+    writeheld();
 }
 
 void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -15,9 +16,12 @@ namespace cli {
 // empty line and a message on err when the item is refused.
 class ItemWriter {
 public:
-    ItemWriter(Mode mode, std::FILE* out, std::FILE* err);
+    // isa, one of cw::supportedisas(), is the one that the scans of the
+    // input and the batch conversions use.
+    ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa);
 
     const Mode& mode() const { return mode_; }
+    cw::Isa isa() const { return isa_; }
     // where and number name the item in a message ("line 3", "argument 2").
     void line(std::string_view item, std::string_view where, std::size_t number);
     // Lines number+1, number+2, ... at once, as line() would answer them one
@@ -37,7 +41,10 @@ private:
     void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
 
     Mode mode_;
+    cw::Isa isa_;
     PlainBatch batch_;
+    std::vector<std::uint64_t> numbers_; // of the batch's results, to be written
+    std::vector<char> separators_;
     bool refused_ = false;
     Output out_;
     std::FILE* err_;

@@ -1,87 +1,81 @@
 #include "linescan.h"
 
-#include <bit>
+#include "linemarks.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <bit>
+#include <cstring>
 
 namespace cli {
 
 namespace {
 
-// Follows the lines through the text: marks of newlines and slashes come in,
-// 64 positions at a time, and complete lines go out.
-class Scan {
-public:
-    Scan(std::string_view text, Lines& lines)
-        : text_(text)
-        , lines_(lines)
-    {
-    }
+// The marks of one byte value in eight bytes read as a word, lowest byte
+// first: 0x80 in each byte equal to it (exactly: no borrow runs between
+// bytes), then those eight bits gathered into one byte by a multiplication
+// whose partial products never overlap.
+std::uint64_t bytemarks(std::uint64_t word, std::uint64_t byte)
+{
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t x = word ^ (byte * 0x0101010101010101);
+    const std::uint64_t zero = ~(((x & low7) + low7) | x | low7);
+    return (zero * 0x0002040810204081) >> 56;
+}
 
-    // The newlines and slashes among the 64 bytes from base (fewer at the end).
-    void marks(std::size_t base, std::uint64_t newlines, std::uint64_t slashes)
-    {
-        while (newlines != 0) {
-            const int at = std::countr_zero(newlines);
-            const std::uint64_t before = (std::uint64_t {1} << at) - 1;
-            if (slash_ == Lines::noslash && (slashes & before) != 0)
-                slash_ = static_cast<std::uint32_t>(base + std::countr_zero(slashes & before) - start_);
-            const std::size_t end = base + at;
-            lines_.lines.push_back(text_.substr(start_, end - start_));
-            lines_.slashes.push_back(slash_);
-            start_ = end + 1;
-            slash_ = Lines::noslash;
-            slashes &= ~before & ~(before + 1); // those of the lines that have ended
-            newlines &= newlines - 1;
+// The same as the vector forms, eight bytes at a time.
+marks::Counts portableplaces(const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashes)
+{
+    marks::Counts counts;
+    const auto append = [](std::uint32_t* out, std::size_t& count, std::size_t base, std::uint64_t marks) {
+        for (; marks != 0; marks &= marks - 1)
+            out[count++] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(std::countr_zero(marks)));
+    };
+    for (std::size_t i = 0; i < words; ++i) {
+        for (std::size_t part = 0; part < 8; ++part) {
+            std::uint64_t word;
+            std::memcpy(&word, text + 64 * i + 8 * part, 8);
+            if constexpr (std::endian::native == std::endian::big)
+                word = __builtin_bswap64(word);
+            append(newlines, counts.newlines, 64 * i + 8 * part, bytemarks(word, '\n'));
+            append(slashes, counts.slashes, 64 * i + 8 * part, bytemarks(word, '/'));
         }
-        if (slash_ == Lines::noslash && slashes != 0)
-            slash_ = static_cast<std::uint32_t>(base + std::countr_zero(slashes) - start_);
     }
-    std::size_t done() const { return start_; }
-
-private:
-    std::string_view text_;
-    Lines& lines_;
-    std::size_t start_ = 0;
-    std::uint32_t slash_ = Lines::noslash;
-};
+    return counts;
+}
 
 } // namespace
 
-std::size_t scanlines(std::string_view text, Lines& lines)
+std::size_t scanlines(std::string_view text, Lines& lines, cw::Isa isa)
 {
-    lines.lines.clear();
-    lines.slashes.clear();
-    Scan scan(text, lines);
-    std::size_t base = 0;
-#if defined(__SSE2__)
-    const __m128i newline = _mm_set1_epi8('\n');
-    const __m128i slash = _mm_set1_epi8('/');
-    for (; base + 64 <= text.size(); base += 64) {
-        std::uint64_t newlines = 0;
-        std::uint64_t slashes = 0;
-        for (int part = 0; part < 4; ++part) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + base + 16 * part));
-            newlines |= std::uint64_t {static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)))}
-                << (16 * part);
-            slashes |= std::uint64_t {static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, slash)))}
-                << (16 * part);
-        }
-        scan.marks(base, newlines, slashes);
+    const std::size_t whole = text.size() / 64;
+    lines.text = text;
+    if (lines.room < text.size() + 4) {
+        lines.room = text.size() + 4;
+        lines.newlines.reset(new std::uint32_t[lines.room]);
+        lines.slashes.reset(new std::uint32_t[lines.room]);
     }
-#endif
-    for (; base < text.size(); base += 64) {
-        std::uint64_t newlines = 0;
-        std::uint64_t slashes = 0;
-        for (std::size_t i = base; i < text.size() && i < base + 64; ++i) {
-            newlines |= std::uint64_t {text[i] == '\n'} << (i - base);
-            slashes |= std::uint64_t {text[i] == '/'} << (i - base);
-        }
-        scan.marks(base, newlines, slashes);
+    std::uint32_t* const newlines = lines.newlines.get();
+    std::uint32_t* const slashes = lines.slashes.get();
+    marks::Counts counts;
+    switch (isa) {
+    case cw::Isa::avx512:
+        counts = marks::avx512(text.data(), whole, newlines, slashes);
+        break;
+    case cw::Isa::avx2:
+        counts = marks::avx2(text.data(), whole, newlines, slashes);
+        break;
+    case cw::Isa::portable:
+        counts = portableplaces(text.data(), whole, newlines, slashes);
+        break;
     }
-    return scan.done();
+    for (std::size_t i = 64 * whole; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            newlines[counts.newlines++] = static_cast<std::uint32_t>(i);
+        if (text[i] == '/')
+            slashes[counts.slashes++] = static_cast<std::uint32_t>(i);
+    }
+    slashes[counts.slashes] = Lines::noslash;
+    lines.count = counts.newlines;
+    return lines.count == 0 ? 0 : newlines[lines.count - 1] + 1;
 }
 
 } // namespace cli

@@ -30,7 +30,7 @@ int run(int argc, char* argv[])
         write("cwrank " RANGORDE_VERSION "\n");
         return 0;
     }
-    cli::ItemWriter writer(command.mode, stdout, stderr);
+    cli::ItemWriter writer(command.mode, stdout, stderr, cw::bestisa());
     if (command.range) {
         const auto range = cli::readrange(*command.range, command.mode);
         if (!range.range)

@@ -20,12 +20,18 @@ void write(Output& out, const big::Fraction& f)
     writefraction(f, out);
 }
 
-// Within the window's limits a node is described on 64-bit terms, as the
-// tree window describes it; with --unbounded on numbers of any size.
+// At the window's limits a node is described on 64-bit terms, as the tree
+// window describes it; with --unbounded on numbers of any size, its
+// neighbours unmarked, whichever width the item was answered in.
 void writeinfo(const Node& node, const Mode& mode, Output& out)
 {
-    if (const auto* small = std::get_if<SmallNode>(&node)) {
+    const auto* small = std::get_if<SmallNode>(&node);
+    if (small && !mode.unbounded) {
         out.append(cw::infotext(cw::describe(small->fraction, mode.order)));
+        return;
+    }
+    if (small) {
+        out.append(big::infotext(big::describe(big::lift(small->fraction), big::lift(small->index), mode.order)));
         return;
     }
     const auto& bignode = std::get<BigNode>(node);

@@ -1,47 +1,92 @@
 #include "plainbatch.h"
 
-#include "decimal.h"
+#include "numberruns.h"
 
 namespace cli {
 
-void PlainBatch::convert(std::span<const std::string_view> items, std::span<const std::uint32_t> slashes)
+void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
 {
-    kinds_.resize(items.size());
-    rankitems_.resize(items.size());
-    nomitems_.resize(items.size());
-    denomitems_.resize(items.size());
-    std::size_t ranks = 0;
-    std::size_t fractions = 0;
+    const std::size_t n = lines.count;
+    // Grown, never shrunk: no block pays for clearing room again.
+    const auto room = [](auto& v, std::size_t size) {
+        if (v.size() < size)
+            v.resize(size);
+    };
+    room(kinds_, n);
+    room(rankitems_, n);
+    room(fractionnom_, n);
+    room(fractiondenom_, n);
+    room(nomitems_, n);
+    room(denomitems_, n);
+    room(ranks_, n);
+    room(ends_, 2 * n + 1);
+    room(lengths_, 2 * n + 1);
+    room(values_, 2 * n + 1);
     nextrank_ = nextfraction_ = 0;
+    // The runs of digits: a rank's whole, or a fraction's two terms. Two
+    // places are filled for every item and the second kept only after a
+    // slash, so that what the items hold steers no branch. The slashes are
+    // met in order; a second one in a line leaves its first run empty, which
+    // no number is.
     // Local pointers: stores of the one-byte kinds could alias the vectors' own fields.
+    const char* const base = lines.text.data();
+    const std::uint32_t* const newlines = lines.newlines.get();
+    const std::uint32_t* const slashes = lines.slashes.get();
+    std::int64_t* const ends = ends_.data();
+    std::int64_t* const lengths = lengths_.data();
     Kind* const kinds = kinds_.data();
+    std::size_t runs = 0;
+    std::size_t nextslash = 0;
+    std::int64_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t end = newlines[i];
+        const std::int64_t slash = slashes[nextslash];
+        const bool fraction = slash < end;
+        nextslash += fraction;
+        const bool more = slashes[nextslash] < end;
+        while (slashes[nextslash] < end)
+            ++nextslash;
+        const std::int64_t first = fraction ? slash : end;
+        ends[runs] = first;
+        lengths[runs] = more ? 0 : first - start;
+        ends[runs + 1] = end;
+        lengths[runs + 1] = end - first - 1;
+        runs += 1 + fraction;
+        kinds[i] = fraction ? Kind::fraction : Kind::rank; // for now: how many runs
+        start = end + 1;
+    }
+    readruns(base, ends, lengths, values_.data(), runs, isa);
+    const std::uint64_t* const values = values_.data();
     cw::Rank* const rankitems = rankitems_.data();
     cw::Term* const nomitems = nomitems_.data();
     cw::Term* const denomitems = denomitems_.data();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const char* const start = items[i].data();
-        const char* const end = start + items[i].size();
-        const char* const slash = slashes[i] == Lines::noslash ? nullptr : start + slashes[i];
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        Kind kind = Kind::other;
-        if (!slash) {
-            if (decimal::read(start, end, a) && a <= static_cast<std::uint64_t>(cw::maxrank)) {
-                kind = Kind::rank;
-                rankitems[ranks++] = static_cast<cw::Rank>(a);
-            }
-        } else if (decimal::read(start, slash, a) && decimal::read(slash + 1, end, b) && a != 0 && b != 0) {
-            kind = Kind::fraction;
-            nomitems[fractions] = a;
-            denomitems[fractions++] = b;
-        }
-        kinds[i] = kind;
+    std::size_t ranks = 0;
+    std::size_t fractions = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool slash = kinds[i] == Kind::fraction;
+        const std::uint64_t a = values[run];
+        const std::uint64_t b = values[run + 1];
+        const bool rank = !slash & (a <= static_cast<std::uint64_t>(cw::maxrank));
+        const bool fraction = slash & (a != notanumber) & (b != notanumber) & (a != 0) & (b != 0);
+        rankitems[ranks] = static_cast<cw::Rank>(a);
+        ranks += rank;
+        nomitems[fractions] = a;
+        denomitems[fractions] = b;
+        fractions += fraction;
+        kinds[i] = rank ? Kind::rank : fraction ? Kind::fraction : Kind::other;
+        run += 1 + slash;
     }
-    fractionnom_.resize(ranks);
-    fractiondenom_.resize(ranks);
-    cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), ranks);
-    ranks_.resize(fractions);
-    cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractions);
+    // The Stern-Brocot order is the Calkin-Wilf order with each path reversed.
+    if (order != cw::Order::cw)
+        for (std::size_t k = 0; k < ranks; ++k)
+            rankitems[k] = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(rankitems[k]) + 1, order) - 1);
+    cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), ranks, isa);
+    cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractions, isa);
+    if (order != cw::Order::cw)
+        for (std::size_t k = 0; k < fractions; ++k)
+            if (ranks_[k] != cw::norank)
+                ranks_[k] = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(ranks_[k]) + 1, order) - 1);
 }
 
 } // namespace cli

@@ -5,27 +5,28 @@
 #include "tree.h"
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 #include <vector>
 
-// Items without options, many at a time: a faster way through the same
-// conversion as a single item's (convert). The plain forms (a rank up to
-// maxrank, or a fraction a/b of two non-zero terms, in digits only) are read
-// by the word-wise form of the window's number reader and converted by the
-// engine's batch forms, which answer exactly as the single calls do. Every
+// Items of a rank or a fraction, many at a time: a faster way through the
+// same conversion as a single item's (convert). The plain forms (a rank up
+// to maxrank, or a fraction a/b of two non-zero terms, in digits only) are
+// read by the word-wise forms of the window's number reader and converted by
+// the engine's batch forms, which answer exactly as the single calls do, in
+// either order; within the window's limits --unbounded answers the same. Every
 // other item, and every fraction the batch finds no rank for (a common
 // factor, too deep), is left to the single item's path, which also words
-// the refusal.
+// the refusal or goes on in GMP numbers.
 namespace cli {
 
 class PlainBatch {
 public:
     enum class Kind : std::uint8_t { rank, fraction, other };
 
-    // Reads and converts the items, given with the offset of each one's first
-    // '/' (or Lines::noslash); the answers are then read in order.
-    void convert(std::span<const std::string_view> items, std::span<const std::uint32_t> slashes);
+    // Reads and converts the lines, each an item, to ranks of the order; the
+    // answers are then read in order. The runlookback bytes before the text
+    // and the runlookahead after it must be readable. isa is one of
+    // cw::supportedisas().
+    void convert(const Lines& lines, cw::Order order, cw::Isa isa);
 
     Kind kind(std::size_t item) const { return kinds_[item]; }
     // The fraction of the next rank item, in order.
@@ -39,6 +40,8 @@ private:
     std::vector<cw::Term> fractionnom_, fractiondenom_;
     std::vector<cw::Term> nomitems_, denomitems_;
     std::vector<cw::Rank> ranks_;
+    std::vector<std::int64_t> ends_, lengths_; // of the runs of digits
+    std::vector<std::uint64_t> values_;
     std::size_t nextrank_ = 0;
     std::size_t nextfraction_ = 0;
 };

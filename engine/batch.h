@@ -8,8 +8,9 @@
 
 // The conversions over many items at once, for cwrank's streams. Each gives
 // exactly what the single call gives for every item; they differ only in
-// speed. The x86-64 forms use AVX2 or AVX-512 where the machine has them,
-// chosen at run time, so one build runs everywhere.
+// speed. The x86-64 forms use AVX2 or AVX-512 (F, CD, BW and DQ) where the
+// machine has them, chosen at run time, so one build runs everywhere; cwrank
+// chooses its scans of text by the same Isa.
 namespace cw {
 
 enum class Isa : std::uint8_t { portable, avx2, avx512 };

@@ -390,13 +390,16 @@ TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
 }
 
 // Many lines at once take the fast path, one item at a time the single path:
-// the answers, the refusals and their order must be the same.
+// the answers, the refusals and their order must be the same, in every mode
+// whose results the batch writes (with --unbounded, the items past the
+// window's limits go on in GMP numbers).
 TEST_F(Cwrank, BlocksOfLinesAnswerAsSingleItems)
 {
     std::mt19937_64 random(21);
     const std::vector<std::string> odd {"", "0", "007", "4/6", "0/5", "5/0", "1/64", "64/1", "9223372036854775807",
         "12345678901234567890", "1/12345678901234567890", " 12", "12 ", "3/5\r", "1/2/3", "/5", "5/", "x", "-3", "63/1",
-        "9223372036854775806", "1/63"};
+        "9223372036854775806", "1/63", "18446744073709551615", "18446744073709551616/3", "100/1",
+        "1267650600228229401496703205374", "10610209857723/6557470319842"};
     std::vector<std::string> items;
     for (int i = 0; i < 30000; ++i) {
         const auto pick = random() % 10;
@@ -411,32 +414,38 @@ TEST_F(Cwrank, BlocksOfLinesAnswerAsSingleItems)
     std::string input;
     for (const auto& item : items)
         input += item + "\n";
-    const auto block = run({}, input);
-    std::string out, err;
-    for (std::size_t i = 0; i < items.size(); i += 2000) {
-        const std::vector<std::string> some(items.begin() + i, items.begin() + std::min(items.size(), i + 2000));
-        const auto single = run(some);
-        out += single.out;
-        // Messages name arguments where the block names lines.
-        std::istringstream lines(single.err);
-        for (std::string line; std::getline(lines, line);) {
-            const auto number = std::stoul(line.substr(17));
-            err += "cwrank: line " + std::to_string(number + i) + line.substr(line.find(':', 17)) + "\n";
+    for (const auto& options : std::vector<std::vector<std::string>> {
+             {}, {"--tree=sb"}, {"--unbounded"}, {"--unbounded", "--tree=sb"}}) {
+        SCOPED_TRACE(options.empty() ? "no options" : options.back() + (options.size() > 1 ? " " + options[0] : ""));
+        const auto block = run(options, input);
+        std::string out, err;
+        for (std::size_t i = 0; i < items.size(); i += 2000) {
+            std::vector<std::string> some(options);
+            some.push_back("--");
+            some.insert(some.end(), items.begin() + i, items.begin() + std::min(items.size(), i + 2000));
+            const auto single = run(some);
+            out += single.out;
+            // Messages name arguments where the block names lines.
+            std::istringstream lines(single.err);
+            for (std::string line; std::getline(lines, line);) {
+                const auto number = std::stoul(line.substr(17));
+                err += "cwrank: line " + std::to_string(number + i) + line.substr(line.find(':', 17)) + "\n";
+            }
         }
+        // Line by line, so that a difference shows where it is.
+        const auto expectsamelines = [&](const std::string& got, const std::string& expected) {
+            std::istringstream a(got), b(expected);
+            std::string x, y;
+            for (std::size_t number = 1; std::getline(b, y); ++number) {
+                ASSERT_TRUE(std::getline(a, x)) << "missing line " << number;
+                ASSERT_EQ(x, y) << "line " << number << " of " << expected.size() << " bytes";
+            }
+            EXPECT_FALSE(std::getline(a, x)) << "a line too many: " << x;
+        };
+        expectsamelines(block.out, out);
+        expectsamelines(block.err, err);
+        EXPECT_EQ(block.status, 1);
     }
-    // Line by line, so that a difference shows where it is.
-    const auto expectsamelines = [&](const std::string& got, const std::string& expected) {
-        std::istringstream a(got), b(expected);
-        std::string x, y;
-        for (std::size_t number = 1; std::getline(b, y); ++number) {
-            ASSERT_TRUE(std::getline(a, x)) << "missing line " << number;
-            ASSERT_EQ(x, y) << "line " << number << " of " << expected.size() << " bytes";
-        }
-        EXPECT_FALSE(std::getline(a, x)) << "a line too many: " << x;
-    };
-    expectsamelines(block.out, out);
-    expectsamelines(block.err, err);
-    EXPECT_EQ(block.status, 1);
 }
 
 // Random ranks of every size up to a few thousand bits, each way, in both

@@ -1,9 +1,9 @@
 // Feeds arbitrary input through cwrank's line reader and item writer, under
-// options and in chunks of a size the input picks, and checks that every
-// input line yields exactly one output line and that every accepted line
-// converts back; with --approx, that every line yields one list, and that
-// each list is of fractions coming ever closer to the number, read here
-// on its own.
+// options, on an instruction set and in chunks of a size the input picks,
+// and checks that every input line yields exactly one output line and that
+// every accepted line converts back; with --approx, that every line yields
+// one list, and that each list is of fractions coming ever closer to the
+// number, read here on its own.
 #include "bigoracle.h"
 #include "itemwriter.h"
 #include "linereader.h"
@@ -198,7 +198,7 @@ void checkapprox(std::string_view input, std::string_view output, std::string_vi
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    if (size < 2)
         return 0;
     mode.info = data[0] & 0x80;
     mode.unbounded = data[0] & 0x40;
@@ -209,8 +209,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         mode.maxdenominator.reset();
     const bool info = mode.info;
-    const std::size_t chunk = 1 + (data[0] & 0x0F);
-    const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    // The second byte picks the instruction set of the scans and batch
+    // conversions, any this machine has, and scales the chunks up to where
+    // whole vectors of lines and items fit in one.
+    const auto isas = cw::supportedisas();
+    const cw::Isa isa = isas[data[1] % isas.size()];
+    const std::size_t chunk = std::size_t {1u + (data[0] & 0x0Fu)} << ((data[1] >> 2) & 7);
+    const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     char* outdata = nullptr;
     std::size_t outsize = 0;
@@ -222,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!input.empty()) {
         std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
         check(in, "input stream");
-        cli::ItemWriter writer(mode, out, err);
+        cli::ItemWriter writer(mode, out, err, isa);
         cli::readlines(in, writer, chunk);
         writer.finish();
         std::fclose(in);
