@@ -82,15 +82,23 @@ Path lowestpath(Fraction f, Order order, std::size_t count)
 
 Neighbours neighbours(Fraction f, Order order)
 {
-    const Path path = lowestpath(f, order, 1);
-    const Place& at = path.lowest.back();
     Neighbours out;
-    if (path.lowest.size() > 1)
-        out.parent = path.lowest.front().fraction;
-    if (const auto l = child(at, Side::left, order))
-        out.leftchild = l->fraction;
-    if (const auto r = child(at, Side::right, order))
-        out.rightchild = r->fraction;
+    if (order == Order::cw) {
+        if (f.nom != 1 || f.denom != 1)
+            out.parent = parent(f);
+        out.leftchild = leftchild(f);
+        out.rightchild = rightchild(f);
+        return out;
+    }
+    // The bounds f lies between: its parent is the deeper of the two, the
+    // one with the larger terms; 0/1 and 1/0, the root's, are no nodes.
+    const Between at = sternbrocotpath(f, 0).lowest.back().between;
+    __extension__ typedef unsigned __int128 Wide; // the sum of two terms
+    const auto size = [](Fraction g) { return static_cast<Wide>(g.nom) + g.denom; };
+    if (f.nom != 1 || f.denom != 1)
+        out.parent = size(at.low) > size(at.high) ? at.low : at.high;
+    out.leftchild = mediant(at.low, f);
+    out.rightchild = mediant(f, at.high);
     return out;
 }
 

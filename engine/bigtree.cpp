@@ -185,9 +185,9 @@ std::optional<Neighbour<Fraction>> neighbour(const std::optional<Fraction>& f, s
     return f ? std::optional(Neighbour<Fraction> {*f, depth}) : std::nullopt;
 }
 
-std::string digits(const Int& n)
+void digits(std::string& out, const Int& n)
 {
-    return n.get_str();
+    out += n.get_str();
 }
 
 } // namespace

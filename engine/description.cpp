@@ -7,14 +7,18 @@ namespace cw {
 
 namespace {
 
+// The most terms a continued fraction of 64-bit terms has: 93, for two
+// neighbouring Fibonacci numbers.
+constexpr std::size_t longestcontinuedfraction = 93;
+
 std::optional<Neighbour<Fraction>> neighbour(const std::optional<Fraction>& f, std::uint64_t depth)
 {
     return f ? std::optional(Neighbour<Fraction> {*f, depth}) : std::nullopt;
 }
 
 struct Digits {
-    std::string operator()(Term n) const { return std::to_string(n); }
-    std::string operator()(Rank n) const { return std::to_string(n); }
+    void operator()(std::string& out, Term n) const { described::appendnumber(out, n); }
+    void operator()(std::string& out, Rank n) const { described::appendnumber(out, static_cast<Term>(n)); }
 };
 
 } // namespace
@@ -24,6 +28,7 @@ Description describe(Fraction f, Order order)
     Description d {f, order, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, {}, false};
     Fraction rest = f;
     std::uint64_t sum = 0;
+    d.continuedfraction.reserve(longestcontinuedfraction);
     while (rest.denom != 0) {
         d.continuedfraction.push_back(nextterm(rest));
         sum += d.continuedfraction.back();
