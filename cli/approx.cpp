@@ -18,7 +18,7 @@ void writeline(const big::Approximation& a, const big::Fraction& x, const Mode& 
     const bool node = a.fraction.nom != 0;
     std::optional<big::Int> index;
     if (node && a.sbindex)
-        index = mode.order == cw::Order::sb ? *a.sbindex : big::reversepath(*a.sbindex);
+        index = big::toorder(big::toorder(*a.sbindex, cw::Order::sb), mode.order); // by way of Calkin-Wilf's
     if (index)
         out.append(big::Int(*index - 1).get_str());
     else

@@ -31,7 +31,7 @@ OrderStrip::OrderStrip(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void OrderStrip::follow(cw::Fraction f, cw::Order order)
+void OrderStrip::follow(cw::Fraction f, cw::Order order, std::optional<cw::Rank> rank)
 {
     entries_.clear();
     current_.reset();
@@ -40,7 +40,7 @@ void OrderStrip::follow(cw::Fraction f, cw::Order order)
         why_ = QString(words::geenrangordenul).arg(fractiontext(f));
     } else if (const cw::Term common = cw::gcd(f.nom, f.denom); common > 1) {
         why_ = QString(words::geenrangordefactor).arg(fractiontext(f)).arg(common);
-    } else if (const auto rank = cw::rankin(f, order)) {
+    } else if (rank) {
         entries_ = cw::ranksaround(*rank, order, reach);
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].rank == *rank)

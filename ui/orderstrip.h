@@ -21,8 +21,9 @@ public:
 
     explicit OrderStrip(QWidget* parent);
 
-    // Shows the ranks around f in the order.
-    void follow(cw::Fraction f, cw::Order order);
+    // Shows the ranks around f in the order; rank is f's in it, as the
+    // window has found it, or none.
+    void follow(cw::Fraction f, cw::Order order, std::optional<cw::Rank> rank);
     const std::vector<cw::Ranked>& entries() const { return entries_; }
     // The entry of the current fraction, while it has a rank.
     std::optional<std::size_t> current() const { return current_; }

@@ -160,7 +160,7 @@ void TreeWindow::redraw()
         facts = cw::describe(scene.shown, order_);
     state_->setText(stateline(scene, current_, facts && !facts->rank));
     info_->setPlainText(facts ? cut(cw::infotext(*facts)) : QString());
-    strip_->follow(current_, order_);
+    strip_->follow(current_, order_, facts ? facts->rank : std::nullopt);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }
 
