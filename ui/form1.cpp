@@ -188,6 +188,8 @@ bool TForm1::keycommand(const QKeyEvent& key, cw::Field field)
         converter_.treestep(cw::TreeCode::rightchild);
     else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_B)
         toggletree();
+    else if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F6)
+        tree_->enter();
     else
         return false;
     return true;

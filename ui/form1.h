@@ -66,7 +66,7 @@ private:
 
     TEdit* activeedit() const;
     // The keyboard's own commands (arrows, Ctrl+Home/End, Alt+arrows,
-    // Ctrl+B) in a field; true when the key was one of them.
+    // Ctrl+B, F6) in a field; true when the key was one of them.
     bool keycommand(const QKeyEvent& key, cw::Field field);
 
     UrlOpener& opener_;

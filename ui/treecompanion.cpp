@@ -69,11 +69,24 @@ void TreeCompanion::toggle()
             if (const auto target = cw::moveto(fractionof(converter_), move, window_->order()))
                 converter_.setfraction(*target);
         });
+        connect(window_, &TreeWindow::leave, this, [this] {
+            owner_.activateWindow();
+            owner_.raise();
+        });
         placebeside(*window_, owner_.frameGeometry(), owner_.screen()->availableGeometry());
     }
     window_->follow(fractionof(converter_));
     window_->showNormal();
     window_->raise();
+}
+
+void TreeCompanion::enter()
+{
+    if (!window_ || !window_->isVisible() || window_->isMinimized())
+        toggle();
+    window_->activateWindow();
+    window_->raise();
+    window_->view().setFocus(Qt::ShortcutFocusReason);
 }
 
 void TreeCompanion::follow()

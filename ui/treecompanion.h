@@ -19,6 +19,10 @@ public:
 
     // Opens the tree window, or closes it when it is open (Ctrl+B).
     void toggle();
+    // Gives the tree window's picture the focus, opening the window if need
+    // be (F6 in the main window; F6 there comes back). Activated by the
+    // program itself, so it needs no window manager's help.
+    void enter();
     // After each command: shows the converter's fraction, if open.
     void follow();
     // The checkable item "Boom tonen" that toggles the window.

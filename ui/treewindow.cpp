@@ -134,6 +134,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
     setWindowTitle(title(order_));
     redraw();
 }

@@ -42,6 +42,8 @@ signals:
     // A key move (Up, Left, Right, Home) in the order shown, to be taken
     // from the main window's fraction (see cw::moveto).
     void moved(cw::Move move);
+    // F6: the focus back to the main window.
+    void leave();
 
 private:
     void redraw();

@@ -148,6 +148,21 @@ private slots:
         QVERIFY2(after - before < 32 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
     }
 
+    // On a display without a window manager, F6 takes the keyboard into the
+    // tree window's picture and back, and the keys there drive the window.
+    void f6MovesTheKeyboardBetweenTheWindows()
+    {
+        key(QStringLiteral("F6"));
+        QTRY_VERIFY(form->treewindow() && QApplication::focusWidget() == &form->treewindow()->view());
+        key(QStringLiteral("Left"));
+        QCOMPARE(fields(), QStringLiteral("1/2 1"));
+        key(QStringLiteral("F6"));
+        QTRY_COMPARE(QApplication::focusWidget(), edit("nomedit"));
+        type(QStringLiteral("3")); // after the 1, where the caret was left
+        QCOMPARE(edit("nomedit")->text() + u'/' + edit("denomedit")->text(), QStringLiteral("13/2"));
+        QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
+    }
+
     void aLongNumeratorCanBeShortened()
     {
         key(QStringLiteral("Tab"));

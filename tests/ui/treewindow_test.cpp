@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(message(), QStringLiteral("welkom..."));
     }
 
+    // F6 takes the focus into the tree window's picture, opening it if need
+    // be, and F6 there brings it back to the field it left.
+    void f6MovesTheFocusBetweenTheWindows()
+    {
+        edit("denomedit")->setFocus();
+        QTest::keyClick(edit("denomedit"), Qt::Key_F6);
+        QVERIFY(form->treewindow() && tree().isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), &view());
+        QCOMPARE(QApplication::activeWindow(), &tree());
+        QCOMPARE(form->editcode(), 0);
+        QTest::keyClick(&view(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), edit("denomedit"));
+        QCOMPARE(QApplication::activeWindow(), form.get());
+        QCOMPARE(fields(), QStringLiteral("1/1 0"));
+        // Again, with the window already open.
+        QTest::keyClick(edit("denomedit"), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), &view());
+    }
+
     void theFreeAreaMenuShowsTheTree()
     {
         QString item;
