@@ -55,14 +55,17 @@ ROWS = [
      ["teller 1, noemer 2, rangorde 1"], ["nieuwe rank berekend"]),
     ("right child of 1/2", [], ["alt+Right"],
      ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
-    # The tree window, opened with Ctrl+B and then given the focus: its
-    # current node is spoken as the focused item, and so is each new one.
-    ("into the tree window", ["ctrl+b"], ["focus:Calkin-Wilf-boom"],
+    # The tree window, opened with Ctrl+B and entered with F6, no window
+    # manager's help: its current node is spoken as the focused item, and so
+    # is each new one; F6 there goes back to the field.
+    ("into the tree window", ["ctrl+b"], ["F6"],
      ["teller 3, noemer 2, rangorde 4"], []),
     ("Left in the tree", [], ["Left"],
      ["teller 3, noemer 5, rangorde 9"], ["nieuwe rank berekend"]),
     ("Up in the tree", [], ["Up"],
      ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
+    ("back to the main window", [], ["F6"],
+     ["breuk naar rangorde conversie frame", "noemer text"], []),
 ]
 
 # The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}
