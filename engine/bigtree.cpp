@@ -148,16 +148,6 @@ Fraction index2fraction(const Int& index, Order order)
     return cwfraction(toorder(index, order));
 }
 
-std::string pathletters(const Int& index)
-{
-    std::string letters = index.get_str(2).substr(1);
-    if (letters.empty())
-        return "-";
-    for (char& c : letters)
-        c = c == '1' ? 'R' : 'L';
-    return letters;
-}
-
 std::vector<Int> continuedfraction(Fraction f)
 {
     std::vector<Int> terms;

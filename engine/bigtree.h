@@ -78,8 +78,6 @@ bool nextterm(Int& nom, Int& denom, Int& term);
 // than the sum of the terms of its continued fraction.
 Int depth(const Fraction& f);
 
-// The path as letters, L for a left and R for a right step; "-" for the root.
-std::string pathletters(const Int& index);
 
 // The terms a0, a1, ... of the continued fraction of a fraction with a
 // non-zero denominator; the last term is above 1 unless it is a0.

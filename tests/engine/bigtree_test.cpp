@@ -107,7 +107,11 @@ TEST(BigTreePath, LettersDepthAndTheReversedPath)
         std::string letters = bigoracle::path(rank);
         for (char& c : letters)
             c = c == '1' ? 'R' : 'L';
-        EXPECT_EQ(big::pathletters(index), letters.empty() ? "-" : letters);
+        // The path as a node's description writes it, in either order: the letters of its index there.
+        for (const auto order : {cw::Order::cw, cw::Order::sb}) {
+            const auto line = big::infotext(big::describe(oracle(rank, order), index, order));
+            EXPECT_NE(line.find(", path " + (letters.empty() ? "-" : letters) + ","), std::string::npos) << line;
+        }
         EXPECT_EQ(big::depth(index), bigoracle::path(rank).size());
         std::string reversed = bigoracle::path(rank);
         reversed.assign(reversed.rbegin(), reversed.rend());
