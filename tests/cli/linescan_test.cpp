@@ -2,6 +2,7 @@
 // split and slashes found one byte at a time: newlines and slashes at every
 // offset within the 64-byte words and across them, words full of them, long
 // lines, and text that ends mid-line.
+#include "isaname.h"
 #include "linescan.h"
 
 #include <gtest/gtest.h>
@@ -75,20 +76,7 @@ TEST_P(LineScan, FindsTheLinesAndSlashesAsAByteLoopDoes)
     }
 }
 
-std::string name(cw::Isa isa)
-{
-    switch (isa) {
-    case cw::Isa::portable:
-        return "portable";
-    case cw::Isa::avx2:
-        return "avx2";
-    case cw::Isa::avx512:
-        return "avx512";
-    }
-    return "?";
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, LineScan, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return name(info.param); });
+    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
 
 } // namespace

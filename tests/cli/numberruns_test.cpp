@@ -3,6 +3,7 @@
 // empty to past 19 digits, spoilt by a byte that is no digit at any place,
 // next to one another as in a block of lines, in counts that leave a part
 // to the one-by-one reader.
+#include "isaname.h"
 #include "numberruns.h"
 
 #include <gtest/gtest.h>
@@ -55,20 +56,7 @@ TEST_P(NumberRuns, ReadAsTheStandardReaderDoes)
     }
 }
 
-std::string name(cw::Isa isa)
-{
-    switch (isa) {
-    case cw::Isa::portable:
-        return "portable";
-    case cw::Isa::avx2:
-        return "avx2";
-    case cw::Isa::avx512:
-        return "avx512";
-    }
-    return "?";
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, NumberRuns, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return name(info.param); });
+    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
 
 } // namespace

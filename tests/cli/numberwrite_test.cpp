@@ -3,6 +3,7 @@
 // each power of ten, the largest 64-bit number, values that a quotient by
 // 10^8 reached through doubles would get wrong by one, and counts that leave
 // a part to the one-by-one writer.
+#include "isaname.h"
 #include "numberwrite.h"
 
 #include <gtest/gtest.h>
@@ -47,20 +48,7 @@ TEST_P(NumberWrite, WritesAsToCharsDoes)
     }
 }
 
-std::string name(cw::Isa isa)
-{
-    switch (isa) {
-    case cw::Isa::portable:
-        return "portable";
-    case cw::Isa::avx2:
-        return "avx2";
-    case cw::Isa::avx512:
-        return "avx512";
-    }
-    return "?";
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, NumberWrite, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return name(info.param); });
+    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
 
 } // namespace

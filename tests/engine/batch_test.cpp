@@ -1,6 +1,7 @@
 // The batch conversions on every instruction set this machine has, against
 // the single calls: random input of every depth, the refusals, odd counts.
 #include "batch.h"
+#include "isaname.h"
 #include "tree.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string name(cw::Isa isa)
-{
-    switch (isa) {
-    case cw::Isa::portable:
-        return "portable";
-    case cw::Isa::avx2:
-        return "avx2";
-    case cw::Isa::avx512:
-        return "avx512";
-    }
-    return "?";
-}
 
 // Ranks of every depth, the extremes included, in a shuffled order.
 std::vector<cw::Rank> ranks()
@@ -112,7 +100,7 @@ TEST_P(Batch, AFractionWithACommonFactorHasNoRank)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, Batch, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return name(info.param); });
+    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
 
 TEST(BatchIsas, ThePortableFormIsAlwaysThereAndTheBestIsUsable)
 {

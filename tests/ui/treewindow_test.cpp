@@ -86,6 +86,18 @@ class TreeWindowTest : public QObject {
         QVERIFY(form->treewindow() && tree().isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&tree()));
     }
+    // Opens the tree window in an order and types a fraction, or with empty
+    // terms takes the highest rank, 63/1.
+    void showinorder(const QString& nom, const QString& denom, bool sternbrocot)
+    {
+        open();
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        if (nom.isEmpty())
+            QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
+        else
+            type(nom, denom);
+        QCoreApplication::processEvents();
+    }
     QImage picture()
     {
         QTemporaryDir dir;
@@ -190,13 +202,7 @@ private slots:
         QFETCH(QString, denom);
         QFETCH(bool, sternbrocot);
         QFETCH(int, depth);
-        open();
-        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
-        if (nom.isEmpty())
-            QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
-        else
-            type(nom, denom);
-        QCoreApplication::processEvents();
+        showinorder(nom, denom, sternbrocot);
         const auto& scene = view().scene();
         const auto& marked = scene.nodes.at(static_cast<std::size_t>(scene.marked));
         QCOMPARE(QString::number(marked.fraction.nom) + u'/' + QString::number(marked.fraction.denom),
@@ -386,13 +392,7 @@ private slots:
         QFETCH(qlonglong, first);
         QFETCH(int, count);
         QFETCH(QList<int>, breaks);
-        open();
-        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
-        if (nom.isEmpty())
-            QTest::keyClick(edit("nomedit"), Qt::Key_End, Qt::ControlModifier);
-        else
-            type(nom, denom);
-        QCoreApplication::processEvents();
+        showinorder(nom, denom, sternbrocot);
         const OrderStrip& strip = tree().strip();
         QCOMPARE(int(strip.entries().size()), count);
         const QImage shot = const_cast<OrderStrip&>(strip).grab().toImage();
