@@ -51,7 +51,8 @@ AVX2 Counts avx2(const char* text, std::size_t words, std::uint32_t* newlines, s
             marks(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, newline)),
                 _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, newline))));
         counts.slashes = places(slashes, counts.slashes, base,
-            marks(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, slash)), _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, slash))));
+            marks(
+                _mm256_movemask_epi8(_mm256_cmpeq_epi8(a, slash)), _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, slash))));
     }
     return counts;
 }

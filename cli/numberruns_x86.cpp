@@ -25,8 +25,8 @@ constexpr long long six = 0x0606060606060606;
 
 } // namespace
 
-AVX2 std::size_t avx2(const char* base, const std::int64_t* ends, const std::int64_t* lengths,
-    std::uint64_t* values, std::size_t count)
+AVX2 std::size_t avx2(
+    const char* base, const std::int64_t* ends, const std::int64_t* lengths, std::uint64_t* values, std::size_t count)
 {
     const auto* const words = reinterpret_cast<const long long*>(base);
     const __m256i zero = _mm256_setzero_si256();
@@ -35,8 +35,8 @@ AVX2 std::size_t avx2(const char* base, const std::int64_t* ends, const std::int
     for (; i + 4 <= count; i += 4) {
         const __m256i end = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ends + i));
         const __m256i length = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lengths + i));
-        __m256i ok = _mm256_and_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(20), length),
-            _mm256_cmpgt_epi64(length, zero));
+        __m256i ok
+            = _mm256_and_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(20), length), _mm256_cmpgt_epi64(length, zero));
         __m256i part[3];
         for (int k = 0; k < 3; ++k) {
             __m256i w = _mm256_i64gather_epi64(words, _mm256_sub_epi64(end, _mm256_set1_epi64x(8 * (k + 1))), 1);
@@ -53,20 +53,22 @@ AVX2 std::size_t avx2(const char* base, const std::int64_t* ends, const std::int
             const __m256i digits = _mm256_sub_epi64(w, _mm256_set1_epi64x(zeros));
             const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A));
             const __m256i fours = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));
-            part[k] = _mm256_add_epi64(_mm256_mul_epu32(fours, _mm256_set1_epi64x(10000)), _mm256_srli_epi64(fours, 32));
+            part[k]
+                = _mm256_add_epi64(_mm256_mul_epu32(fours, _mm256_set1_epi64x(10000)), _mm256_srli_epi64(fours, 32));
         }
         const __m256i e8 = _mm256_set1_epi64x(100000000);
         const __m256i t = _mm256_add_epi64(_mm256_mul_epu32(part[2], e8), part[1]); // below 10^16
         const __m256i tlow = _mm256_mul_epu32(t, e8);
         const __m256i thigh = _mm256_slli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(t, 32), e8), 32);
         const __m256i value = _mm256_add_epi64(_mm256_add_epi64(tlow, thigh), part[0]);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(values + i), _mm256_blendv_epi8(_mm256_set1_epi64x(-1), value, ok));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(values + i), _mm256_blendv_epi8(_mm256_set1_epi64x(-1), value, ok));
     }
     return i;
 }
 
-AVX512 std::size_t avx512(const char* base, const std::int64_t* ends, const std::int64_t* lengths,
-    std::uint64_t* values, std::size_t count)
+AVX512 std::size_t avx512(
+    const char* base, const std::int64_t* ends, const std::int64_t* lengths, std::uint64_t* values, std::size_t count)
 {
     // The maskz forms: GCC 12 warns of the undefined start values of the plain ones.
     constexpr __mmask8 all = 0xFF;
@@ -79,7 +81,8 @@ AVX512 std::size_t avx512(const char* base, const std::int64_t* ends, const std:
         __mmask8 ok = _mm512_cmplt_epu64_mask(_mm512_sub_epi64(length, _mm512_set1_epi64(1)), _mm512_set1_epi64(19));
         __m512i part[3];
         for (int k = 0; k < 3; ++k) {
-            __m512i w = _mm512_mask_i64gather_epi64(zero, all, _mm512_sub_epi64(end, _mm512_set1_epi64(8 * (k + 1))), base, 1);
+            __m512i w = _mm512_mask_i64gather_epi64(
+                zero, all, _mm512_sub_epi64(end, _mm512_set1_epi64(8 * (k + 1))), base, 1);
             __m512i drop = _mm512_sub_epi64(_mm512_set1_epi64(64 + 64 * k), _mm512_maskz_slli_epi64(all, length, 3));
             drop = _mm512_maskz_min_epi64(all, _mm512_maskz_max_epi64(all, drop, zero), sixtyfour);
             w = _mm512_or_si512(_mm512_maskz_sllv_epi64(all, _mm512_maskz_srlv_epi64(all, w, drop), drop),
@@ -91,12 +94,14 @@ AVX512 std::size_t avx512(const char* base, const std::int64_t* ends, const std:
             const __m512i digits = _mm512_sub_epi64(w, _mm512_set1_epi64(zeros));
             const __m512i pairs = _mm512_maddubs_epi16(digits, _mm512_set1_epi16(0x010A));
             const __m512i fours = _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00010064));
-            part[k] = _mm512_add_epi64(_mm512_maskz_mul_epu32(all, fours, _mm512_set1_epi64(10000)), _mm512_maskz_srli_epi64(all, fours, 32));
+            part[k] = _mm512_add_epi64(
+                _mm512_maskz_mul_epu32(all, fours, _mm512_set1_epi64(10000)), _mm512_maskz_srli_epi64(all, fours, 32));
         }
         const __m512i e8 = _mm512_set1_epi64(100000000);
         const __m512i t = _mm512_add_epi64(_mm512_maskz_mul_epu32(all, part[2], e8), part[1]); // below 10^16
         const __m512i tlow = _mm512_maskz_mul_epu32(all, t, e8);
-        const __m512i thigh = _mm512_maskz_slli_epi64(all, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, t, 32), e8), 32);
+        const __m512i thigh
+            = _mm512_maskz_slli_epi64(all, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, t, 32), e8), 32);
         const __m512i value = _mm512_add_epi64(_mm512_add_epi64(tlow, thigh), part[0]);
         _mm512_storeu_si512(values + i, _mm512_mask_mov_epi64(_mm512_set1_epi64(-1), ok, value));
     }

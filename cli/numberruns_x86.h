@@ -8,9 +8,9 @@
 // rest one by one. Call one only where cw::bestisa() allows it.
 namespace cli::runs {
 
-std::size_t avx2(const char* base, const std::int64_t* ends, const std::int64_t* lengths, std::uint64_t* values,
-    std::size_t count);
-std::size_t avx512(const char* base, const std::int64_t* ends, const std::int64_t* lengths, std::uint64_t* values,
-    std::size_t count);
+std::size_t avx2(
+    const char* base, const std::int64_t* ends, const std::int64_t* lengths, std::uint64_t* values, std::size_t count);
+std::size_t avx512(
+    const char* base, const std::int64_t* ends, const std::int64_t* lengths, std::uint64_t* values, std::size_t count);
 
 } // namespace cli::runs

@@ -39,8 +39,8 @@ inline void splitgroups(const std::uint64_t* numbers, std::size_t n, std::uint64
 
 // Each number's digits, found past its leading '0's among its 24, and its
 // separator.
-inline char* copyout(char* out, const std::uint64_t* numbers, const char* separators, std::size_t n,
-    const std::uint64_t* digits)
+inline char* copyout(
+    char* out, const std::uint64_t* numbers, const char* separators, std::size_t n, const std::uint64_t* digits)
 {
     const auto* const text = reinterpret_cast<const char*>(digits);
     for (std::size_t j = 0; j < n; ++j) {
@@ -65,8 +65,8 @@ AVX2 std::size_t avx2(char*& out, const std::uint64_t* numbers, const char* sepa
             auto* const at = reinterpret_cast<__m256i*>(groups + 4 * v);
             const __m256i g = _mm256_load_si256(at);
             const __m256i fours = _mm256_srli_epi64(_mm256_mul_epu32(g, _mm256_set1_epi64x(0xD1B71759)), 45);
-            __m256i x = _mm256_or_si256(fours,
-                _mm256_slli_epi64(_mm256_sub_epi64(g, _mm256_mul_epu32(fours, _mm256_set1_epi64x(10000))), 32));
+            __m256i x = _mm256_or_si256(
+                fours, _mm256_slli_epi64(_mm256_sub_epi64(g, _mm256_mul_epu32(fours, _mm256_set1_epi64x(10000))), 32));
             const __m256i twos = _mm256_srli_epi32(_mm256_mullo_epi32(x, _mm256_set1_epi32(5243)), 19);
             x = _mm256_or_si256(
                 twos, _mm256_slli_epi32(_mm256_sub_epi32(x, _mm256_mullo_epi32(twos, _mm256_set1_epi32(100))), 16));

@@ -106,13 +106,13 @@ std::optional<Fraction> moveto(Fraction f, Move move, Order order)
 {
     if (move == Move::root)
         return Fraction {1, 1};
-    if (f.nom == 0 || f.denom == 0)
+    const auto reduced = reduce(f);
+    if (!reduced)
         return std::nullopt;
-    const Term common = gcd(f.nom, f.denom);
-    const Fraction reduced {f.nom / common, f.denom / common};
+    const Term common = reduced->factor;
     if (move == Move::parent) {
         // The parent's terms are at most the node's, so the product fits.
-        const auto up = neighbours(reduced, order).parent;
+        const auto up = neighbours(reduced->fraction, order).parent;
         return up ? std::optional(Fraction {up->nom * common, up->denom * common}) : std::nullopt;
     }
     const auto rank = common > 1 ? std::nullopt : rankin(f, order);

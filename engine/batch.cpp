@@ -11,8 +11,8 @@ Isa detect()
 #if defined(__x86_64__) && defined(__GNUC__)
     // BW and DQ for cwrank's text; every AVX-512 machine but the first (Xeon
     // Phi) has them.
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512cd")
-        && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq"))
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512bw")
+        && __builtin_cpu_supports("avx512dq"))
         return Isa::avx512;
     if (__builtin_cpu_supports("avx2"))
         return Isa::avx2;

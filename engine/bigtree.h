@@ -78,7 +78,6 @@ bool nextterm(Int& nom, Int& denom, Int& term);
 // than the sum of the terms of its continued fraction.
 Int depth(const Fraction& f);
 
-
 // The terms a0, a1, ... of the continued fraction of a fraction with a
 // non-zero denominator; the last term is above 1 unless it is a0.
 std::vector<Int> continuedfraction(Fraction f);

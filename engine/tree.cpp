@@ -16,6 +16,14 @@ Term gcd(Term a, Term b)
     return std::gcd(a, b);
 }
 
+std::optional<Reduced> reduce(Fraction f)
+{
+    if (f.nom == 0 || f.denom == 0)
+        return std::nullopt;
+    const Term factor = gcd(f.nom, f.denom);
+    return Reduced {{f.nom / factor, f.denom / factor}, factor};
+}
+
 namespace {
 
 // One step up the tree: n/d becomes its parent, and the step's path bit (1

@@ -29,6 +29,15 @@ enum class Order : std::uint8_t { cw, sb };
 // Greatest common divisor. b must not be zero; gcd(0, b) is b.
 Term gcd(Term a, Term b);
 
+// A fraction in lowest terms and the common factor divided out of it (1 for
+// a fraction already in lowest terms); nothing for a fraction with a zero
+// term, which is no node in any form.
+struct Reduced {
+    Fraction fraction;
+    Term factor;
+};
+std::optional<Reduced> reduce(Fraction f);
+
 // The rank of nom/denom, or nothing when the walk to the root needs more than
 // maxdepth steps. The fraction must be in lowest terms with both terms
 // non-zero; for any other input the answer means nothing, but it still comes

@@ -36,10 +36,11 @@ void OrderStrip::follow(cw::Fraction f, cw::Order order, std::optional<cw::Rank>
     entries_.clear();
     current_.reset();
     why_.clear();
-    if (f.nom == 0 || f.denom == 0) {
+    const auto reduced = cw::reduce(f);
+    if (!reduced) {
         why_ = QString(words::geenrangordenul).arg(fractiontext(f));
-    } else if (const cw::Term common = cw::gcd(f.nom, f.denom); common > 1) {
-        why_ = QString(words::geenrangordefactor).arg(fractiontext(f)).arg(common);
+    } else if (reduced->factor > 1) {
+        why_ = QString(words::geenrangordefactor).arg(fractiontext(f)).arg(reduced->factor);
     } else if (rank) {
         entries_ = cw::ranksaround(*rank, order, reach);
         for (std::size_t i = 0; i < entries_.size(); ++i)

@@ -11,8 +11,8 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -64,8 +64,8 @@ QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep)
         break;
     }
     if (scene.hidden > 0)
-        state += (state.isEmpty() ? QString() : QString(words::statenext))
-            + QString(words::verborgen).arg(scene.hidden);
+        state
+            += (state.isEmpty() ? QString() : QString(words::statenext)) + QString(words::verborgen).arg(scene.hidden);
     return state;
 }
 

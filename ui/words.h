@@ -33,7 +33,8 @@ inline constexpr QLatin1String gegevens("gegevens"); // the description line
 inline constexpr QLatin1String melding("melding");
 inline constexpr QLatin1String buitenbereik("buiten bereik"); // a node's rank below the depth limit
 inline constexpr QLatin1String dieper("%1 ligt dieper dan %2: de rangorde valt buiten het bereik");
-inline constexpr QLatin1String gemeenfactor("%1 heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is %2");
+inline constexpr QLatin1String gemeenfactor(
+    "%1 heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is %2");
 inline constexpr QLatin1String nulterm("%1 staat niet in de boom: een term is nul");
 inline constexpr QLatin1String verborgen("%1 hogere voorouders niet getekend");
 inline constexpr QLatin1String statenext("; "); // between two parts of the state line

@@ -414,8 +414,8 @@ TEST_F(Cwrank, BlocksOfLinesAnswerAsSingleItems)
     std::string input;
     for (const auto& item : items)
         input += item + "\n";
-    for (const auto& options : std::vector<std::vector<std::string>> {
-             {}, {"--tree=sb"}, {"--unbounded"}, {"--unbounded", "--tree=sb"}}) {
+    for (const auto& options :
+        std::vector<std::vector<std::string>> {{}, {"--tree=sb"}, {"--unbounded"}, {"--unbounded", "--tree=sb"}}) {
         SCOPED_TRACE(options.empty() ? "no options" : options.back() + (options.size() > 1 ? " " + options[0] : ""));
         const auto block = run(options, input);
         std::string out, err;

@@ -213,8 +213,9 @@ TEST(Description, SameOnBothNumberTypes)
     }
     // A child past the limit carries its depth on 64-bit terms only.
     const std::string line = cw::infotext(cw::describe({63, 1}, Order::cw));
-    EXPECT_NE(line.find("rank 9223372036854775806, depth 62, parent 62/1, left child 63/64 (depth 63), "
-                        "right child 64/1 (depth 63), path RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR,"),
+    EXPECT_NE(
+        line.find("rank 9223372036854775806, depth 62, parent 62/1, left child 63/64 (depth 63), "
+                  "right child 64/1 (depth 63), path RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR,"),
         std::string::npos)
         << line;
 }
@@ -225,10 +226,10 @@ TEST(Description, APathPastAMillionLevelsIsWrittenARunAtATime)
     const std::string shallow = cw::infotext(cw::describe({1000001, 1}, Order::cw));
     EXPECT_NE(shallow.find(", path " + std::string(1000000, 'R') + ","), std::string::npos);
     EXPECT_NE(cw::infotext(cw::describe({1000002, 1}, Order::sb)).find(", path R\u00d71000001,"), std::string::npos);
-    EXPECT_NE(cw::infotext(cw::describe({2, 2000003}, Order::cw)).find(", path R\u00d71 L\u00d71000001,"),
-        std::string::npos);
-    EXPECT_NE(cw::infotext(cw::describe({2, 2000003}, Order::sb)).find(", path L\u00d71000001 R\u00d71,"),
-        std::string::npos);
+    EXPECT_NE(
+        cw::infotext(cw::describe({2, 2000003}, Order::cw)).find(", path R\u00d71 L\u00d71000001,"), std::string::npos);
+    EXPECT_NE(
+        cw::infotext(cw::describe({2, 2000003}, Order::sb)).find(", path L\u00d71000001 R\u00d71,"), std::string::npos);
 }
 
 } // namespace

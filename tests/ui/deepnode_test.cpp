@@ -105,8 +105,8 @@ const Case cases[] = {
     {"14223246810/2 Calkin-Wilf", "14223246810", "2", "cw", "fraction 7111623405/1, rank -, depth 7111623404",
         "14223246810/2 heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is 7111623405/1",
         "14223246808/2"},
-    {"14223246810/2 Stern-Brocot", "14223246810", "2", "sb", "path R\u00d77111623404",
-        "gemarkeerd is 7111623405/1", "14223246808/2"},
+    {"14223246810/2 Stern-Brocot", "14223246810", "2", "sb", "path R\u00d77111623404", "gemarkeerd is 7111623405/1",
+        "14223246808/2"},
     // [1; 2000000, 3000000, 2000000]: four long runs of large terms.
     {"12000006000004000001/12000000000004000000 Calkin-Wilf", "12000006000004000001", "12000000000004000000", "cw",
         "depth 7000000, parent 6000000000001/12000000000004000000, left child -, right child -, "

@@ -141,9 +141,7 @@ private slots:
                     ->findChild<QLabel*>(QStringLiteral("state"))
                     ->text()
                     .startsWith(QStringLiteral("7111623405/1 ligt dieper dan 62")));
-        QVERIFY(form->treewindow()
-                    ->infoline()
-                    .contains(QStringLiteral("path R×7111623404")));
+        QVERIFY(form->treewindow()->infoline().contains(QStringLiteral("path R×7111623404")));
         const long after = resident();
         QVERIFY2(after - before < 32 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
     }

@@ -10,18 +10,18 @@
 #include "treewindow.h"
 #include "vcl/tedit.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QAccessible>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -299,19 +299,11 @@ private slots:
         QTest::addColumn<bool>("sternbrocot");
         for (const bool sb : {false, true}) {
             const char* order = sb ? " Stern-Brocot" : " Calkin-Wilf";
-            QTest::addRow("1/1%s", order) << "1"
-                                          << "1" << sb;
-            QTest::addRow("3/5%s", order) << "3"
-                                          << "5" << sb;
-            QTest::addRow("63/1%s", order) << "63"
-                                           << "1" << sb;
-            // Depth 62: both children past the limit, marked with their depth.
-            QTest::addRow("1/63%s", order) << "1"
-                                           << "63" << sb;
-            QTest::addRow("355/113%s", order) << "355"
-                                              << "113" << sb;
-            QTest::addRow("999999/1%s", order) << "999999"
-                                               << "1" << sb;
+            // 1/63 at depth 62: both children past the limit, marked with their depth.
+            for (const auto& [nom, denom] : {std::pair {"1", "1"}, std::pair {"3", "5"}, std::pair {"63", "1"},
+                     std::pair {"1", "63"}, std::pair {"355", "113"}, std::pair {"999999", "1"}})
+                QTest::addRow("%s/%s%s", nom, denom, order)
+                    << QString::fromLatin1(nom) << QString::fromLatin1(denom) << sb;
         }
     }
 
@@ -464,7 +456,8 @@ private slots:
         QTest::mouseClick(&tree().strip(), Qt::LeftButton, {}, strip.entryrect(7).center().toPoint());
         QCoreApplication::processEvents();
         const cw::Fraction picked = oraclenode(4 + 7 + 1, true); // Stern-Brocot rank 11
-        QCOMPARE(fields(), QString::number(picked.nom) + u'/' + QString::number(picked.denom) + u' '
+        QCOMPARE(fields(),
+            QString::number(picked.nom) + u'/' + QString::number(picked.denom) + u' '
                 + QString::number(*oracle::rank(picked.nom, picked.denom)));
         view().setFocus();
         QTest::keyClick(&view(), Qt::Key_PageDown);
@@ -503,10 +496,12 @@ private slots:
         QVERIFY(inview());
         const QImage shot = view().grab().toImage();
         const auto& nodes = view().scene().nodes;
-        const auto child = std::find_if(nodes.begin(), nodes.end(),
-            [](const tree::Node& n) { return n.fraction == cw::Fraction {3, 8}; });
+        const auto child = std::find_if(nodes.begin(), nodes.end(), [](const tree::Node& n) {
+            return n.fraction == cw::Fraction {3, 8};
+        });
         QVERIFY(child != nodes.end());
-        QVERIFY(near(fill(shot, view().noderect(int(child - nodes.begin()))), treecolors::of(tree::Kind::descendant).fill));
+        QVERIFY(
+            near(fill(shot, view().noderect(int(child - nodes.begin()))), treecolors::of(tree::Kind::descendant).fill));
         // Zoomed in by the user: the next fraction keeps the zoom, in view.
         view().setFocus();
         for (int i = 0; i < 4; ++i)

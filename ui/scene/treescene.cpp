@@ -16,11 +16,11 @@ constexpr int levelsbelow = 3;
 Scene scene(cw::Fraction f, cw::Order order)
 {
     Scene s;
-    if (f.nom == 0 || f.denom == 0)
+    const auto reduced = cw::reduce(f);
+    if (!reduced)
         return s;
-    const cw::Term common = cw::gcd(f.nom, f.denom);
-    s.state = common > 1 ? State::commonfactor : State::node;
-    s.shown = {f.nom / common, f.denom / common};
+    s.state = reduced->factor > 1 ? State::commonfactor : State::node;
+    s.shown = reduced->fraction;
 
     const cw::Path path = cw::lowestpath(s.shown, order, maxancestors);
     s.hidden = path.depth + 1 - path.lowest.size();
