@@ -147,4 +147,56 @@ std::vector<Ranked> ranksaround(Rank rank, Order order, int reach)
     return out;
 }
 
+Fraction ancestorat(Fraction f, std::uint64_t depth, Order order)
+{
+    std::uint64_t remaining = cw::depth(f);
+    assert(depth <= remaining);
+    if (order == Order::cw) {
+        // Up a run at a time: from a/b with a > b the parents are (a - b)/b,
+        // (a - 2b)/b, ... while the numerator stays above b; the same to the
+        // left with the terms' roles swapped.
+        std::uint64_t up = remaining - depth;
+        while (up > 0) {
+            Term& larger = f.nom > f.denom ? f.nom : f.denom;
+            const Term smaller = f.nom > f.denom ? f.denom : f.nom;
+            const Term steps = std::min<Term>((larger - 1) / smaller, up);
+            larger -= steps * smaller;
+            up -= steps;
+        }
+        return f;
+    }
+    // Down from the root by the runs of f's continued fraction; the target
+    // lies above f, so the last run's missing step never matters.
+    Between at;
+    Side side = Side::left; // the first run goes right
+    std::uint64_t down = depth;
+    while (down > 0) {
+        side = side == Side::left ? Side::right : Side::left;
+        const Term steps = std::min<Term>(nextterm(f), down);
+        at = at.run(side, steps);
+        down -= steps;
+    }
+    return at.node();
+}
+
+std::vector<RowNode> firstrows(int last, Order order)
+{
+    assert(last >= 0 && last <= maxrows);
+    std::vector<RowNode> out;
+    std::vector<Place> row {Place {}};
+    out.push_back({row.front().fraction, 0, -1});
+    for (int depth = 1; depth <= last; ++depth) {
+        std::vector<Place> next;
+        next.reserve(row.size() * 2);
+        const int above = static_cast<int>(out.size() - row.size());
+        for (std::size_t i = 0; i < row.size(); ++i)
+            for (const auto side : {Side::left, Side::right}) {
+                next.push_back(*child(row[i], side, order)); // terms within rows this shallow always fit
+                out.push_back({next.back().fraction, depth, above + static_cast<int>(i)});
+            }
+        row = std::move(next);
+    }
+    return out;
+}
+
 } // namespace cw

@@ -87,4 +87,20 @@ struct Ranked {
 };
 std::vector<Ranked> ranksaround(Rank rank, Order order, int reach);
 
+// f's ancestor at a depth no deeper than f's own, in the order's tree; f in
+// lowest terms, both terms at least 1. Taken a run of equal steps at a time,
+// so bounded in time whatever the depths.
+Fraction ancestorat(Fraction f, std::uint64_t depth, Order order);
+
+// Every node of rows 0 to `last` (at most maxrows) of the order's tree, in
+// the order: the node of rank r at index r, with its depth and the index of
+// its parent (-1 for the root).
+inline constexpr int maxrows = 20;
+struct RowNode {
+    Fraction fraction;
+    int depth;
+    int parent;
+};
+std::vector<RowNode> firstrows(int last, Order order);
+
 } // namespace cw

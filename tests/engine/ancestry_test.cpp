@@ -115,6 +115,57 @@ TEST_P(Ancestry, LowestPathIsTheOraclesAncestors)
     }
 }
 
+// The ancestor at any depth is the oracle's node of index i >> (depth - k),
+// and far down a run it comes without walking the run.
+TEST_P(Ancestry, AncestorAtAnyDepthIsTheOracles)
+{
+    const Order order = GetParam();
+    for (const cw::Rank rank : ranks()) {
+        const std::uint64_t index = static_cast<std::uint64_t>(rank) + 1;
+        const Fraction f = cw::fractionat(rank, order);
+        const std::uint64_t depth = cw::depth(f);
+        for (const std::uint64_t k : {std::uint64_t {0}, std::uint64_t {1}, depth / 2, depth - 1, depth}) {
+            if (k > depth)
+                continue;
+            EXPECT_EQ(text(cw::ancestorat(f, k, order)), text(*oracle(wide((index >> (depth - k)) - 1), order)))
+                << text(f) << " at depth " << k;
+        }
+    }
+    // Paths of one long run, and [1; top - 1]: right once, then left all the
+    // way in Stern-Brocot, the same steps reversed in Calkin-Wilf.
+    const bool sb = order == Order::sb;
+    const struct {
+        Fraction f;
+        std::uint64_t depth;
+        Fraction ancestor;
+    } deep[] = {
+        {{top, 1}, top - 2, {top - 1, 1}},
+        {{1, top}, 9, {1, 10}},
+        {{top, top - 1}, 1, sb ? Fraction {2, 1} : Fraction {1, 2}},
+        {{top, top - 1}, 1000, sb ? Fraction {1001, 1000} : Fraction {1, 1001}},
+        {{top, top - 1}, top - 2, sb ? Fraction {top - 1, top - 2} : Fraction {1, top - 1}},
+    };
+    for (const auto& d : deep)
+        EXPECT_EQ(text(cw::ancestorat(d.f, d.depth, order)), text(d.ancestor)) << text(d.f) << " at " << d.depth;
+}
+
+// The first rows: rank r at index r, its depth its row, its parent the
+// oracle's at index i / 2.
+TEST_P(Ancestry, FirstRowsAreTheOraclesInOrder)
+{
+    const Order order = GetParam();
+    for (const int last : {0, 1, 4, 10}) {
+        const auto rows = cw::firstrows(last, order);
+        ASSERT_EQ(rows.size(), (std::size_t {2} << last) - 1);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const std::uint64_t index = r + 1;
+            EXPECT_EQ(text(rows[r].fraction), text(*oracle(wide(r), order))) << r;
+            EXPECT_EQ(rows[r].depth, 63 - __builtin_clzll(index)) << r;
+            EXPECT_EQ(rows[r].parent, r == 0 ? -1 : static_cast<int>(index / 2 - 1)) << r;
+        }
+    }
+}
+
 // Parent and children are the oracle's at i / 2, 2i and 2i + 1, as far as
 // their terms fit; past 2^64 a child is refused.
 TEST_P(Ancestry, NeighboursAreTheOraclesWhereTheyFit)
