@@ -2,7 +2,7 @@
 # Takes the README's screenshots: starts the program on a private Xvfb display
 # and grabs its window into screenshot.png; then types 3/5, opens the tree
 # window with Ctrl+B, switches its ranks on and grabs it into
-# screenshot-tree.png.
+# screenshot-tree.png, and then its whole rows into screenshot-rows.png.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
@@ -22,5 +22,8 @@ XVFB_SCREEN=1800x1000x24 tests/ui/with-xvfb.sh bash -c '
     xdotool mousemove $((X + 285)) $((Y + 22)) click 1 # the "rangorde" check box
     sleep 0.5
     import -window "$tree" screenshot-tree.png
+    xdotool mousemove $((X + 338)) $((Y + 22)) click 1 # the "hele rijen" check box
+    sleep 0.5
+    import -window "$tree" screenshot-rows.png
     kill $program'
-echo "wrote screenshot.png and screenshot-tree.png"
+echo "wrote screenshot.png, screenshot-tree.png and screenshot-rows.png"

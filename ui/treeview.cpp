@@ -25,6 +25,8 @@ constexpr double smallest = 0.1; // the zoom's limits
 constexpr double largest = 4.0;
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
 constexpr int fontheight = 13;
+constexpr double legible = 5; // pixels of a line's height below which labels are not drawn
+constexpr double tiny = 4; // pixels of a box's width below which it is drawn as a plain square
 
 QString term(cw::Term t)
 {
@@ -130,15 +132,16 @@ std::optional<int> TreeView::currentnode() const
     return scene_.marked >= 0 ? std::optional(scene_.marked) : std::nullopt;
 }
 
-void TreeView::draw(QPainter& painter) const
+void TreeView::draw(QPainter& painter, QRectF area, double scale) const
 {
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, box_.width() * scale >= tiny);
     painter.setFont(font());
     const QFontMetricsF metrics(font());
+    const bool labels = metrics.height() * scale >= legible;
     // Edges first, under the boxes: parent's bottom to child's top.
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
         const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
-        if (node.parent < 0)
+        if (node.parent < 0 || !area.intersects(scenerect(i).united(scenerect(node.parent))))
             continue;
         const bool onpath = node.kind == tree::Kind::ancestor || i == scene_.marked;
         painter.setPen(QPen(onpath ? treecolors::pathedge : treecolors::edge, onpath ? 3 : 1.5));
@@ -148,14 +151,22 @@ void TreeView::draw(QPainter& painter) const
     }
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
         const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
-        const auto look = treecolors::of(node.kind);
         const QRectF r = scenerect(i);
+        if (!area.intersects(r))
+            continue;
+        const auto look = treecolors::of(node.kind);
+        if (r.width() * scale < tiny) {
+            painter.fillRect(r, node.kind == tree::Kind::member ? look.border : look.fill);
+            continue;
+        }
         QPen border(look.border, look.borderwidth);
-        if (node.kind == tree::Kind::reduced)
+        if (node.kind == tree::Kind::reduced || node.kind == tree::Kind::lowest)
             border.setStyle(Qt::DashLine);
         painter.setPen(border);
         painter.setBrush(look.fill);
         painter.drawRoundedRect(r, 5, 5);
+        if (!labels)
+            continue;
         painter.setPen(treecolors::text);
         const double line = metrics.height();
         QRectF row(r.left(), r.top() + padding, r.width(), line);
@@ -179,7 +190,7 @@ void TreeView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), treecolors::ground);
     painter.translate(-offset_);
     painter.scale(scale_, scale_);
-    draw(painter);
+    draw(painter, QRectF(offset_ / scale_, QSizeF(size()) / scale_), scale_);
 }
 
 void TreeView::resizeEvent(QResizeEvent*)
@@ -192,6 +203,8 @@ void TreeView::resizeEvent(QResizeEvent*)
 
 QRectF TreeView::neighbourhood() const
 {
+    if (scene_.rows)
+        return bounds();
     // The current node, the row above it and the three rows below.
     QRectF area = scenerect(scene_.marked);
     const double row = scene_.nodes[static_cast<std::size_t>(scene_.marked)].slot.y;
@@ -211,8 +224,9 @@ void TreeView::bringintoview()
     if (rect().contains(shown.toAlignedRect()))
         return;
     // The neighbourhood's centre to the view's, which shows the node and as
-    // much as fits around it.
-    offset_ = neighbourhood().center() * scale_ - QPointF(width() / 2.0, height() / 2.0);
+    // much as fits around it; in whole rows the node's own.
+    const QPointF centre = scene_.rows ? scenerect(scene_.marked).center() : neighbourhood().center();
+    offset_ = centre * scale_ - QPointF(width() / 2.0, height() / 2.0);
     update();
 }
 
@@ -224,18 +238,26 @@ void TreeView::fit()
 
 void TreeView::fitwithin(double upto)
 {
-    if (scene_.marked < 0)
+    if (scene_.marked < 0 && !scene_.rows)
         return;
     const QRectF area = neighbourhood();
-    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), smallest, upto);
+    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), smallestscale(), upto);
     offset_ = area.center() * scale_ - QPointF(width() / 2.0, height() / 2.0);
     update();
+}
+
+double TreeView::smallestscale() const
+{
+    if (!scene_.rows)
+        return smallest;
+    const QRectF all = bounds();
+    return std::min(smallest, std::min(width() / all.width(), height() / all.height()));
 }
 
 void TreeView::zoom(double factor, QPointF around)
 {
     userview_ = true;
-    const double next = std::clamp(scale_ * factor, smallest, largest);
+    const double next = std::clamp(scale_ * factor, smallestscale(), largest);
     const QPointF at = (around + offset_) / scale_; // the picture point under `around`
     scale_ = next;
     offset_ = at * scale_ - around;

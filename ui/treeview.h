@@ -35,7 +35,9 @@ public:
     std::optional<int> nodeat(QPointF point) const;
     // The whole picture at its natural size, as it is exported.
     QRectF bounds() const;
-    void draw(QPainter& painter) const;
+    // Draws what lies in `area` of the picture, for a painter that scales it
+    // by `scale`: labels too small to read are left out.
+    void draw(QPainter& painter, QRectF area, double scale) const;
     // For assistive technology: node i of the scene is item i.
     int nodecount() const override { return static_cast<int>(scene_.nodes.size()); }
     // The spoken name of a node, in the main window's words: its terms and its
@@ -67,6 +69,8 @@ private:
     // Fits the neighbourhood at a scale of at most upto.
     void fitwithin(double upto);
     QPointF toview(QPointF p) const { return p * scale_ - offset_; }
+    // Whole rows may need a smaller scale than the neighbourhood to fit.
+    double smallestscale() const;
     void bringintoview();
     void announce();
 

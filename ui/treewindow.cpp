@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -38,6 +39,8 @@ QString title(cw::Order order)
 // in words.
 constexpr qsizetype longestline = 10000;
 constexpr int infolines = 3; // the box's height in lines; longer text scrolls
+constexpr int firstlastrow = 4; // whole rows: the last row drawn when the window opens
+constexpr double largestexport = 8192; // pixels of a PNG's longer side; larger pictures are scaled down
 
 QString cut(const std::string& line)
 {
@@ -48,24 +51,27 @@ QString cut(const std::string& line)
 }
 
 // The state line: why the fraction has no rank, and what the picture leaves out.
-QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep)
+QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep, int lastrow)
 {
     QString state;
+    if (scene.rows && scene.state != tree::State::zeroterm && scene.depth > std::uint64_t(lastrow))
+        state = QString(words::onderrijen).arg(text(current)).arg(scene.depth).arg(lastrow);
+    const auto add
+        = [&state](const QString& part) { state += (state.isEmpty() ? QString() : QString(words::statenext)) + part; };
     switch (scene.state) {
     case tree::State::node:
         if (deep)
-            state = QString(words::dieper).arg(text(current)).arg(cw::maxdepth);
+            add(QString(words::dieper).arg(text(current)).arg(cw::maxdepth));
         break;
     case tree::State::commonfactor:
-        state = QString(words::gemeenfactor).arg(text(current), text(scene.shown));
+        add(QString(words::gemeenfactor).arg(text(current), text(scene.shown)));
         break;
     case tree::State::zeroterm:
-        state = QString(words::nulterm).arg(text(current));
+        add(QString(words::nulterm).arg(text(current)));
         break;
     }
     if (scene.hidden > 0)
-        state
-            += (state.isEmpty() ? QString() : QString(words::statenext)) + QString(words::verborgen).arg(scene.hidden);
+        add(QString(words::verborgen).arg(scene.hidden));
     return state;
 }
 
@@ -78,6 +84,9 @@ TreeWindow::TreeWindow(QWidget* parent)
     , cworder_(new QRadioButton(QStringLiteral("Calkin-Wilf"), this))
     , sborder_(new QRadioButton(QStringLiteral("Stern-Brocot"), this))
     , ranks_(new QCheckBox(QString(words::rangorde), this))
+    , rows_(new QCheckBox(QString(words::helerijen), this))
+    , lastrow_(new QSpinBox(this))
+    , fit_(new QPushButton(QString(words::passend), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , message_(new QLabel(this))
@@ -86,8 +95,15 @@ TreeWindow::TreeWindow(QWidget* parent)
     setPalette(formpalette());
     setAutoFillBackground(true);
     resize(800, 600);
-    auto* fit = new QPushButton(QString(words::passend), this);
-    fit->setObjectName(QStringLiteral("fit"));
+    fit_->setObjectName(QStringLiteral("fit"));
+    rows_->setObjectName(QStringLiteral("rows"));
+    lastrow_->setObjectName(QStringLiteral("lastrow"));
+    lastrow_->setRange(1, tree::maxrows);
+    lastrow_->setValue(firstlastrow);
+    lastrow_->setEnabled(false);
+    auto* lastrowlabel = new QLabel(QString(words::totrij), this);
+    lastrowlabel->setBuddy(lastrow_);
+    lastrow_->setAccessibleName(QString(words::totrij));
     cworder_->setObjectName(QStringLiteral("cworder"));
     sborder_->setObjectName(QStringLiteral("sborder"));
     ranks_->setObjectName(QStringLiteral("ranks"));
@@ -104,7 +120,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     info_->setFixedHeight(infolines * info_->fontMetrics().lineSpacing() + 2 * info_->frameWidth()
         + static_cast<int>(2 * info_->document()->documentMargin()));
     info_->setAccessibleName(QString(words::gegevens));
-    fit->setToolTip(QString(words::passendtip));
+    fit_->setToolTip(QString(words::passendtip));
     cworder_->setChecked(true);
     for (auto* label : {state_, message_}) {
         label->setAccessibleName(QString(words::melding));
@@ -117,8 +133,12 @@ TreeWindow::TreeWindow(QWidget* parent)
     controls->addWidget(sborder_);
     controls->addSpacing(16);
     controls->addWidget(ranks_);
+    controls->addSpacing(16);
+    controls->addWidget(rows_);
+    controls->addWidget(lastrowlabel);
+    controls->addWidget(lastrow_);
     controls->addStretch();
-    controls->addWidget(fit);
+    controls->addWidget(fit_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(view_, 1);
@@ -129,7 +149,17 @@ TreeWindow::TreeWindow(QWidget* parent)
 
     connect(cworder_, &QRadioButton::toggled, this, [this](bool on) { setorder(on ? cw::Order::cw : cw::Order::sb); });
     connect(ranks_, &QCheckBox::toggled, this, &TreeWindow::redraw);
-    connect(fit, &QPushButton::clicked, view_, &TreeView::fit);
+    connect(rows_, &QCheckBox::toggled, this, [this](bool on) {
+        lastrow_->setEnabled(on);
+        fit_->setToolTip(QString(on ? words::passendrijen : words::passendtip));
+        redraw();
+        view_->fit(); // a new way of drawing starts fitted
+    });
+    connect(lastrow_, &QSpinBox::valueChanged, this, [this] {
+        redraw();
+        view_->fit();
+    });
+    connect(fit_, &QPushButton::clicked, view_, &TreeView::fit);
     connect(view_, &TreeView::picked, this, &TreeWindow::picked);
     connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
@@ -155,11 +185,12 @@ void TreeWindow::setorder(cw::Order order)
 
 void TreeWindow::redraw()
 {
-    tree::Scene scene = tree::scene(current_, order_);
+    tree::Scene scene
+        = rows_->isChecked() ? tree::rows(current_, order_, lastrow_->value()) : tree::scene(current_, order_);
     std::optional<cw::Description> facts;
     if (scene.state != tree::State::zeroterm)
         facts = cw::describe(scene.shown, order_);
-    state_->setText(stateline(scene, current_, facts && !facts->rank));
+    state_->setText(stateline(scene, current_, facts && !facts->rank, lastrow_->value()));
     info_->setPlainText(facts ? cut(cw::infotext(*facts)) : QString());
     strip_->follow(current_, order_, facts ? facts->rank : std::nullopt);
     view_->setscene(std::move(scene), ranks_->isChecked());
@@ -192,7 +223,9 @@ bool TreeWindow::exportto(const QString& path)
         return false;
     }
     const QRectF area = view_->bounds();
-    const QSize size = area.size().toSize();
+    // Vectors at the natural size; pixels no larger than an image viewer takes.
+    const double scale = svg ? 1.0 : std::min(1.0, largestexport / std::max(area.width(), area.height()));
+    const QSize size = (area.size() * scale).toSize();
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && svg) {
@@ -204,14 +237,15 @@ bool TreeWindow::exportto(const QString& path)
         QPainter painter(&generator);
         painter.fillRect(QRect(QPoint(), size), treecolors::ground);
         painter.translate(-area.topLeft());
-        view_->draw(painter);
+        view_->draw(painter, area, scale);
         written = painter.end();
     } else if (written) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(treecolors::ground);
         QPainter painter(&image);
+        painter.scale(scale, scale);
         painter.translate(-area.topLeft());
-        view_->draw(painter);
+        view_->draw(painter, area, scale);
         painter.end();
         written = image.save(&file, "PNG");
     }

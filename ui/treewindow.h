@@ -11,7 +11,9 @@ class OrderStrip;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 // The second window: the tree around the current fraction, in Calkin-Wilf
 // or Stern-Brocot order, with the fraction's --info line below and a line of
@@ -57,6 +59,9 @@ private:
     QRadioButton* cworder_;
     QRadioButton* sborder_;
     QCheckBox* ranks_;
+    QCheckBox* rows_;
+    QSpinBox* lastrow_;
+    QPushButton* fit_;
     QLabel* state_;
     QPlainTextEdit* info_;
     QLabel* message_;

@@ -28,6 +28,10 @@ inline constexpr QLatin1String calkinwilfboom("Calkin-Wilf-boom");
 inline constexpr QLatin1String sternbrocotboom("Stern-Brocot-boom");
 inline constexpr QLatin1String passend("passend");
 inline constexpr QLatin1String passendtip("de buurt van de huidige knoop passend maken");
+inline constexpr QLatin1String helerijen("hele rijen"); // the way of drawing every node of the first rows
+inline constexpr QLatin1String totrij("tot rij"); // the last of the whole rows drawn
+inline constexpr QLatin1String passendrijen("alle rijen passend maken");
+inline constexpr QLatin1String onderrijen("%1 ligt op diepte %2, onder rij %3: op rij %3 is zijn pad gemarkeerd");
 inline constexpr QLatin1String boom("boom"); // the picture
 inline constexpr QLatin1String gegevens("gegevens"); // the description line
 inline constexpr QLatin1String melding("melding");

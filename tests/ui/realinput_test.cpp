@@ -2,6 +2,7 @@
 // then checks the window's state in-process.
 #include "form1.h"
 #include "ink.h"
+#include "orderstrip.h"
 #include "recordingopener.h"
 #include "treewindow.h"
 #include "vcl/colors.h"
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(form->treewindow()
                     ->findChild<QLabel*>(QStringLiteral("state"))
                     ->text()
-                    .startsWith(QStringLiteral("7111623405/1 ligt dieper dan 62")));
+                    .contains(QStringLiteral("7111623405/1 ligt dieper dan 62")));
         QVERIFY(form->treewindow()->infoline().contains(QStringLiteral("path R×7111623404")));
         const long after = resident();
         QVERIFY2(after - before < 32 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
@@ -278,6 +279,10 @@ private slots:
             form->toggletree();
         TreeWindow& tree = *form->treewindow();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        if (tree.view().scene().rows) {
+            clickingANodeOfWholeRows(tree);
+            return;
+        }
         key(QStringLiteral("ctrl+End"));
         const auto& nodes = tree.view().scene().nodes;
         const auto child = std::find_if(nodes.begin(), nodes.end(), [](const tree::Node& n) {
@@ -293,6 +298,54 @@ private slots:
         QCOMPARE(message(), QStringLiteral("illegale breuk"));
         QCOMPARE(*ink::of(*edit("rankedit"), 4), qcolor(cw::clSilver));
         QCOMPARE(tree.view().scene().shown, (cw::Fraction {63, 64}));
+    }
+
+    // All 2,047 nodes fitted are too small to aim at: zoomed in with the
+    // keys, the node under the view's centre takes a click.
+    void clickingANodeOfWholeRows(TreeWindow& tree)
+    {
+        TreeView& view = tree.view();
+        xdotool(at(&view) + QStringList {QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE(QApplication::focusWidget(), &view);
+        for (int step = 0; step < 12; ++step)
+            key(QStringLiteral("ctrl+plus"));
+        std::optional<int> target; // the node nearest the centre
+        const QPointF middle(view.width() / 2.0, view.height() / 2.0);
+        for (int i = 0; i < view.nodecount(); ++i)
+            if (!target
+                || (view.noderect(i).center() - middle).manhattanLength()
+                    < (view.noderect(*target).center() - middle).manhattanLength())
+                target = i;
+        QVERIFY(target && view.rect().contains(view.noderect(*target).toAlignedRect()));
+        QVERIFY2(view.noderect(*target).width() >= 8, qPrintable(QString::number(view.noderect(*target).width())));
+        const cw::Fraction f = view.scene().nodes.at(std::size_t(*target)).fraction;
+        const QPoint centre = view.mapToGlobal(view.noderect(*target).center().toPoint());
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                    QStringLiteral("click"), QStringLiteral("1")},
+            300);
+        QCOMPARE(fields(), QString::number(f.nom) + u'/' + QString::number(f.denom) + u' ' + QString::number(*target));
+        QCOMPARE(view.scene().marked, *target);
+    }
+
+    // A real click on an entry of the order strip types its fraction.
+    void clickingAStripEntryOnTheScreen()
+    {
+        if (!form->treewindow())
+            form->toggletree();
+        TreeWindow& tree = *form->treewindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        type(QStringLiteral("3"));
+        key(QStringLiteral("Tab"));
+        type(QStringLiteral("5"));
+        QCOMPARE(fields(), QStringLiteral("3/5 9"));
+        const OrderStrip& strip = tree.strip();
+        QCOMPARE(strip.entries().at(0).rank, 4);
+        const QPoint centre = strip.mapToGlobal(strip.entryrect(0).center().toPoint());
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                    QStringLiteral("click"), QStringLiteral("1")},
+            300);
+        QCOMPARE(fields(), QStringLiteral("3/2 4"));
+        QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
     }
 
     void doubleClickOnParentMovesUpTwice()

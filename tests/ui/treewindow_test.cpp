@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -212,7 +213,7 @@ private slots:
         const QImage image = picture();
         QVERIFY(!image.isNull());
         const QPointF origin = view().bounds().topLeft();
-        int counts[5] = {};
+        int counts[7] = {};
         for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
             const auto& node = scene.nodes[static_cast<std::size_t>(i)];
             ++counts[static_cast<int>(node.kind)];
@@ -237,6 +238,9 @@ private slots:
             case tree::Kind::descendant:
                 QCOMPARE(at >> -up, index);
                 break;
+            case tree::Kind::member:
+            case tree::Kind::lowest:
+                QFAIL("a kind of whole rows in the neighbourhood");
             }
         }
         QCOMPARE(counts[static_cast<int>(tree::Kind::current)], 1);
@@ -247,6 +251,149 @@ private slots:
         const QRectF shown = view().noderect(scene.marked);
         QVERIFY(view().rect().contains(shown.toRect()));
         QVERIFY(near(fill(view().grab().toImage(), shown), treecolors::of(tree::Kind::current).fill));
+    }
+
+    // Whole rows, switched on and given their last row from the keyboard.
+    void showrows(int last)
+    {
+        auto* rows = tree().findChild<QCheckBox*>(QStringLiteral("rows"));
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Space);
+        QVERIFY(rows->isChecked());
+        auto* lastrow = tree().findChild<QSpinBox*>(QStringLiteral("lastrow"));
+        lastrow->setFocus();
+        QTest::keyClick(lastrow, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(lastrow, QString::number(last));
+        QTest::keyClick(lastrow, Qt::Key_Return);
+        QCOMPARE(lastrow->value(), last);
+        QCoreApplication::processEvents();
+    }
+
+    void drawsWholeRows_data()
+    {
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("sternbrocot");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        for (const bool sb : {false, true}) {
+            const char* order = sb ? "Stern-Brocot" : "Calkin-Wilf";
+            // 3/5 lies at depth 3: below row 1, within rows 4 and 10; 5/1 at depth 4, on row 4.
+            QTest::addRow("1 %s, 3/5 below", order) << 1 << sb << "3"
+                                                    << "5";
+            QTest::addRow("4 %s, 5/1 on the last row", order) << 4 << sb << "5"
+                                                              << "1";
+            QTest::addRow("4 %s, 6/10 reduced", order) << 4 << sb << "6"
+                                                       << "10";
+            QTest::addRow("10 %s, 3/5", order) << 10 << sb << "3"
+                                               << "5";
+        }
+    }
+
+    // Every node of rows 0 to N where its breadth-first index i puts it: on
+    // row floor(log2 i), after the nodes of smaller index, centred over its
+    // children 2i and 2i + 1; its fraction the oracle's; in the picture its
+    // box in the colour of its part: the path to the fraction marked, down to
+    // its node or its ancestor on the last row.
+    void drawsWholeRows()
+    {
+        QFETCH(int, last);
+        QFETCH(bool, sternbrocot);
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        showinorder(nom, denom, sternbrocot);
+        showrows(last);
+        const auto& scene = view().scene();
+        const std::size_t count = (std::size_t {2} << last) - 1;
+        QCOMPARE(scene.nodes.size(), count);
+        const cw::Fraction reduced {nom.toULongLong() / std::gcd(nom.toULongLong(), denom.toULongLong()),
+            denom.toULongLong() / std::gcd(nom.toULongLong(), denom.toULongLong())};
+        const auto rank = oracle::rank(reduced.nom, reduced.denom);
+        const std::uint64_t target = sternbrocot ? 0 : std::uint64_t(*rank) + 1; // set below for Stern-Brocot
+        std::uint64_t index = target;
+        for (std::uint64_t i = 1; !index; ++i) // the Stern-Brocot index: the oracle's node that is the fraction
+            if (oraclenode(i, true) == reduced)
+                index = i;
+        const int depth = 63 - __builtin_clzll(index);
+        const int lowest = std::min(depth, last);
+        const std::uint64_t marked = index >> (depth - lowest);
+        const QImage image = picture();
+        QVERIFY(!image.isNull());
+        const QRectF all = view().bounds();
+        const double scale = image.width() / all.width();
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::uint64_t i = r + 1;
+            const auto& node = scene.nodes[r];
+            const QString name = QStringLiteral("index %1").arg(i);
+            QVERIFY2(node.fraction == oraclenode(i, sternbrocot), qPrintable(name));
+            QCOMPARE(node.rank, std::optional<cw::Rank>(cw::Rank(r)));
+            const int row = 63 - __builtin_clzll(i);
+            QCOMPARE(node.depth, std::uint64_t(row));
+            const QRectF box = view().scenerect(int(r));
+            if (i > 1 && i != (std::uint64_t {1} << row)) { // after its left neighbour in the same row
+                const QRectF before = view().scenerect(int(r - 1));
+                QCOMPARE(box.center().y(), before.center().y());
+                QVERIFY2(box.left() > before.right(), qPrintable(name));
+            }
+            if (row < last) {
+                const double below
+                    = (view().scenerect(int(2 * i - 1)).center().x() + view().scenerect(int(2 * i)).center().x()) / 2;
+                QVERIFY2(std::abs(box.center().x() - below) < 0.01, qPrintable(name));
+                QVERIFY(view().scenerect(int(2 * i - 1)).top() > box.bottom());
+            }
+            const bool onpath = row <= lowest && (marked >> (lowest - row)) == i;
+            const tree::Kind kind = !onpath        ? tree::Kind::member
+                : row < lowest                     ? tree::Kind::ancestor
+                : depth > last                     ? tree::Kind::lowest
+                : reduced.nom == nom.toULongLong() ? tree::Kind::current
+                                                   : tree::Kind::reduced;
+            QCOMPARE(int(node.kind), int(kind));
+            // The box's fill inside its border, or a tiny box's one colour.
+            const QRectF shown((box.topLeft() - all.topLeft()) * scale, box.size() * scale);
+            const auto look = treecolors::of(kind);
+            const QRgb pixel = shown.width() >= 12 ? fill(image, shown) : image.pixel(shown.center().toPoint());
+            QVERIFY2(near(pixel, shown.width() < 4 && kind == tree::Kind::member ? look.border : look.fill),
+                qPrintable(name + QStringLiteral(" at ") + QString::number(shown.width())));
+        }
+        QCOMPARE(scene.marked, int(marked - 1));
+        const QString state = tree().findChild<QLabel*>(QStringLiteral("state"))->text();
+        QCOMPARE(state.contains(QStringLiteral("onder rij")), depth > last);
+        if (depth > last)
+            QVERIFY(state.startsWith(
+                nom + u'/' + denom + QStringLiteral(" ligt op diepte %1, onder rij %2").arg(depth).arg(last)));
+        // Fitted as "passend" fits it, every node in view.
+        for (std::size_t r = 0; r < count; ++r)
+            QVERIFY2(view().rect().contains(view().noderect(int(r)).toAlignedRect()), qPrintable(QString::number(r)));
+        const QImage shown = view().grab().toImage();
+        tree().findChild<QPushButton*>(QStringLiteral("fit"))->click();
+        QCOMPARE(view().grab().toImage(), shown);
+    }
+
+    // In whole rows a click on a node types it, the keys move as in the
+    // neighbourhood, and going back to the neighbourhood shows it again.
+    void wholeRowsTakeClicksAndKeys()
+    {
+        open();
+        showrows(4);
+        view().setFocus();
+        QTest::mouseClick(&view(), Qt::LeftButton, {}, view().noderect(20).center().toPoint());
+        QCoreApplication::processEvents();
+        const cw::Fraction picked = oraclenode(21, false);
+        QCOMPARE(fields(), QString::number(picked.nom) + u'/' + QString::number(picked.denom) + QStringLiteral(" 20"));
+        QCOMPARE(view().scene().marked, 20);
+        QTest::keyClick(&view(), Qt::Key_Up);
+        QTest::keyClick(&view(), Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+        QCOMPARE(view().scene().marked, 10);
+        QCOMPARE(fields().section(u' ', 1), QStringLiteral("10"));
+        QTest::keyClick(&view(), Qt::Key_Right);
+        QTest::keyClick(&view(), Qt::Key_Right);
+        QCoreApplication::processEvents();
+        // Below the last row: its ancestor on row 4 is marked.
+        QCOMPARE(view().scene().nodes.at(std::size_t(view().scene().marked)).kind, tree::Kind::lowest);
+        QCOMPARE(view().scene().marked, 22); // index 23, the right child of 11
+        tree().findChild<QCheckBox*>(QStringLiteral("rows"))->click();
+        QVERIFY(!view().scene().rows);
+        QCOMPARE(view().scene().nodes.at(std::size_t(view().scene().marked)).kind, tree::Kind::current);
     }
 
     // 999999/1 lies 999998 levels down: the picture shows its nearest 80

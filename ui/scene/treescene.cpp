@@ -1,5 +1,7 @@
 #include "treescene.h"
 
+#include <algorithm>
+
 namespace tree {
 
 namespace {
@@ -23,6 +25,7 @@ Scene scene(cw::Fraction f, cw::Order order)
     s.shown = reduced->fraction;
 
     const cw::Path path = cw::lowestpath(s.shown, order, maxancestors);
+    s.depth = path.depth;
     s.hidden = path.depth + 1 - path.lowest.size();
     const auto add = [&](const cw::Place& place, std::uint64_t depth, Kind kind, Slot slot, int parent) {
         const auto rank = depth <= cw::maxdepth ? cw::rankin(place.fraction, order) : std::nullopt;
@@ -72,6 +75,42 @@ Scene scene(cw::Fraction f, cw::Order order)
         level = std::move(next);
         ++depth;
     }
+    return s;
+}
+
+Scene rows(cw::Fraction f, cw::Order order, int last)
+{
+    Scene s;
+    s.rows = true;
+    const auto all = cw::firstrows(last, order);
+    s.nodes.reserve(all.size());
+    // Each row spread over the width of the last, whose nodes are one slot apart.
+    const double width = double(std::uint64_t {1} << last);
+    std::size_t first = 0; // index of the first node of the current row
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto& n = all[i];
+        if (i > 0 && n.depth != all[i - 1].depth)
+            first = i;
+        const double apart = double(std::uint64_t {1} << (last - n.depth));
+        const double x = (double(i - first) + 0.5) * apart - width / 2;
+        s.nodes.push_back(
+            {n.fraction, std::uint64_t(n.depth), cw::Rank(i), Kind::member, {x, double(n.depth)}, n.parent});
+    }
+    const auto reduced = cw::reduce(f);
+    if (!reduced)
+        return s;
+    s.state = reduced->factor > 1 ? State::commonfactor : State::node;
+    s.shown = reduced->fraction;
+    s.depth = cw::depth(s.shown);
+    // The path's lowest node within the rows, and the rest of it up from there.
+    const std::uint64_t lowest = std::min<std::uint64_t>(s.depth, std::uint64_t(last));
+    const cw::Fraction bottom = cw::ancestorat(s.shown, lowest, order);
+    s.marked = int(*cw::rankin(bottom, order));
+    s.nodes[std::size_t(s.marked)].kind = lowest < s.depth ? Kind::lowest
+        : s.state == State::node                           ? Kind::current
+                                                           : Kind::reduced;
+    for (int up = s.nodes[std::size_t(s.marked)].parent; up >= 0; up = s.nodes[std::size_t(up)].parent)
+        s.nodes[std::size_t(up)].kind = Kind::ancestor;
     return s;
 }
 

@@ -7,13 +7,15 @@
 #include <optional>
 #include <vector>
 
-// Where the tree window draws what around a fraction, in one order: the
-// path from the root with every ancestor, the other child of each ancestor,
-// and three levels below the fraction's node; each node placed on a grid of
-// slots (x in node widths from the root, y in rows), to be scaled by the
-// view. A path longer than maxancestors shows only its lowest part. The
-// nodes and their ranks come from the engine; this only lays them out, and
-// needs no window to do so.
+// Where the tree window draws what around a fraction, in one order, in one
+// of two ways: its neighbourhood (the path from the root with every
+// ancestor, the other child of each ancestor, and three levels below the
+// fraction's node; a path longer than maxancestors shows only its lowest
+// part), or whole rows (every node of the first rows, the fraction's path
+// marked within them). Each node is placed on a grid of slots (x in node
+// widths from the root, y in rows), to be scaled by the view. The nodes and
+// their ranks come from the engine; this only lays them out, and needs no
+// window to do so.
 namespace tree {
 
 enum class Kind : std::uint8_t {
@@ -22,6 +24,8 @@ enum class Kind : std::uint8_t {
     ancestor,
     sibling, // the other child of an ancestor
     descendant,
+    member, // a node of the whole rows off the path
+    lowest, // in whole rows, the lowest node drawn on the path of a fraction deeper down
 };
 
 // A place on the grid: x in node widths from the root, y in rows.
@@ -51,6 +55,8 @@ struct Scene {
     std::vector<Node> nodes;
     int marked = -1; // index of the current or reduced node
     std::uint64_t hidden = 0; // ancestors above the top of the picture
+    std::uint64_t depth = 0; // the depth of shown's node
+    bool rows = false; // whole rows rather than the neighbourhood
 };
 
 inline constexpr std::size_t maxancestors = 80;
@@ -58,5 +64,11 @@ inline constexpr std::size_t maxancestors = 80;
 // The scene of a fraction in the order; bounded in time and size whatever
 // the fraction's depth.
 Scene scene(cw::Fraction f, cw::Order order);
+
+// The whole rows 0 to `last` of the order's tree (1 to maxrows), each node's
+// index its rank; f's path marked where it lies within them, down to f's
+// node or, for a deeper f, to its ancestor on the last row.
+inline constexpr int maxrows = 10;
+Scene rows(cw::Fraction f, cw::Order order, int last);
 
 } // namespace tree
