@@ -51,21 +51,53 @@ template <> QString Pressable<TImage>::namefromcontrol() const
     return widget()->toolTip();
 }
 
+// What a notification says, as its one label: a screen reader speaks a
+// notification's labels after its role and shows them on the braille
+// display. The notification itself has no name of its own, which the
+// screen reader would speak before the label and leave off the display.
+class NotificationText final : public QAccessibleInterface {
+public:
+    explicit NotificationText(MessageLine* line)
+        : line_(line)
+    {
+    }
+    bool isValid() const override { return line_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return line_->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(line_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && line_ ? line_->spoken() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return line_ ? QRect(line_->mapToGlobal(QPoint(0, 0)), line_->size()) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<MessageLine> line_;
+};
+
 class Notification final : public QAccessibleWidget {
 public:
     explicit Notification(MessageLine* line)
         : QAccessibleWidget(line, QAccessible::Notification)
+        , text_(new NotificationText(line))
     {
+        QAccessible::registerAccessibleInterface(text_);
     }
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* line = static_cast<MessageLine*>(widget());
-        if (t == QAccessible::Name)
-            return line->text();
-        if (t == QAccessible::Description)
-            return line->values();
-        return QAccessibleWidget::text(t);
-    }
+    ~Notification() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text_)); }
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? text_ : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override { return child == text_ ? 0 : -1; }
+
+private:
+    NotificationText* text_;
 };
 
 // A node of the tree picture: a tree item named by its fraction and rank,

@@ -105,7 +105,7 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
           QStringLiteral("right child"), arial(16), {536, 112, 81, 33}, this))
     , display_(*nomedit, *denomedit, *rankedit, *msgtext)
     , converter_(display_)
-    , tree_(new TreeCompanion(*this, converter_))
+    , tree_(new TreeCompanion(*this, converter_, *msgtext))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString(words::mainwindowtitle));

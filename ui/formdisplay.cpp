@@ -1,9 +1,11 @@
 #include "formdisplay.h"
 
+#include "accessibleroles.h"
 #include "messageline.h"
 #include "vcl/colors.h"
 #include "vcl/tedit.h"
 
+#include <QApplication>
 #include <QMetaObject>
 
 FormDisplay::FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, MessageLine& msgtext)
@@ -54,8 +56,10 @@ void FormDisplay::announcelater()
     QMetaObject::invokeMethod(
         &msgtext_,
         [this] {
+            // A picture with the focus speaks its new node itself.
             if (messageshown_)
-                msgtext_.announce(outcome_.text());
+                msgtext_.announce(
+                    dynamic_cast<NodePicture*>(QApplication::focusWidget()) ? QString() : outcome_.text());
             outcome_ = {};
             messageshown_ = false;
             announcing_ = false;

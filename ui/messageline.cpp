@@ -1,5 +1,7 @@
 #include "messageline.h"
 
+#include "words.h"
+
 #include <QAccessible>
 
 void MessageLine::showmessage(const QString& text, const QColor& color)
@@ -8,13 +10,25 @@ void MessageLine::showmessage(const QString& text, const QColor& color)
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
     setText(text);
+    spoken_ = text;
 }
 
 void MessageLine::announce(const QString& values)
 {
-    values_ = values;
+    spoken_ = values.isEmpty() ? text() : text() + words::between + values;
+    shown();
+}
+
+void MessageLine::tell(const QString& words)
+{
+    spoken_ = words;
+    shown();
+}
+
+void MessageLine::shown()
+{
     // Reported shown while it stays on the screen: the event, not the state,
     // is what makes it heard.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
 }

@@ -3,10 +3,11 @@
 #include <QLabel>
 
 // The message line. A label on the screen; to assistive technology a
-// notification named by the message, which it reports shown after each
-// command, with the values the command showed as its description. A screen
-// reader speaks a shown notification wherever the focus is, which it does not
-// do for a change of name.
+// notification whose one label holds what it says, which it reports shown
+// after each command: the message and the values the command showed. A
+// screen reader speaks a shown notification wherever the focus is, which it
+// does not do for a change of name, and shows its label on the braille
+// display.
 class MessageLine : public QLabel {
     Q_OBJECT
 public:
@@ -18,10 +19,16 @@ public:
     // Shows text in color.
     void showmessage(const QString& text, const QColor& color);
     // Tells assistive technology of the message shown last, with the values
-    // that go with it ("rangorde 30").
+    // that go with it ("rangorde 30"), if any.
     void announce(const QString& values);
-    const QString& values() const { return values_; }
+    // Tells assistive technology of something that shows no message, such
+    // as a window opened beside this one; the line itself is unchanged.
+    void tell(const QString& words);
+    // What was shown or told last.
+    const QString& spoken() const { return spoken_; }
 
 private:
-    QString values_;
+    void shown();
+
+    QString spoken_;
 };

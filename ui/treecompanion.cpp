@@ -1,5 +1,6 @@
 #include "treecompanion.h"
 
+#include "messageline.h"
 #include "treewindow.h"
 #include "words.h"
 
@@ -46,10 +47,11 @@ cw::Fraction fractionof(const cw::Converter& converter)
 
 } // namespace
 
-TreeCompanion::TreeCompanion(QWidget& owner, cw::Converter& converter)
+TreeCompanion::TreeCompanion(QWidget& owner, cw::Converter& converter, MessageLine& told)
     : QObject(&owner)
     , owner_(owner)
     , converter_(converter)
+    , told_(told)
 {
 }
 
@@ -57,6 +59,7 @@ void TreeCompanion::toggle()
 {
     if (window_ && window_->isVisible() && !window_->isMinimized()) {
         window_->close();
+        told_.tell(QString(words::gesloten).arg(window_->windowTitle()));
         return;
     }
     if (!window_) {
@@ -78,6 +81,7 @@ void TreeCompanion::toggle()
     window_->follow(fractionof(converter_));
     window_->showNormal();
     window_->raise();
+    told_.tell(QString(words::geopend).arg(window_->windowTitle()));
 }
 
 void TreeCompanion::enter()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class MessageLine;
 class QMenu;
 class QWidget;
 class TreeWindow;
@@ -11,11 +12,13 @@ class TreeWindow;
 // The tree window's life beside the main window: made when first asked for,
 // placed where it leaves the main window uncovered, shown and closed again,
 // following the converter's fraction while it is shown, and handing what is
-// picked in it to the converter as if typed.
+// picked in it to the converter as if typed. Its opening and closing are
+// told to assistive technology through the main window's message line,
+// since the window opens without the focus.
 class TreeCompanion : public QObject {
     Q_OBJECT
 public:
-    TreeCompanion(QWidget& owner, cw::Converter& converter);
+    TreeCompanion(QWidget& owner, cw::Converter& converter, MessageLine& told);
 
     // Opens the tree window, or closes it when it is open (Ctrl+B).
     void toggle();
@@ -33,5 +36,6 @@ public:
 private:
     QWidget& owner_;
     cw::Converter& converter_;
+    MessageLine& told_;
     TreeWindow* window_ = nullptr;
 };

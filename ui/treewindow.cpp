@@ -2,6 +2,7 @@
 
 #include "description.h"
 #include "formpalette.h"
+#include "messageline.h"
 #include "orderstrip.h"
 #include "treecolors.h"
 #include "words.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -89,7 +91,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     , fit_(new QPushButton(QString(words::passend), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
-    , message_(new QLabel(this))
+    , message_(new MessageLine(this))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
@@ -122,7 +124,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     info_->setAccessibleName(QString(words::gegevens));
     fit_->setToolTip(QString(words::passendtip));
     cworder_->setChecked(true);
-    for (auto* label : {state_, message_}) {
+    for (QLabel* label : {state_, static_cast<QLabel*>(message_)}) {
         label->setAccessibleName(QString(words::melding));
         label->setWordWrap(true); // a long line wraps, and never widens the window
         label->setMinimumWidth(1);
@@ -146,6 +148,12 @@ TreeWindow::TreeWindow(QWidget* parent)
     layout->addWidget(state_);
     layout->addWidget(info_);
     layout->addWidget(message_);
+    // The message line is shown with its first message: a screen reader
+    // speaks a notification each time it is shown, also when it is empty.
+    QSizePolicy keeps = message_->sizePolicy();
+    keeps.setRetainSizeWhenHidden(true);
+    message_->setSizePolicy(keeps);
+    message_->hide();
 
     connect(cworder_, &QRadioButton::toggled, this, [this](bool on) { setorder(on ? cw::Order::cw : cw::Order::sb); });
     connect(ranks_, &QCheckBox::toggled, this, &TreeWindow::redraw);
@@ -198,10 +206,20 @@ void TreeWindow::redraw()
 
 void TreeWindow::say(const QString& text, const QColor& color)
 {
-    QPalette p = message_->palette();
-    p.setColor(QPalette::WindowText, color);
-    message_->setPalette(p);
-    message_->setText(text);
+    message_->showmessage(text, color);
+    if (message_->isHidden())
+        message_->show(); // and so told
+    else
+        message_->announce({});
+}
+
+void TreeWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) { // closed, not minimised: what it said is over
+        message_->hide();
+        message_->clear();
+    }
 }
 
 QString TreeWindow::message() const

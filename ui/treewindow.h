@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class MessageLine;
 class OrderStrip;
 class QCheckBox;
 class QLabel;
@@ -47,6 +48,9 @@ signals:
     // F6: the focus back to the main window.
     void leave();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void redraw();
     void save();
@@ -64,5 +68,5 @@ private:
     QPushButton* fit_;
     QLabel* state_;
     QPlainTextEdit* info_;
-    QLabel* message_;
+    MessageLine* message_;
 };

@@ -27,6 +27,8 @@ inline constexpr QLatin1String boomtonen("Boom tonen"); // the free area's menu 
 inline constexpr QLatin1String calkinwilfboom("Calkin-Wilf-boom");
 inline constexpr QLatin1String sternbrocotboom("Stern-Brocot-boom");
 inline constexpr QLatin1String passend("passend");
+inline constexpr QLatin1String geopend("%1 geopend"); // told when the tree window opens, after its title
+inline constexpr QLatin1String gesloten("%1 gesloten");
 inline constexpr QLatin1String passendtip("de buurt van de huidige knoop passend maken");
 inline constexpr QLatin1String helerijen("hele rijen"); // the way of drawing every node of the first rows
 inline constexpr QLatin1String totrij("tot rij"); // the last of the whole rows drawn

@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("leftchildbtn") << "leftchildbtn" << QAccessible::Button << "left child";
         QTest::newRow("rightchildbtn") << "rightchildbtn" << QAccessible::Button << "right child";
         QTest::newRow("Image1") << "Image1" << QAccessible::Link << "klik voor en.wikipedia.org";
-        QTest::newRow("msgtext") << "msgtext" << QAccessible::Notification << "welkom...";
+        QTest::newRow("msgtext") << "msgtext" << QAccessible::Notification << "welkom..., teller 1, noemer 1, rangorde 0";
         // clang-format on
     }
 
@@ -68,7 +68,10 @@ private slots:
         QAccessibleInterface* a = of(control);
         QVERIFY(a);
         QCOMPARE(a->role(), role);
-        QCOMPARE(a->text(QAccessible::Name), name);
+        // A notification says what it says in its one label.
+        QAccessibleInterface* named = role == QAccessible::Notification ? a->child(0) : a;
+        QVERIFY(named);
+        QCOMPARE(named->text(QAccessible::Name), name);
         // The window lists it among its children, as a screen reader walks it.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
         QVERIFY(window->indexOfChild(a) >= 0);
@@ -115,8 +118,8 @@ private slots:
             QCoreApplication::processEvents(); // each press is announced once it is done
         }
         QCOMPARE(this->fields(), fields);
-        QCOMPARE(of(QStringLiteral("msgtext"))->text(QAccessible::Name), message);
-        QCOMPARE(of(QStringLiteral("msgtext"))->text(QAccessible::Description), values);
+        QCOMPARE(of(QStringLiteral("msgtext"))->child(0)->text(QAccessible::Name),
+            values.isEmpty() ? message : message + QStringLiteral(", ") + values);
         // No repeat is left running after a spin press.
         QVERIFY(!form->timer().enabled());
         QTest::qWait(600);
@@ -127,7 +130,8 @@ private slots:
     {
         of(QStringLiteral("Image1"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(opener.urls, QList<QUrl> {QUrl(QStringLiteral(EXPECTED_HOMEPAGE))});
-        QCOMPARE(of(QStringLiteral("msgtext"))->text(QAccessible::Name), QStringLiteral("welkom..."));
+        QCOMPARE(of(QStringLiteral("msgtext"))->child(0)->text(QAccessible::Name),
+            QStringLiteral("welkom..., teller 1, noemer 1, rangorde 0"));
     }
 };
 

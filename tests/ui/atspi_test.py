@@ -4,7 +4,8 @@ Run on a display and a session bus of the test's own:
     dbus-run-session -- with-xvfb.sh /usr/bin/python3 atspi_test.py PROGRAM
 Starts PROGRAM under GTK's platform theme, reads its names and roles, presses
 a spin button through its action and waits for the message line to report
-itself shown with the new message.
+itself shown with the new message. The message line is a notification that
+says what it says in its one label, as a screen reader takes it.
 """
 import os
 import subprocess
@@ -32,11 +33,14 @@ def check(what, got, expected):
 
 desktop = Atspi.get_desktop(0)  # also starts the accessibility bus
 shown = []
-listener = Atspi.EventListener.new(
-    lambda event: shown.append(
-        (event.source.get_role_name(), event.source.get_name(), event.source.get_description())
-    )
-)
+
+
+def said(source):
+    label = source.get_child_at_index(0) if source.get_child_count() == 1 else None
+    return label.get_name() if label is not None else source.get_name()
+
+
+listener = Atspi.EventListener.new(lambda event: shown.append((event.source.get_role_name(), said(event.source))))
 listener.register("object:state-changed:showing")
 
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORMTHEME="gtk3")
@@ -64,12 +68,13 @@ try:
         ("push button", "rangorde omhoog"), ("push button", "rangorde omlaag"),
         ("push button", "laagste"), ("push button", "hoogste"),
         ("push button", "parent"), ("push button", "left child"), ("push button", "right child"),
-        ("link", "klik voor en.wikipedia.org"), ("notification", "welkom..."),
+        ("link", "klik voor en.wikipedia.org"), ("notification", ""),
+        ("label", "welkom..., teller 1, noemer 1, rangorde 0"),
     ]
     for key in expected:
         if key not in controls:
             failures.append(f"missing {key}; the window holds {sorted(controls)}")
-    nameless = [role for role, name in controls if not name]
+    nameless = [role for role, name in controls if not name and role != "notification"]
     check("controls without a name", nameless, [])
 
     def text(name):
@@ -80,7 +85,7 @@ try:
     actions = [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
     check("actions of the spin button", actions, ["Press"])
     Atspi.Action.do_action(button, 0)
-    announced = ("notification", "nieuwe breuk berekend", "teller 1, noemer 2, rangorde 1")
+    announced = ("notification", "nieuwe breuk berekend, teller 1, noemer 2, rangorde 1")
     if not pump(5, lambda: announced in shown):
         failures.append(f"the message line was not shown as {announced} on the bus; seen {shown}")
     check("fields after one press", (text("teller"), text("noemer"), text("rangorde")), ("1", "2", "1"))

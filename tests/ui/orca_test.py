@@ -4,7 +4,8 @@ Run on a display and a session bus of the test's own:
     dbus-run-session -- with-xvfb.sh /usr/bin/python3 orca_test.py PROGRAM
 Starts the accessibility bus, Orca with its debug log and PROGRAM, presses
 keys with xdotool and reads from Orca's log what it sent to speech
-("SPEECH OUTPUT: '...'"). Every row runs on the state the rows before it left.
+("SPEECH OUTPUT: '...'") and to the braille display ("BRAILLE LINE: '...'").
+Every row runs on the state the rows before it left.
 """
 import os
 import re
@@ -14,8 +15,9 @@ import sys
 import tempfile
 import time
 
-# (row, keys pressed first without checking, keys, phrases that must be spoken,
-#  the messages spoken as notifications, each as often as listed)
+# (row, keys pressed first without checking, keys, phrases that must be spoken
+#  (a node's or outcome's words exactly once), the messages spoken as
+#  notifications, each as often as listed)
 ROWS = [
     ("typed fraction 5 at start", [], ["5"],
      ["rangorde 30"], ["nieuwe rank berekend"]),
@@ -55,21 +57,38 @@ ROWS = [
      ["teller 1, noemer 2, rangorde 1"], ["nieuwe rank berekend"]),
     ("right child of 1/2", [], ["alt+Right"],
      ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
-    # The tree window, opened with Ctrl+B and entered with F6, no window
-    # manager's help: its current node is spoken as the focused item, and so
-    # is each new one; F6 there goes back to the field.
-    ("into the tree window", ["ctrl+b"], ["F6"],
-     ["teller 3, noemer 2, rangorde 4"], []),
+    # The tree window, opened and closed with Ctrl+B and told so, entered
+    # with F6, no window manager's help: its current node is spoken as the
+    # focused item, and so is each new one, once; F6 there goes back to the
+    # field.
+    ("Ctrl+B opens the tree window", [], ["ctrl+b"],
+     [], ["Calkin-Wilf-boom geopend"]),
+    ("Ctrl+B closes it", [], ["ctrl+b"],
+     [], ["Calkin-Wilf-boom gesloten"]),
+    ("into the tree window", [], ["F6"],
+     ["Calkin-Wilf-boom frame", "teller 3, noemer 2, rangorde 4"], ["Calkin-Wilf-boom geopend"]),
     ("Left in the tree", [], ["Left"],
      ["teller 3, noemer 5, rangorde 9"], ["nieuwe rank berekend"]),
     ("Up in the tree", [], ["Up"],
      ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
+    ("next in the strip", [], ["Next"],
+     ["teller 2, noemer 3, rangorde 5"], ["nieuwe rank berekend"]),
     ("back to the main window", [], ["F6"],
      ["breuk naar rangorde conversie frame", "noemer text"], []),
 ]
 
+# Rows whose outcome must also reach the braille display, as one of its lines.
+BRAILLED = {
+    "typed fraction 5 at start": "nieuwe rank berekend, rangorde 30",
+    "refused step twice": "kleinste noemer bereikt",
+    "right child of 1/2": "nieuwe rank berekend, teller 3, noemer 2, rangorde 4",
+    "Ctrl+B opens the tree window": "Calkin-Wilf-boom geopend",
+    "Left in the tree": "nieuwe rank berekend",
+}
+
 # The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
+BRAILLE = re.compile(r"BRAILLE LINE:\s*'(.*)'\s*$")
 
 # Orca opens its debug log block-buffered; this runs Orca unchanged with that
 # one file line-buffered, so the log can be read while Orca runs.
@@ -93,6 +112,7 @@ class Speech:
     def __init__(self, path):
         self.path = path
         self.utterances = []
+        self.braille = []
         self._offset = 0
         self._partial = ""
 
@@ -110,6 +130,9 @@ class Speech:
             match = SPOKEN.search(line)
             if match:
                 self.utterances.append(match.group(1).strip())
+            match = BRAILLE.search(line)
+            if match:
+                self.braille.append(match.group(1).strip())
 
     def wait(self, until, seconds):
         end = time.monotonic() + seconds
@@ -181,19 +204,34 @@ def main():
                 key(name)
                 speech.settle(since)
             since = len(speech.utterances)
+            brailled = len(speech.braille)
             for name in keys:
                 pressed = len(speech.utterances)
                 key(name)
                 speech.settle(pressed)
             said = lambda: speech.utterances[since:]
-            speech.wait(lambda: all(any(p in u for u in said()) for p in phrases), 10)
+            # A notification is its role, then what it says: the message,
+            # then the values that go with it.
+            notifications = lambda spoken: [spoken[i + 1].rstrip(".").split(", ")[0]
+                                            for i, u in enumerate(spoken[:-1]) if u == "notification."]
+            # A loaded machine may speak after a quiet spell: wait for all that is due.
+            speech.wait(lambda: all(any(p in u for u in said()) for p in phrases)
+                        and len(notifications(said())) >= len(messages), 10)
+            speech.settle(len(speech.utterances), first=0)
             spoken = said()
             for phrase in phrases:
                 if not any(phrase in u for u in spoken):
                     failures.append(f"{row}: {phrase!r} not spoken; Orca said {spoken}")
-            notified = [u[len("notification "):].rstrip(".") for u in spoken if u.startswith("notification ")]
+            for phrase in phrases:
+                count = sum(u.count(phrase) for u in spoken)
+                if "teller" in phrase and count != 1:
+                    failures.append(f"{row}: {phrase!r} spoken {count} times; Orca said {spoken}")
+            notified = notifications(spoken)
             if sorted(notified) != sorted(messages):
                 failures.append(f"{row}: messages spoken {notified}, expected {messages}; Orca said {spoken}")
+            lines = speech.braille[brailled:]
+            if row in BRAILLED and BRAILLED[row] not in lines:
+                failures.append(f"{row}: {BRAILLED[row]!r} not on the braille display; it showed {lines}")
             print(f"{row}: {spoken}")
     finally:
         for process in reversed(processes):
