@@ -2,17 +2,23 @@
 // and control character, editing keys, clicks, holds and double clicks with
 // all three buttons on every control, releases outside the window, and
 // pastes of random text up to a megabyte through the fields' context menu.
-// After every burst the window must still answer and show its state.
+// After every burst the window must still answer and show its state. A
+// second storm does the same with the tree window open beside it, on its
+// picture and controls too: clicks, wheel, drags, zoom, switches of order
+// and way of drawing, rows typed, Ctrl+B and F6; its memory after the last
+// burst may exceed that after the first only by a small bound.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "treewindow.h"
 #include "vcl/colors.h"
 #include "vcl/tedit.h"
 #include "vcl/tspeedbutton.h"
 #include "vcl/ttimer.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QtTest>
@@ -62,6 +68,24 @@ const char* const controls[]
     = {"nomedit", "denomedit", "rankedit", "nomplus", "nomminus", "denomplus", "denomminus", "rankplus", "rankminus",
         "firstrankbtn", "lastrankbtn", "parentbtn", "leftchildbtn", "rightchildbtn", "Image1", "msgtext", "Label2"};
 const char* const fields[] = {"nomedit", "denomedit", "rankedit"};
+const char* const treecontrols[] = {"treeview", "treeview", "treeview", "orderstrip", "cworder", "sborder", "ranks",
+    "rows", "lastrow", "fit", "info", "state", "message"};
+const char* const treekeys[] = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6",
+    "ctrl+b", "Tab", "space", "1", "0", "BackSpace"};
+
+// The process's resident memory in kB, as the kernel counts it.
+long resident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+constexpr long growth = 16 * 1024; // kB a long storm may add to the first burst's memory
 
 } // namespace
 
@@ -79,6 +103,8 @@ class SoakTest : public QObject {
     QStringList at(const char* name)
     {
         auto* widget = form->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!widget && form->treewindow())
+            widget = form->treewindow()->findChild<QWidget*>(QString::fromLatin1(name));
         const QPoint p = widget->mapToGlobal(QPoint(pick(widget->width()), pick(widget->height())));
         return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
     }
@@ -140,6 +166,46 @@ class SoakTest : public QObject {
             }
         }
         chain << QStringLiteral("key") << QStringLiteral("Escape"); // closes a context menu left open
+        run(chain);
+    }
+
+    // A burst with the tree window open: the main window's events and the
+    // tree window's, mixed.
+    void treeburst()
+    {
+        if (!form->treewindow() || !form->treewindow()->isVisible())
+            form->toggletree();
+        QStringList chain;
+        const int count = 60 + pick(30);
+        for (int i = 0; i < count; ++i, ++events) {
+            const int kind = pick(100);
+            if (kind < 15) {
+                chain << at(pick(controls)) << QStringLiteral("click") << button();
+            } else if (kind < 25) {
+                chain << QStringLiteral("key") << QString::number(pick(10));
+            } else if (kind < 45) {
+                chain << QStringLiteral("key") << QString::fromLatin1(pick(treekeys));
+            } else if (kind < 70) {
+                chain << at(pick(treecontrols)) << QStringLiteral("click")
+                      << (pick(4) ? QStringLiteral("1") : button());
+            } else if (kind < 80) { // wheel, Ctrl+wheel
+                const bool zoom = pick(2);
+                chain << at("treeview");
+                if (zoom)
+                    chain << QStringLiteral("keydown") << QStringLiteral("ctrl");
+                chain << QStringLiteral("click") << QStringLiteral("--repeat") << QString::number(1 + pick(5))
+                      << QString::number(4 + pick(4));
+                if (zoom)
+                    chain << QStringLiteral("keyup") << QStringLiteral("ctrl");
+            } else if (kind < 90) { // a drag across the picture
+                chain << at("treeview") << QStringLiteral("mousedown") << QStringLiteral("1") << at("treeview")
+                      << QStringLiteral("mouseup") << QStringLiteral("1");
+            } else {
+                chain << at(pick(fields)) << QStringLiteral("click") << QStringLiteral("1") << QStringLiteral("key")
+                      << QString::number(1 + pick(9));
+            }
+        }
+        chain << QStringLiteral("key") << QStringLiteral("Escape");
         run(chain);
     }
 
@@ -212,6 +278,35 @@ private slots:
         qInfo("%ld events, %lld logo clicks", events, qlonglong(opener.urls.size()));
         QVERIFY(form->isVisible());
         form.reset(); // the whole life: start, input, close
+    }
+
+    void stormWithTheTreeWindow()
+    {
+        const unsigned seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED") : 1;
+        const int bursts = qEnvironmentVariableIsSet("SOAK_BURSTS") ? qEnvironmentVariableIntValue("SOAK_BURSTS") : 40;
+        random.seed(seed + 1);
+        const int treebursts = std::max(2, bursts / 2); // each takes longer: the tree window redraws
+        form = std::make_unique<TForm1>(opener);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->toggletree();
+        QVERIFY(QTest::qWaitForWindowExposed(form->treewindow()));
+        long first = 0;
+        for (int b = 1; b <= treebursts; ++b) {
+            treeburst();
+            if (QTest::currentTestFailed())
+                return;
+            checkstate(b);
+            if (QTest::currentTestFailed())
+                return;
+            if (b == 1)
+                first = resident();
+        }
+        const long last = resident();
+        qInfo("%ld events; resident after the first burst %ld kB, after the last %ld kB", events, first, last);
+        QVERIFY(first > 0);
+        QVERIFY2(last <= first + growth, qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last).arg(first)));
+        form.reset();
     }
 };
 
