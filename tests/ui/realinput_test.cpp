@@ -4,6 +4,7 @@
 #include "ink.h"
 #include "orderstrip.h"
 #include "recordingopener.h"
+#include "treecolors.h"
 #include "treewindow.h"
 #include "vcl/colors.h"
 #include "vcl/tedit.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QStyleHints>
@@ -325,6 +327,63 @@ private slots:
             300);
         QCOMPARE(fields(), QString::number(f.nom) + u'/' + QString::number(f.denom) + u' ' + QString::number(*target));
         QCOMPARE(view.scene().marked, *target);
+    }
+
+    // On a small screen the tree window is 800x409: opened at 1/1, then
+    // following a typed 3/5, the screen shows 3/5's children and
+    // grandchildren in their colour inside the window; a long line wraps
+    // onto more lines of the box instead of being cut.
+    void theFirstViewAndTheLineOnTheScreen()
+    {
+        if (!form->treewindow())
+            form->toggletree();
+        TreeWindow& tree = *form->treewindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        if (tree.view().scene().rows)
+            return; // whole rows are fitted whole; their own test checks them
+        tree.resize(800, 409);
+        QTRY_COMPARE(tree.size(), QSize(800, 409));
+        type(QStringLiteral("3"));
+        key(QStringLiteral("Tab"));
+        type(QStringLiteral("5"));
+        QTest::qWait(300);
+        const QImage screen = tree.screen()->grabWindow(0).toImage();
+        const QRect window(tree.mapToGlobal(QPoint(0, 0)), tree.size());
+        const auto& nodes = tree.view().scene().nodes;
+        int below = 0;
+        for (int i = 0; i < int(nodes.size()); ++i) {
+            if (nodes[std::size_t(i)].kind != tree::Kind::descendant || nodes[std::size_t(i)].depth > 5)
+                continue; // children (depth 4) and grandchildren (depth 5) of 3/5
+            ++below;
+            const QRect box = tree.view().nodeonscreen(i);
+            QVERIFY2(window.contains(box), qPrintable(QStringLiteral("node %1 off the window").arg(i)));
+            const QRgb fill = screen.pixel(box.topLeft() + QPoint(4, 4));
+            QVERIFY2(ink::distance(fill, treecolors::of(tree::Kind::descendant).fill.rgb()) < 24,
+                qPrintable(QStringLiteral("node %1 shows %2").arg(i).arg(fill, 0, 16)));
+        }
+        QCOMPARE(below, 6);
+        // 355/113, at depth 25: its line is longer than the window is wide.
+        key(QStringLiteral("shift+Tab"));
+        type(QStringLiteral("355"));
+        key(QStringLiteral("Tab"));
+        type(QStringLiteral("113"));
+        QTest::qWait(300);
+        auto* info = tree.findChild<QPlainTextEdit*>(QStringLiteral("info"));
+        const QImage shot = tree.screen()->grabWindow(0).toImage().copy(
+            QRect(info->viewport()->mapToGlobal(QPoint(0, 0)), info->viewport()->size()));
+        const QRgb ground = shot.pixel(shot.width() - 1, shot.height() - 1);
+        int lines = 0;
+        bool inked = false;
+        for (int y = 0; y < shot.height(); ++y) {
+            bool row = false;
+            for (int x = 0; x < shot.width() && !row; ++x)
+                row = ink::distance(shot.pixel(x, y), ground) > 200;
+            lines += row && !inked;
+            inked = row;
+        }
+        QVERIFY2(lines >= 2, qPrintable(QStringLiteral("%1 lines of text").arg(lines)));
+        QVERIFY(tree.infoline().startsWith(QStringLiteral("fraction 355/113, rank ")));
+        QVERIFY(tree.infoline().endsWith(QStringLiteral("continued fraction [3; 7, 16]")));
     }
 
     // A real click on an entry of the order strip types its fraction.
