@@ -14,6 +14,6 @@ namespace cli {
 // threads threads (LinePipeline), with the same output in the same order as
 // on one; a shorter input never starts one.
 void readlines(
-    std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 17, unsigned threads = LinePipeline::cores());
+    std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 16, unsigned threads = LinePipeline::cores());
 
 } // namespace cli

@@ -109,7 +109,7 @@ TEST(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
         std::size_t chunk;
         unsigned threads;
     };
-    const Run runs[] = {{1 << 17, 2}, {1 << 17, 5}, {4096, 2}, {4096, 3}};
+    const Run runs[] = {{1 << 16, 2}, {1 << 16, 5}, {4096, 2}, {4096, 3}};
     for (const auto& [name, mode] : modes) {
         SCOPED_TRACE(name);
         const std::string_view part
