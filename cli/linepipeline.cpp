@@ -4,12 +4,19 @@
 
 #include <algorithm>
 
+#include <sched.h>
+
 namespace cli {
 
 unsigned LinePipeline::cores()
 {
-    // More workers than this only add blocks in flight.
-    return std::min(std::thread::hardware_concurrency(), 8U);
+    // The cores this process may run on (taskset, a cpuset), not
+    // all the machine has; more workers than eight only add blocks in flight.
+    unsigned count = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        count = static_cast<unsigned>(CPU_COUNT(&set));
+    return std::min(count, 8U);
 }
 
 LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores)
