@@ -64,11 +64,11 @@ void ItemWriter::take(HeldLines& into, std::size_t lines)
 {
     out_.swap(into.text);
     out_.clear();
-    into.refusals.swap(held_.refusals);
-    into.messages.swap(held_.messages);
+    into.refusals.swap(refusals_);
+    into.messages.swap(messages_);
     into.lines = lines;
-    held_.refusals.clear();
-    held_.messages.clear();
+    refusals_.clear();
+    messages_.clear();
 }
 
 void ItemWriter::write(const HeldLines& held, std::size_t& number)
@@ -165,8 +165,8 @@ void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_v
         refusal(where, number, words);
         return;
     }
-    held_.messages += words;
-    held_.refusals.push_back({out_.held().size(), number, held_.messages.size()});
+    messages_ += words;
+    refusals_.push_back({out_.held().size(), number, messages_.size()});
 }
 
 void ItemWriter::refusal(std::string_view where, std::size_t number, std::string_view words)

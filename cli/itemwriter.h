@@ -73,7 +73,9 @@ private:
     bool refused_ = false;
     Output out_;
     std::FILE* err_;
-    HeldLines held_; // its refusals and messages, without files
+    // Without files: the refusals so far and their words.
+    std::vector<HeldLines::Refusal> refusals_;
+    std::string messages_;
 };
 
 } // namespace cli

@@ -19,14 +19,13 @@ namespace cli {
 // they were read, by whichever worker holds the oldest block when it is done:
 // a long input spread over the machine's cores. The reading thread is one of
 // the workers: it converts a block whenever it would otherwise wait for room
-// to read the next. Each result, each message
-// and their order are the writer's own for the same lines read one block
-// after another; only a fixed number of blocks is in flight, so the memory
-// stays the same whatever the input's length. Not for a short input: it
-// starts threads.
+// to read the next. Each result, each message and their order are the
+// writer's own for the same lines read one block after another; only a fixed
+// number of blocks is in flight, so the memory stays the same whatever the
+// input's length. Not for a short input: it starts threads.
 class LinePipeline {
 public:
-    // How many cores the machine has for it; fewer than two make a pipeline
+    // How many cores the process may run on; on fewer than two a pipeline is
     // no faster than the writer alone.
     static unsigned cores();
 
