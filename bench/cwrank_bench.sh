@@ -4,11 +4,13 @@
 # (half depth 61-62 ranks, half their fractions), and for --info, whose lines
 # are long, the first 200,000. The commands run in turn, so that the
 # machine's load falls on all alike, and the fastest run of each is compared:
-# noise only ever adds time.
-# Usage: bench/cwrank_bench.sh [build directory] [runs]
+# noise only ever adds time. Given an older cwrank too, its default mode runs
+# in the same turns, and the default mode's time is given against it.
+# Usage: bench/cwrank_bench.sh [build directory] [runs] [older cwrank]
 set -euo pipefail
 build=${1:-build/default}
 runs=${2:-15}
+old=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/make_items" 2000000 >"$work/items"
@@ -26,6 +28,7 @@ for _ in $(seq "$runs"); do
     measure cat "$work/items" cat
     measure awk "$work/items" awk '{print $1}'
     measure default "$work/items" "$cwrank"
+    if [ -n "$old" ]; then measure old "$work/items" "$old"; fi
     measure sb "$work/items" "$cwrank" --tree=sb
     measure unbounded "$work/items" "$cwrank" --unbounded
     measure infocat "$work/info-items" cat
@@ -49,4 +52,10 @@ printf '%-22s %10s %9s %9s %11s\n' "cwrank --info" "$(ms "${best[info]}")" "$(ra
     "$(ratio "${best[info]}" "${best[infoawk]}")" \
     "$(ratio "$((best[info] * 10))" "${best[default]}")"
 echo "(--info's / default is per item: its time times ten, against the default's on all the items)"
+if [ -n "$old" ]; then
+    printf '%-22s %10s %9s %9s %11s\n' "older cwrank" "$(ms "${best[old]}")" "$(ratio "${best[old]}" "${best[cat]}")" \
+        "$(ratio "${best[old]}" "${best[awk]}")" "$(ratio "${best[old]}" "${best[default]}")"
+    echo "default mode against the older cwrank ($old): $(ratio "${best[default]}" "${best[old]}") of its time," \
+        "$(ratio "${best[old]}" "${best[default]}")x as fast"
+fi
 echo "items per second, default mode: $(awk -v a="${best[default]}" 'BEGIN { printf "%.1f million", 2000000 / a * 1000 }')"

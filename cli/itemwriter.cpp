@@ -7,6 +7,7 @@
 #include "numberwrite.h"
 
 #include <string>
+#include <utility>
 
 namespace cli {
 
@@ -52,6 +53,37 @@ ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa)
     , out_(out)
     , err_(err)
 {
+}
+
+ItemWriter::ItemWriter(Mode mode, cw::Isa isa)
+    : ItemWriter(std::move(mode), nullptr, nullptr, isa)
+{
+}
+
+void ItemWriter::take(HeldLines& into, std::size_t lines)
+{
+    out_.swap(into.text);
+    out_.clear();
+    into.refusals.swap(refusals_);
+    into.messages.swap(messages_);
+    into.lines = lines;
+    refusals_.clear();
+    messages_.clear();
+}
+
+void ItemWriter::write(const HeldLines& held, std::size_t& number)
+{
+    const std::string_view text = held.text.held();
+    std::size_t at = 0;
+    std::size_t from = 0;
+    for (const auto& r : held.refusals) {
+        out_.pass(text.substr(at, r.at - at));
+        at = r.at;
+        refusal("line", number + r.number, std::string_view(held.messages).substr(from, r.end - from));
+        from = r.end;
+    }
+    out_.pass(text.substr(at));
+    number += held.lines;
 }
 
 void ItemWriter::line(std::string_view item, std::string_view where, std::size_t number)
@@ -127,10 +159,22 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
 
 void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)
 {
+    std::string words = ": '" + shown(item) + "': ";
+    words.append(why.message).append(": ").append(why.reason).append("\n");
+    if (err_ != nullptr) {
+        refusal(where, number, words);
+        return;
+    }
+    messages_ += words;
+    refusals_.push_back({out_.held().size(), number, messages_.size()});
+}
+
+void ItemWriter::refusal(std::string_view where, std::size_t number, std::string_view words)
+{
     refused_ = true;
     out_.flush(); // keeps results and messages in order on a shared terminal
-    std::fprintf(err_, "cwrank: %.*s %zu: '%s': %.*s: %s\n", static_cast<int>(where.size()), where.data(), number,
-        shown(item).c_str(), static_cast<int>(why.message.size()), why.message.data(), why.reason.c_str());
+    std::fprintf(err_, "cwrank: %.*s %zu%.*s", static_cast<int>(where.size()), where.data(), number,
+        static_cast<int>(words.size()), words.data());
 }
 
 } // namespace cli

@@ -12,6 +12,21 @@
 
 namespace cli {
 
+// What an ItemWriter without files held of a block of lines: the output,
+// and each refusal's message with where it falls in it, so that another
+// writer can write them out in the order they came.
+struct HeldLines {
+    struct Refusal {
+        std::size_t at; // in text, where the message comes
+        std::size_t number; // of the line, within the block
+        std::size_t end; // of its words in messages
+    };
+    Output text {nullptr};
+    std::vector<Refusal> refusals;
+    std::string messages;
+    std::size_t lines = 0;
+};
+
 // Converts items and writes one output line for each: the result, or an
 // empty line and a message on err when the item is refused.
 class ItemWriter {
@@ -19,6 +34,8 @@ public:
     // isa, one of cw::supportedisas(), is the one that the scans of the
     // input and the batch conversions use.
     ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa);
+    // Without files: the output and the refusals are held, to be taken.
+    ItemWriter(Mode mode, cw::Isa isa);
 
     const Mode& mode() const { return mode_; }
     cw::Isa isa() const { return isa_; }
@@ -28,6 +45,12 @@ public:
     // by one; number ends at the last.
     void lines(const Lines& block, std::size_t& number);
     bool refused() const { return refused_; }
+    // Without files: hands over what is held, numbered from 1, as lines
+    // lines; the writer begins anew.
+    void take(HeldLines& into, std::size_t lines);
+    // With files: writes what another writer held, as lines number+1,
+    // number+2, ...; number ends at the last.
+    void write(const HeldLines& held, std::size_t& number);
     Output& output() { return out_; }
     // Writes out every result held; call before the file is closed.
     void finish() { out_.flush(); }
@@ -39,6 +62,8 @@ private:
         std::string reason;
     };
     void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
+    // Writes a refusal's message, words being what follows its number.
+    void refusal(std::string_view where, std::size_t number, std::string_view words);
 
     Mode mode_;
     cw::Isa isa_;
@@ -48,6 +73,9 @@ private:
     bool refused_ = false;
     Output out_;
     std::FILE* err_;
+    // Without files: the refusals so far and their words.
+    std::vector<HeldLines::Refusal> refusals_;
+    std::string messages_;
 };
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "itemwriter.h"
+#include "linepipeline.h"
 
 #include <cstdio>
 
@@ -9,7 +10,10 @@ namespace cli {
 // Feeds every line of in to the writer, reading chunk bytes at a time. A line
 // is held only up to a little over the longest item the mode reads, so a
 // longer one is refused without being held whole. A final line without a
-// newline counts.
-void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 17);
+// newline counts. An input of more than one chunk is converted on up to
+// threads threads (LinePipeline), with the same output in the same order as
+// on one; a shorter input never starts one.
+void readlines(
+    std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 16, unsigned threads = LinePipeline::cores());
 
 } // namespace cli

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace cli {
 
-// Collects output and writes it to its file in large blocks.
+// Collects output and writes it to its file in large blocks; without a file
+// it holds everything until taken. Its room is never cleared: only the bytes
+// written are ever touched.
 class Output {
 public:
     explicit Output(std::FILE* file);
@@ -17,14 +19,14 @@ public:
     // writes out a full block.
     char* room(std::size_t n)
     {
-        if (buffer_.size() - used_ < n)
+        if (capacity_ - used_ < n)
             makeroom(n);
-        return buffer_.data() + used_;
+        return buffer_.get() + used_;
     }
     void advance(const char* end)
     {
-        used_ = static_cast<std::size_t>(end - buffer_.data());
-        if (used_ >= blocksize)
+        used_ = static_cast<std::size_t>(end - buffer_.get());
+        if (used_ >= blocksize && file_ != nullptr)
             write();
     }
     void append(std::string_view text);
@@ -37,6 +39,13 @@ public:
     }
     // Writes out what is held and flushes the file.
     void flush();
+    // Writes out what is held, then text, straight from where it lies.
+    void pass(std::string_view text);
+    // What is held, for an Output without a file.
+    std::string_view held() const { return {buffer_.get(), used_}; }
+    // Exchanges what two Outputs without files hold, and their room.
+    void swap(Output& other);
+    void clear() { used_ = 0; }
 
 private:
     static constexpr std::size_t blocksize = 1 << 16;
@@ -44,7 +53,8 @@ private:
     void write();
 
     std::FILE* file_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
 };
 

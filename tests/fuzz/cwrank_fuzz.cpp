@@ -1,6 +1,7 @@
 // Feeds arbitrary input through cwrank's line reader and item writer, under
 // options, on an instruction set and in chunks of a size the input picks,
-// and checks that every input line yields exactly one output line and that
+// on one thread and on several, and checks that both write the same, that
+// every input line yields exactly one output line and that
 // every accepted line converts back; with --approx, that every line yields
 // one list, and that each list is of fractions coming ever closer to the
 // number, read here on its own.
@@ -15,6 +16,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -217,27 +219,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = std::size_t {1u + (data[0] & 0x0Fu)} << ((data[1] >> 2) & 7);
     const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    char* outdata = nullptr;
-    std::size_t outsize = 0;
-    char* errdata = nullptr;
-    std::size_t errsize = 0;
-    std::FILE* out = open_memstream(&outdata, &outsize);
-    std::FILE* err = open_memstream(&errdata, &errsize);
-    check(out && err, "memory streams");
-    if (!input.empty()) {
-        std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-        check(in, "input stream");
-        cli::ItemWriter writer(mode, out, err, isa);
-        cli::readlines(in, writer, chunk);
-        writer.finish();
-        std::fclose(in);
+    // One thread, then, for an input of more than one chunk, the threads
+    // that the second byte's top bits pick: the same bytes must come out in the same
+    // order, results and messages in one stream as on a terminal.
+    const auto readall = [&](unsigned threads, bool together) {
+        char* outdata = nullptr;
+        std::size_t outsize = 0;
+        char* errdata = nullptr;
+        std::size_t errsize = 0;
+        std::FILE* out = open_memstream(&outdata, &outsize);
+        std::FILE* err = together ? out : open_memstream(&errdata, &errsize);
+        check(out && err, "memory streams");
+        if (!input.empty()) {
+            std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+            check(in, "input stream");
+            cli::ItemWriter writer(mode, out, err, isa);
+            cli::readlines(in, writer, chunk, threads);
+            writer.finish();
+            std::fclose(in);
+        }
+        std::fclose(out);
+        if (!together)
+            std::fclose(err);
+        std::pair<std::string, std::string> written {
+            std::string(outdata, outsize), errdata ? std::string(errdata, errsize) : std::string()};
+        std::free(outdata);
+        std::free(errdata);
+        return written;
+    };
+    const auto [output, errors] = readall(1, false);
+    if (input.size() >= chunk) {
+        const unsigned threads = 2 + (data[1] >> 5) % 3;
+        check(readall(threads, false) == std::pair {output, errors}, "threads write what one thread writes");
+        check(readall(threads, true) == readall(1, true), "threads keep results and messages in order");
     }
-    std::fclose(out);
-    std::fclose(err);
-    const std::string output(outdata, outsize);
-    const std::string errors(errdata, errsize);
-    std::free(outdata);
-    std::free(errdata);
 
     // A byte-order mark at the very start belongs to no line.
     std::string_view text = input;

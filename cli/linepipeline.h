@@ -1,0 +1,87 @@
+#pragma once
+
+#include "itemwriter.h"
+#include "linescan.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace cli {
+
+// Blocks of whole lines converted on worker threads, each by one worker into
+// output it holds (HeldLines), and written out by the writer in the order
+// they were read, by whichever worker holds the oldest block when it is done:
+// a long input spread over the machine's cores. The reading thread is one of
+// the workers: it converts a block whenever it would otherwise wait for room
+// to read the next. Each result, each message and their order are the
+// writer's own for the same lines read one block after another; only a fixed
+// number of blocks is in flight, so the memory stays the same whatever the
+// input's length. Not for a short input: it starts threads.
+class LinePipeline {
+public:
+    // How many cores the process may run on; on fewer than two a pipeline is
+    // no faster than the writer alone.
+    static unsigned cores();
+
+    // Blocks of up to chunk bytes, converted as writer would convert them
+    // and written to it, over cores threads, the caller's one of them.
+    LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores);
+    LinePipeline(const LinePipeline&) = delete;
+    LinePipeline& operator=(const LinePipeline&) = delete;
+    // Stops the workers; blocks not written by then are dropped.
+    ~LinePipeline();
+
+    // Room for the next block's chunk bytes, with runlookback readable bytes
+    // before it and runlookahead after; waits until a block is free.
+    char* block();
+    // Hands over the next block: the line begun in earlier blocks, when
+    // begun is not null, then the whole lines of text, which lies in block().
+    void submit(const std::string* begun, std::string_view text);
+    // Waits until every block is written; rethrows a worker's failure, such
+    // as one to write.
+    void finish();
+
+private:
+    struct Block {
+        std::vector<char> room;
+        bool hasbegun = false;
+        std::string begun;
+        std::string_view text;
+        HeldLines held;
+        bool done = false;
+    };
+    struct Worker {
+        ItemWriter converter;
+        Lines lines; // room for the block's scan
+    };
+    void work();
+    // Converts the oldest block not yet taken; called with the lock held,
+    // which it lets go meanwhile.
+    void convertnext(Worker& worker, std::unique_lock<std::mutex>& lock);
+    // Writes out the oldest blocks while they are done, unless another
+    // worker already does; called with the lock held.
+    void writedone(std::unique_lock<std::mutex>& lock);
+    // Keeps the first failure, to be rethrown; called with the lock held.
+    void fail();
+    void stop();
+
+    ItemWriter& writer_;
+    Worker reader_; // the reading thread, as a worker
+    std::vector<Block> blocks_; // a ring: block k in blocks_[k % size]
+    std::size_t submitted_ = 0, taken_ = 0, written_ = 0; // counts of blocks
+    std::size_t number_ = 0; // of the lines written
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::mutex mutex_;
+    std::condition_variable submitted_or_stopping_, written_or_failed_;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace cli

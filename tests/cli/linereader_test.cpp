@@ -1,0 +1,142 @@
+// The line reader over several threads against one thread and against the
+// items given one by one: results and messages, written to one stream as on
+// a terminal, must be the same bytes in the same order, in every mode.
+#include "itemwriter.h"
+#include "linereader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Written {
+    std::string text; // the results with the messages among them
+    bool refused;
+};
+
+template <typename Feed> Written writeall(const cli::Mode& mode, Feed feed)
+{
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&data, &size);
+    EXPECT_NE(out, nullptr);
+    bool refused = false;
+    {
+        cli::ItemWriter writer(mode, out, out, cw::bestisa());
+        feed(writer);
+        writer.finish();
+        refused = writer.refused();
+    }
+    std::fclose(out);
+    Written w {std::string(data, size), refused};
+    std::free(data);
+    return w;
+}
+
+Written read(const std::string& input, const cli::Mode& mode, std::size_t chunk, unsigned threads)
+{
+    return writeall(mode, [&](cli::ItemWriter& writer) {
+        std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+        ASSERT_NE(in, nullptr);
+        cli::readlines(in, writer, chunk, threads);
+        std::fclose(in);
+    });
+}
+
+// The input's lines handed over one at a time, its byte-order mark left out.
+Written onebyone(std::string_view input, const cli::Mode& mode)
+{
+    return writeall(mode, [&](cli::ItemWriter& writer) {
+        std::string_view rest = input.substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+        std::size_t number = 0;
+        while (!rest.empty()) {
+            const auto newline = rest.find('\n');
+            writer.line(rest.substr(0, newline), "line", ++number);
+            rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+        }
+    });
+}
+
+// Over a megabyte of items, plain and odd, refused ones among them and long
+// lines that cross a block's end, starting with a byte-order mark and ending
+// without a newline.
+std::string mixedinput()
+{
+    std::mt19937_64 random(26);
+    const std::vector<std::string> odd {"", "\r", "4/6", "0/5", "5/0", "64/1", "1/64", "63/1", "9223372036854775806",
+        "9223372036854775807", "18446744073709551616", "1/18446744073709551617", " 12", "3/5\r", "1/2/3", "/5", "5/",
+        "x", "-3", "+5", "0", "007", "1.25", "10610209857723/6557470319842", std::string(1001, '7'),
+        std::string(5000, '9') + "/7", std::string(100001, '1'), "1267650600228229401496703205374"};
+    std::string input = "\xEF\xBB\xBF";
+    while (input.size() < 1200000) {
+        const auto pick = random() % 16;
+        const auto rank = random() >> (1 + random() % 63);
+        if (pick < 7) {
+            input += std::to_string(rank);
+        } else if (pick < 14) {
+            const auto nom = (rank >> 20) + 1;
+            input += std::to_string(nom) + "/" + std::to_string(random() % (nom + 1000) + 1);
+        } else {
+            input += odd[random() % odd.size()];
+        }
+        input += '\n';
+    }
+    input += "3/5";
+    return input;
+}
+
+TEST(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
+{
+    static const std::string input = mixedinput();
+    cli::Mode sb, unbounded, unboundedsb, info, unboundedinfo, approx;
+    sb.order = unboundedsb.order = cw::Order::sb;
+    unbounded.unbounded = unboundedsb.unbounded = unboundedinfo.unbounded = true;
+    info.info = unboundedinfo.info = true;
+    approx.approx = true;
+    approx.maxdenominator = cw::big::lift(1000);
+    const std::vector<std::pair<const char*, cli::Mode>> modes {{"default", {}}, {"--tree=sb", sb},
+        {"--unbounded", unbounded}, {"--unbounded --tree=sb", unboundedsb}, {"--info", info},
+        {"--unbounded --info", unboundedinfo}, {"--approx", approx}};
+    // The block size of cwrank itself, and one that splits long lines and
+    // the byte-order mark over many blocks; as many threads as the machine
+    // has, and more than it has.
+    struct Run {
+        std::size_t chunk;
+        unsigned threads;
+    };
+    const Run runs[] = {{1 << 16, 2}, {1 << 16, 5}, {4096, 2}, {4096, 3}};
+    for (const auto& [name, mode] : modes) {
+        SCOPED_TRACE(name);
+        const std::string_view part
+            = std::string_view(input).substr(0, mode.approx || mode.info ? 300000 : input.size());
+        const std::string some(part);
+        const Written single = onebyone(some, mode);
+        ASSERT_TRUE(single.refused);
+        for (const auto& run : runs) {
+            SCOPED_TRACE("chunk " + std::to_string(run.chunk) + ", " + std::to_string(run.threads) + " threads");
+            const Written one = read(some, mode, run.chunk, 1);
+            const Written many = read(some, mode, run.chunk, run.threads);
+            EXPECT_EQ(one.refused, single.refused);
+            EXPECT_EQ(many.refused, single.refused);
+            // Whole streams compared, then the first line that differs shown.
+            for (const Written* got : {&one, &many}) {
+                if (got->text == single.text)
+                    continue;
+                std::size_t at = 0;
+                while (at < got->text.size() && at < single.text.size() && got->text[at] == single.text[at])
+                    ++at;
+                const auto start = single.text.rfind('\n', at);
+                ADD_FAILURE() << (got == &one ? "one thread" : "threads") << " differ at byte " << at << ": '"
+                              << got->text.substr(start + 1, 120) << "' for '" << single.text.substr(start + 1, 120)
+                              << "'";
+            }
+        }
+    }
+}
+
+} // namespace
