@@ -51,29 +51,43 @@ template <> QString Pressable<TImage>::namefromcontrol() const
     return widget()->toolTip();
 }
 
-// What a notification says, as its one label: a screen reader speaks a
-// notification's labels after its role and shows them on the braille
-// display. The notification itself has no name of its own, which the
-// screen reader would speak before the label and leave off the display.
-class NotificationText final : public QAccessibleInterface {
+// An item of a widget's that is no object of its own and has no children,
+// read-only; the widget is its parent.
+class Leaf : public QAccessibleInterface {
 public:
-    explicit NotificationText(MessageLine* line)
-        : line_(line)
+    explicit Leaf(QWidget* owner)
+        : owner_(owner)
     {
     }
-    bool isValid() const override { return line_; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return line_->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(line_); }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+// What a notification says, as its one label: a screen reader speaks a
+// notification's labels after its role and shows them on the braille
+// display. The notification itself has no name of its own, which the
+// screen reader would speak before the label and leave off the display.
+class NotificationText final : public Leaf {
+public:
+    explicit NotificationText(MessageLine* line)
+        : Leaf(line)
+        , line_(line)
+    {
+    }
+    bool isValid() const override { return line_; }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && line_ ? line_->spoken() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override { return line_ ? QRect(line_->mapToGlobal(QPoint(0, 0)), line_->size()) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override { return {}; }
@@ -102,27 +116,20 @@ private:
 
 // A node of the tree picture: a tree item named by its fraction and rank,
 // the current node selected, and focused while the picture has the focus.
-class TreeItem final : public QAccessibleInterface {
+class TreeItem final : public Leaf {
 public:
     TreeItem(QWidget* view, const NodePicture& nodes, int node)
-        : view_(view)
+        : Leaf(view)
+        , view_(view)
         , nodes_(nodes)
         , node_(node)
     {
     }
     bool isValid() const override { return view_ && node_ < nodes_.nodecount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && isValid() ? nodes_.nodename(node_) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override { return isValid() ? nodes_.nodeonscreen(node_) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::TreeItem; }
     QAccessible::State state() const override

@@ -220,6 +220,25 @@ class SoakTest : public QObject {
         QCOMPARE(xdotool.exitCode(), 0);
     }
 
+    static int bursts()
+    {
+        return qEnvironmentVariableIsSet("SOAK_BURSTS") ? qEnvironmentVariableIntValue("SOAK_BURSTS") : 40;
+    }
+
+    // Plays n bursts of a kind, checking the window after each; false once a check failed.
+    bool play(int n, void (SoakTest::*kind)())
+    {
+        for (int b = 1; b <= n; ++b) {
+            (this->*kind)();
+            if (QTest::currentTestFailed())
+                return false;
+            checkstate(b);
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        return true;
+    }
+
     void checkstate(int burstnumber)
     {
         const QString where = QStringLiteral("burst %1").arg(burstnumber);
@@ -259,22 +278,15 @@ private slots:
     void storm()
     {
         const unsigned seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED") : 1;
-        const int bursts = qEnvironmentVariableIsSet("SOAK_BURSTS") ? qEnvironmentVariableIntValue("SOAK_BURSTS") : 40;
-        qInfo("seed %u, %d bursts", seed, bursts);
+        qInfo("seed %u, %d bursts", seed, bursts());
         random.seed(seed);
         form = std::make_unique<TForm1>(opener);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        for (int b = 1; b <= bursts; ++b) {
-            burst();
-            if (QTest::currentTestFailed())
-                return;
-            checkstate(b);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        if (!play(bursts(), &SoakTest::burst))
+            return;
         qInfo("%ld events, %lld logo clicks", events, qlonglong(opener.urls.size()));
         QVERIFY(form->isVisible());
         form.reset(); // the whole life: start, input, close
@@ -283,25 +295,18 @@ private slots:
     void stormWithTheTreeWindow()
     {
         const unsigned seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED") : 1;
-        const int bursts = qEnvironmentVariableIsSet("SOAK_BURSTS") ? qEnvironmentVariableIntValue("SOAK_BURSTS") : 40;
         random.seed(seed + 1);
-        const int treebursts = std::max(2, bursts / 2); // each takes longer: the tree window redraws
         form = std::make_unique<TForm1>(opener);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->toggletree();
         QVERIFY(QTest::qWaitForWindowExposed(form->treewindow()));
-        long first = 0;
-        for (int b = 1; b <= treebursts; ++b) {
-            treeburst();
-            if (QTest::currentTestFailed())
-                return;
-            checkstate(b);
-            if (QTest::currentTestFailed())
-                return;
-            if (b == 1)
-                first = resident();
-        }
+        if (!play(1, &SoakTest::treeburst))
+            return;
+        const long first = resident();
+        // Each takes longer than a burst on the main window alone: the tree window redraws.
+        if (!play(std::max(1, bursts() / 2 - 1), &SoakTest::treeburst))
+            return;
         const long last = resident();
         qInfo("%ld events; resident after the first burst %ld kB, after the last %ld kB", events, first, last);
         QVERIFY(first > 0);
