@@ -62,7 +62,7 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
         refuse(item, {toolong, sizereason("more than " + std::to_string(mode_.maxitem()) + " characters", mode_)},
             where, number);
     } else if (mode_.approx) {
-        if (const auto x = readexact(item, mode_.maxitem()); x.value)
+        if (const auto x = cw::big::readexact(item, mode_.maxitem()); x.value)
             writeapproximations(*x.value, mode_, out_);
         else
             refuse(item, {notanumber, x.toolarge ? sizereason(x.reason, mode_) : x.reason}, where, number);
