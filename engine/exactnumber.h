@@ -9,6 +9,9 @@
 
 namespace cw::big {
 
+// The message of a refused number; readexact's reason follows it.
+inline constexpr std::string_view notanumber = "ongeldig getal";
+
 // A positive number read exactly, as the rational its digits denote, in
 // lowest terms; or why it cannot be, in the words cwrank gives after
 // "ongeldig getal".

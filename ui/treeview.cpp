@@ -25,6 +25,8 @@ constexpr double smallest = 0.1; // the zoom's limits
 constexpr double largest = 4.0;
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
 constexpr int fontheight = 13;
+constexpr double ringinset = 3.5; // the ring of a marked node, inside its border and clear of its lines
+constexpr double ringwidth = 3;
 
 QString term(cw::Term t)
 {
@@ -77,6 +79,18 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     update();
     if (moved)
         announce();
+}
+
+void TreeView::setmarks(std::vector<cw::Fraction> marks)
+{
+    marks_ = std::move(marks);
+    update();
+}
+
+bool TreeView::ringed(int node) const
+{
+    const cw::Fraction f = scene_.nodes[static_cast<std::size_t>(node)].fraction;
+    return std::find(marks_.begin(), marks_.end(), f) != marks_.end();
 }
 
 QRectF TreeView::scenerect(int node) const
@@ -156,6 +170,11 @@ void TreeView::draw(QPainter& painter) const
         painter.setPen(border);
         painter.setBrush(look.fill);
         painter.drawRoundedRect(r, 5, 5);
+        if (ringed(i)) {
+            painter.setPen(QPen(treecolors::ring, ringwidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(r.adjusted(ringinset, ringinset, -ringinset, -ringinset), 3, 3);
+        }
         painter.setPen(treecolors::text);
         const double line = metrics.height();
         QRectF row(r.left(), r.top() + padding, r.width(), line);

@@ -1,5 +1,6 @@
 #include "treewindow.h"
 
+#include "approxpanel.h"
 #include "description.h"
 #include "formpalette.h"
 #include "orderstrip.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +40,7 @@ QString title(cw::Order order)
 // in words.
 constexpr qsizetype longestline = 10000;
 constexpr int infolines = 3; // the box's height in lines; longer text scrolls
+constexpr int approxwidth = 200; // the best fractions' column: "355/113 67107846 +2.67e-7" and a scroll bar
 
 QString cut(const std::string& line)
 {
@@ -81,6 +84,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , message_(new QLabel(this))
+    , approx_(new ApproxPanel(this, order_))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
@@ -121,7 +125,13 @@ TreeWindow::TreeWindow(QWidget* parent)
     controls->addWidget(fit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(view_, 1);
+    // The best fractions in a narrow column beside the picture, which keeps
+    // the window's whole height less the column's width.
+    auto* picture = new QHBoxLayout;
+    picture->addWidget(view_, 1);
+    approx_->setFixedWidth(approxwidth);
+    picture->addWidget(approx_);
+    layout->addLayout(picture, 1);
     layout->addWidget(strip_);
     layout->addWidget(state_);
     layout->addWidget(info_);
@@ -135,6 +145,16 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
+    connect(approx_, &ApproxPanel::picked, this, &TreeWindow::picked);
+    connect(approx_, &ApproxPanel::listed, this, [this](const std::vector<cw::Fraction>& nodes) {
+        view_->setmarks(nodes);
+        say(QString(), treecolors::text);
+    });
+    connect(approx_, &ApproxPanel::refused, this, [this](const QString& why) { say(why, treecolors::outofrange); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
+        approx_->field().setFocus(Qt::ShortcutFocusReason);
+        approx_->field().selectAll();
+    });
     setWindowTitle(title(order_));
     redraw();
 }
@@ -149,6 +169,7 @@ void TreeWindow::setorder(cw::Order order)
 {
     order_ = order;
     (order == cw::Order::cw ? cworder_ : sborder_)->setChecked(true);
+    approx_->setorder(order);
     setWindowTitle(title(order));
     redraw();
 }
