@@ -3,6 +3,7 @@
 #include "exactnumber.h"
 #include "words.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,8 +148,22 @@ void ApproxPanel::choose(int row)
         emit refused(QString(words::tegroot).arg(text(f.nom) + u'/' + text(f.denom)));
 }
 
+void ApproxPanel::announce()
+{
+    if (!list_->hasFocus() || list_->currentRow() < 0)
+        return;
+    QAccessibleEvent focus(list_, QAccessible::Focus);
+    focus.setChild(list_->currentRow()); // a list's item i is its child i
+    QAccessible::updateAccessibility(&focus);
+}
+
 bool ApproxPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list tells a screen reader of its current entry only when it
+    // changes; on entering the list, after the list's own focus is told, it
+    // is the entry that gets the focus.
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &ApproxPanel::announce, Qt::QueuedConnection);
     // Enter on an entry picks it; walking the list with the arrows does not.
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -50,6 +50,7 @@ private:
     void read();
     void relist();
     void choose(int row);
+    void announce();
 
     cw::Order order_;
     std::optional<cw::big::Fraction> number_;
