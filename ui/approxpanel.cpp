@@ -110,13 +110,15 @@ void ApproxPanel::read()
         return;
     }
     number_ = *x.value;
+    maxdenominator_ = denominator_->value();
     relist();
+    emit numberread();
 }
 
 void ApproxPanel::relist()
 {
     rows_.clear();
-    big::BestFractions rows(*number_, big::Int(denominator_->value()), cw::maxdepth, order_);
+    big::BestFractions rows(*number_, big::Int(maxdenominator_), cw::maxdepth, order_);
     while (auto row = rows.next())
         rows_.push_back(std::move(*row));
     // The entries rewritten in place rather than cleared: a screen reader's

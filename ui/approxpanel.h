@@ -29,7 +29,8 @@ public:
 
     ApproxPanel(QWidget* parent, cw::Order order);
 
-    // Lists the number read last again, in the order.
+    // Lists the number read last again, in the order, up to the same
+    // largest denominator.
     void setorder(cw::Order order);
     QLineEdit& field() const { return *field_; }
     QSpinBox& denominator() const { return *denominator_; }
@@ -40,6 +41,9 @@ signals:
     // A number listed: its fractions that are nodes with 64-bit terms, for
     // the picture to mark.
     void listed(const std::vector<cw::Fraction>& nodes);
+    // A number read from the field, after its list: what was refused before
+    // no longer holds.
+    void numberread();
     // A number that cannot be read, or an entry that cannot be picked: why.
     void refused(const QString& why);
 
@@ -53,7 +57,8 @@ private:
     void announce();
 
     cw::Order order_;
-    std::optional<cw::big::Fraction> number_;
+    std::optional<cw::big::Fraction> number_; // read last, with its largest denominator
+    int maxdenominator_ = defaultdenominator;
     std::vector<cw::big::BestFraction> rows_;
     QLineEdit* field_;
     QSpinBox* denominator_;

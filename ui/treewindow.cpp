@@ -146,10 +146,8 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
     connect(approx_, &ApproxPanel::picked, this, &TreeWindow::picked);
-    connect(approx_, &ApproxPanel::listed, this, [this](const std::vector<cw::Fraction>& nodes) {
-        view_->setmarks(nodes);
-        say(QString(), treecolors::text);
-    });
+    connect(approx_, &ApproxPanel::listed, view_, &TreeView::setmarks);
+    connect(approx_, &ApproxPanel::numberread, this, [this] { say(QString(), treecolors::text); });
     connect(approx_, &ApproxPanel::refused, this, [this](const QString& why) { say(why, treecolors::outofrange); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
         approx_->field().setFocus(Qt::ShortcutFocusReason);

@@ -72,6 +72,7 @@ class ApproxPanelTest : public QObject {
     {
         return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
     }
+    QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
     TreeWindow& tree() const { return *form->treewindow(); }
     ApproxPanel& panel() const { return tree().approximations(); }
     QListWidget& list() const { return panel().list(); }
@@ -118,9 +119,9 @@ private slots:
     }
 
     // Listed in the Calkin-Wilf order after another number's list, then the
-    // other order chosen: each time the lines cwrank writes, and each entry
-    // spoken with the main window's words for a fraction, its difference
-    // after it.
+    // other order chosen: each time the lines cwrank writes for the number
+    // and largest denominator listed, and each entry spoken with the main
+    // window's words for a fraction, its difference after it.
     void theListIsCwranks()
     {
         QFETCH(QString, number);
@@ -130,8 +131,13 @@ private slots:
         enter(number, maxdenominator);
         QCOMPARE(panel().denominator().value(), maxdenominator);
         for (const bool sb : {false, true}) {
-            if (sb)
+            if (sb) {
+                // A largest denominator typed but not listed yet changes nothing here.
+                panel().denominator().setFocus();
+                QTest::keyClick(&panel().denominator(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(&panel().denominator(), QStringLiteral("3"));
                 tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+            }
             const Cwrank expected = cwrank(number, maxdenominator, sb);
             QVERIFY(!expected.lines.isEmpty());
             QCOMPARE(texts(list()), expected.lines);
@@ -162,7 +168,8 @@ private slots:
     }
 
     // cwrank's message and reason in the message line, in red; the list,
-    // its marks, the typed text and the fraction as they were. cwrank says
+    // its marks, the typed text and the fraction as they were, and the
+    // number listed the one the other order lists. cwrank says
     // after a refusal for size how far its --unbounded reads, which the
     // window, without it, leaves out.
     void aRefusalIsCwranksAndChangesNothing()
@@ -186,6 +193,10 @@ private slots:
         QCOMPARE(panel().field().text(), number);
         QCOMPARE(fields(), QStringLiteral("1/1 0"));
         QVERIFY(view().ringed(*view().currentnode())); // 1/1 is 0.6's first fraction
+        // The other order lists 0.6 again, the refusal still standing.
+        tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+        QCOMPARE(texts(list()), cwrank(QStringLiteral("0.6"), 1000, true).lines);
+        QCOMPARE(tree().message(), expected);
         // A number read again takes the message away.
         enter(QStringLiteral("0.6"), 1000);
         QCOMPARE(tree().message(), QString());
@@ -282,6 +293,38 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(fields(), QStringLiteral("355/113 67107846"));
         QCOMPARE(view().scene().shown, (cw::Fraction {355, 113}));
+    }
+
+    // 0/1, which is no node, goes to the main window as typing it would; a
+    // fraction whose terms its fields cannot hold is refused in the tree
+    // window, and nothing changes.
+    void entriesThatAreNoNodeOfTheFields()
+    {
+        open();
+        enter(QStringLiteral("0.3333"), 10);
+        QCOMPARE(list().item(0)->text(), QStringLiteral("0/1 - -3.33e-1"));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(0)).center());
+        QCoreApplication::processEvents();
+        const QString picked = fields();
+        const QString said = message();
+        for (auto [field, text] :
+            {std::pair {edit("nomedit"), QStringLiteral("1")}, std::pair {edit("denomedit"), QStringLiteral("1")},
+                std::pair {edit("nomedit"), QStringLiteral("0")}}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QCOMPARE(picked, fields());
+        QCOMPARE(said, message());
+
+        enter(QStringLiteral("6.02E23"), 1000);
+        QCOMPARE(texts(list()), QStringList {QStringLiteral("602000000000000000000000/1 - 0")});
+        const QString before = fields();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(0)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(
+            tree().message(), QStringLiteral("602000000000000000000000/1 past niet in de velden van het hoofdvenster"));
+        QCOMPARE(fields(), before);
     }
 };
 
