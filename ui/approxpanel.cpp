@@ -3,11 +3,12 @@
 #include "exactnumber.h"
 #include "words.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -50,12 +51,61 @@ std::optional<cw::Fraction> small(const big::Fraction& f)
 
 } // namespace
 
+// The rows as the list shows them: each as cwrank writes its line, and to a
+// screen reader as the main window speaks a fraction. A model rather than
+// an item a row, as a list may have 50,000.
+class ApproxModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const auto& row = rows_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole)
+            return line(row);
+        if (role == Qt::AccessibleTextRole)
+            return spoken(row);
+        return {};
+    }
+    const big::BestFraction& row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
+    // The rows kept are changed and the rest removed or inserted, never the
+    // whole model reset: a screen reader's entries of a reset list read
+    // empty (Qt 6.4).
+    void replace(std::vector<big::BestFraction> rows)
+    {
+        const int before = rowCount();
+        const int after = static_cast<int>(rows.size());
+        if (after < before) {
+            beginRemoveRows({}, after, before - 1);
+            rows_.erase(rows_.begin() + after, rows_.end());
+            endRemoveRows();
+        }
+        if (after > before)
+            beginInsertRows({}, before, after - 1);
+        rows_ = std::move(rows);
+        if (after > before)
+            endInsertRows();
+        if (const int kept = std::min(before, after); kept > 0)
+            emit dataChanged(index(0), index(kept - 1));
+    }
+
+private:
+    std::vector<big::BestFraction> rows_;
+};
+
 ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     : QWidget(parent)
     , order_(order)
+    , rows_(new ApproxModel(this))
     , field_(new QLineEdit(this))
     , denominator_(new QSpinBox(this))
-    , list_(new QListWidget(this))
+    , list_(new QListView(this))
 {
     setObjectName(QStringLiteral("approxpanel"));
     field_->setObjectName(QStringLiteral("number"));
@@ -69,6 +119,9 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     list_->setAccessibleName(QString(words::bestebreuken));
     denominator_->setRange(1, largestdenominator);
     denominator_->setValue(defaultdenominator);
+    list_->setModel(rows_);
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->installEventFilter(this);
 
     auto* number = new QLabel(QString(words::getal), this);
@@ -90,7 +143,7 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
 
     connect(field_, &QLineEdit::returnPressed, this, &ApproxPanel::read);
     connect(show, &QPushButton::clicked, this, &ApproxPanel::read);
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(list_->row(item)); });
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
 }
 
 void ApproxPanel::setorder(cw::Order order)
@@ -117,33 +170,24 @@ void ApproxPanel::read()
 
 void ApproxPanel::relist()
 {
-    rows_.clear();
-    big::BestFractions rows(*number_, big::Int(maxdenominator_), cw::maxdepth, order_);
-    while (auto row = rows.next())
-        rows_.push_back(std::move(*row));
-    // The entries rewritten in place rather than cleared: a screen reader's
-    // entries of a list that was reset read empty (Qt 6.4).
-    const int count = static_cast<int>(rows_.size());
-    while (list_->count() > count)
-        delete list_->takeItem(list_->count() - 1);
+    std::vector<big::BestFraction> rows;
     std::vector<cw::Fraction> nodes;
-    for (int i = 0; i < count; ++i) {
-        const auto& row = rows_[static_cast<std::size_t>(i)];
-        auto* item = i < list_->count() ? list_->item(i) : new QListWidgetItem(list_);
-        item->setText(line(row));
-        item->setData(Qt::AccessibleTextRole, spoken(row));
-        if (const auto f = small(row.fraction); f && row.fraction.nom != 0)
+    big::BestFractions list(*number_, big::Int(maxdenominator_), cw::maxdepth, order_);
+    while (auto row = list.next()) {
+        if (const auto f = small(row->fraction); f && row->fraction.nom != 0)
             nodes.push_back(*f);
+        rows.push_back(std::move(*row));
     }
-    list_->setCurrentRow(0);
+    rows_->replace(std::move(rows));
+    list_->setCurrentIndex(rows_->index(0));
     emit listed(nodes);
 }
 
 void ApproxPanel::choose(int row)
 {
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
+    if (row < 0 || row >= rows_->rowCount())
         return;
-    const big::Fraction& f = rows_[static_cast<std::size_t>(row)].fraction;
+    const big::Fraction& f = rows_->row(row).fraction;
     if (const auto fits = small(f))
         emit picked(*fits);
     else
@@ -152,10 +196,10 @@ void ApproxPanel::choose(int row)
 
 void ApproxPanel::announce()
 {
-    if (!list_->hasFocus() || list_->currentRow() < 0)
+    if (!list_->hasFocus() || !list_->currentIndex().isValid())
         return;
     QAccessibleEvent focus(list_, QAccessible::Focus);
-    focus.setChild(list_->currentRow()); // a list's item i is its child i
+    focus.setChild(list_->currentIndex().row()); // a list's item i is its child i
     QAccessible::updateAccessibility(&focus);
 }
 
@@ -171,7 +215,7 @@ bool ApproxPanel::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            choose(list_->currentRow());
+            choose(list_->currentIndex().isValid() ? list_->currentIndex().row() : -1);
             return true;
         }
     }

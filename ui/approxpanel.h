@@ -9,7 +9,8 @@
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
+class ApproxModel;
+class QListView;
 class QSpinBox;
 
 // A number's best fractions, listed as cwrank --approx --max-denominator
@@ -34,7 +35,7 @@ public:
     void setorder(cw::Order order);
     QLineEdit& field() const { return *field_; }
     QSpinBox& denominator() const { return *denominator_; }
-    QListWidget& list() const { return *list_; }
+    QListView& list() const { return *list_; }
 
 signals:
     void picked(cw::Fraction fraction);
@@ -59,8 +60,8 @@ private:
     cw::Order order_;
     std::optional<cw::big::Fraction> number_; // read last, with its largest denominator
     int maxdenominator_ = defaultdenominator;
-    std::vector<cw::big::BestFraction> rows_;
+    ApproxModel* rows_;
     QLineEdit* field_;
     QSpinBox* denominator_;
-    QListWidget* list_;
+    QListView* list_;
 };

@@ -15,7 +15,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,11 +51,11 @@ Cwrank cwrank(const QString& number, int maxdenominator, bool sternbrocot)
     return result;
 }
 
-QStringList texts(const QListWidget& list)
+QStringList texts(const QListView& list)
 {
     QStringList all;
-    for (int i = 0; i < list.count(); ++i)
-        all << list.item(i)->text();
+    for (int i = 0; i < list.model()->rowCount(); ++i)
+        all << list.model()->index(i, 0).data().toString();
     return all;
 }
 
@@ -75,7 +75,8 @@ class ApproxPanelTest : public QObject {
     QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
     TreeWindow& tree() const { return *form->treewindow(); }
     ApproxPanel& panel() const { return tree().approximations(); }
-    QListWidget& list() const { return panel().list(); }
+    QListView& list() const { return panel().list(); }
+    QModelIndex entry(int row) const { return list().model()->index(row, 0); }
     void open()
     {
         QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
@@ -179,7 +180,7 @@ private slots:
         enter(QStringLiteral("0.6"), 1000);
         const QStringList listed = texts(list());
         QCOMPARE(listed.size(), 4);
-        list().setCurrentRow(2);
+        list().setCurrentIndex(entry(2));
         enter(number, 1000);
         QString expected = cwrank(number, 1000, false).refusal;
         QVERIFY(expected.startsWith(QStringLiteral("ongeldig getal: ")));
@@ -189,7 +190,7 @@ private slots:
         const auto ink = ink::of(*line);
         QVERIFY(ink && ink::distance(ink->rgb(), treecolors::outofrange.rgb()) < 60);
         QCOMPARE(texts(list()), listed);
-        QCOMPARE(list().currentRow(), 2);
+        QCOMPARE(list().currentIndex().row(), 2);
         QCOMPARE(panel().field().text(), number);
         QCOMPARE(fields(), QStringLiteral("1/1 0"));
         QVERIFY(view().ringed(*view().currentnode())); // 1/1 is 0.6's first fraction
@@ -275,7 +276,7 @@ private slots:
         QCoreApplication::processEvents();
         view().setFocus();
         enter(QStringLiteral("355/113"), 1000);
-        QCOMPARE(list().count(), 14);
+        QCOMPARE(list().model()->rowCount(), 14);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &list());
@@ -286,8 +287,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(fields(), QStringLiteral("22/7 518"));
         QCOMPARE(view().scene().shown, (cw::Fraction {22, 7}));
-        list().scrollToItem(list().item(13));
-        const QRect shown = list().visualItemRect(list().item(13));
+        list().scrollTo(entry(13));
+        const QRect shown = list().visualRect(entry(13));
         QVERIFY(list().viewport()->rect().contains(shown.center()));
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, shown.center());
         QCoreApplication::processEvents();
@@ -302,8 +303,8 @@ private slots:
     {
         open();
         enter(QStringLiteral("0.3333"), 10);
-        QCOMPARE(list().item(0)->text(), QStringLiteral("0/1 - -3.33e-1"));
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(0)).center());
+        QCOMPARE(entry(0).data().toString(), QStringLiteral("0/1 - -3.33e-1"));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(entry(0)).center());
         QCoreApplication::processEvents();
         const QString picked = fields();
         const QString said = message();
@@ -320,7 +321,7 @@ private slots:
         enter(QStringLiteral("6.02E23"), 1000);
         QCOMPARE(texts(list()), QStringList {QStringLiteral("602000000000000000000000/1 - 0")});
         const QString before = fields();
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualItemRect(list().item(0)).center());
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(entry(0)).center());
         QCoreApplication::processEvents();
         QCOMPARE(
             tree().message(), QStringLiteral("602000000000000000000000/1 past niet in de velden van het hoofdvenster"));
