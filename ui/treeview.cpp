@@ -18,6 +18,8 @@ namespace {
 constexpr double pitch = 1.15; // node widths between the centres of slots side by side
 constexpr double rowgap = 30; // pixels between rows
 constexpr double padding = 8; // inside a node's box, around its lines
+constexpr double ringinset = 3.5; // a ringed node's ring, inside its border and clear of its lines
+constexpr double ringwidth = 3;
 constexpr double margin = 20; // around the picture and the neighbourhood fitted into view
 constexpr double inview = 10; // room kept around the current node when it is brought into view
 constexpr double zoomstep = 1.25; // one wheel step or Ctrl+plus; Ctrl+minus divides by it
@@ -25,8 +27,6 @@ constexpr double smallest = 0.1; // the zoom's limits
 constexpr double largest = 4.0;
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
 constexpr int fontheight = 13;
-constexpr double ringinset = 3.5; // the ring of a marked node, inside its border and clear of its lines
-constexpr double ringwidth = 3;
 
 QString term(cw::Term t)
 {
@@ -170,11 +170,6 @@ void TreeView::draw(QPainter& painter) const
         painter.setPen(border);
         painter.setBrush(look.fill);
         painter.drawRoundedRect(r, 5, 5);
-        if (ringed(i)) {
-            painter.setPen(QPen(treecolors::ring, ringwidth));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(r.adjusted(ringinset, ringinset, -ringinset, -ringinset), 3, 3);
-        }
         painter.setPen(treecolors::text);
         const double line = metrics.height();
         QRectF row(r.left(), r.top() + padding, r.width(), line);
@@ -190,6 +185,12 @@ void TreeView::draw(QPainter& painter) const
             painter.drawText(row, Qt::AlignCenter, ranktext(node));
         }
     }
+    // Last, over the boxes, whatever they show.
+    painter.setPen(QPen(treecolors::ring, ringwidth));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
+        if (ringed(i))
+            painter.drawRoundedRect(scenerect(i).adjusted(ringinset, ringinset, -ringinset, -ringinset), 3, 3);
 }
 
 void TreeView::paintEvent(QPaintEvent*)

@@ -1,6 +1,5 @@
 #include "treewindow.h"
 
-#include "approxpanel.h"
 #include "description.h"
 #include "formpalette.h"
 #include "orderstrip.h"
@@ -24,6 +23,8 @@
 
 namespace {
 
+constexpr int approxwidth = 200; // the best fractions' column: "355/113 67107846 +2.67e-7" and a scroll bar
+
 QString text(cw::Fraction f)
 {
     return QString::number(f.nom) + u'/' + QString::number(f.denom);
@@ -40,7 +41,6 @@ QString title(cw::Order order)
 // in words.
 constexpr qsizetype longestline = 10000;
 constexpr int infolines = 3; // the box's height in lines; longer text scrolls
-constexpr int approxwidth = 200; // the best fractions' column: "355/113 67107846 +2.67e-7" and a scroll bar
 
 QString cut(const std::string& line)
 {
@@ -78,13 +78,13 @@ TreeWindow::TreeWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
     , strip_(new OrderStrip(this))
+    , approx_(new ApproxPanel(this, order_))
     , cworder_(new QRadioButton(QStringLiteral("Calkin-Wilf"), this))
     , sborder_(new QRadioButton(QStringLiteral("Stern-Brocot"), this))
     , ranks_(new QCheckBox(QString(words::rangorde), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , message_(new QLabel(this))
-    , approx_(new ApproxPanel(this, order_))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
@@ -147,7 +147,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
     connect(approx_, &ApproxPanel::picked, this, &TreeWindow::picked);
     connect(approx_, &ApproxPanel::listed, view_, &TreeView::setmarks);
-    connect(approx_, &ApproxPanel::numberread, this, [this] { say(QString(), treecolors::text); });
+    connect(approx_, &ApproxPanel::numberread, message_, &QLabel::clear); // a refusal no longer holds
     connect(approx_, &ApproxPanel::refused, this, [this](const QString& why) { say(why, treecolors::outofrange); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
         approx_->field().setFocus(Qt::ShortcutFocusReason);

@@ -2,12 +2,12 @@
 
 #include "accessibleroles.h"
 #include "ancestry.h"
+#include "approxpanel.h"
 #include "tree.h"
 #include "treeview.h"
 
 #include <QWidget>
 
-class ApproxPanel;
 class OrderStrip;
 class QCheckBox;
 class QLabel;
@@ -57,11 +57,11 @@ private:
     cw::Order order_ = cw::Order::cw;
     TreeView* view_;
     OrderStrip* strip_;
+    ApproxPanel* approx_;
     QRadioButton* cworder_;
     QRadioButton* sborder_;
     QCheckBox* ranks_;
     QLabel* state_;
     QPlainTextEdit* info_;
     QLabel* message_;
-    ApproxPanel* approx_;
 };
