@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-class QLineEdit;
 class ApproxModel;
+class QLineEdit;
 class QListView;
 class QSpinBox;
 
