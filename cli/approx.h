@@ -7,7 +7,7 @@
 // --approx: the best fractions for one number.
 namespace cli {
 
-// Writes the best approximations of x (see cw::big::BestApproximations),
+// Writes the best approximations of x (see cw::big::BestFractions),
 // one a line, up to the mode's largest denominator: the fraction, its rank in
 // the mode's order ("-" for 0/1, which is no node, and for a node deeper
 // than the mode goes) and its difference from x; with --info the node's

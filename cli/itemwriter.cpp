@@ -35,7 +35,6 @@ std::string shown(std::string_view item)
 }
 
 constexpr std::string_view toolong = "te lange invoer";
-constexpr std::string_view notanumber = "ongeldig getal"; // an --approx item
 
 // A refusal for size alone says how far --unbounded goes.
 std::string sizereason(std::string reason, const Mode& mode)
@@ -94,10 +93,10 @@ void ItemWriter::line(std::string_view item, std::string_view where, std::size_t
         refuse(item, {toolong, sizereason("more than " + std::to_string(mode_.maxitem()) + " characters", mode_)},
             where, number);
     } else if (mode_.approx) {
-        if (const auto x = readexact(item, mode_.maxitem()); x.value)
+        if (const auto x = cw::big::readexact(item, mode_.maxitem()); x.value)
             writeapproximations(*x.value, mode_, out_);
         else
-            refuse(item, {notanumber, x.toolarge ? sizereason(x.reason, mode_) : x.reason}, where, number);
+            refuse(item, {cw::big::notanumber, x.toolarge ? sizereason(x.reason, mode_) : x.reason}, where, number);
     } else if (const auto c = convert(item, mode_); c.refusal == cw::Msg::none) {
         writenode(c.node, c.wasfraction, mode_, out_);
     } else {

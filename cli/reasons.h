@@ -20,11 +20,6 @@ template <typename... Piece> std::string words(const Piece&... pieces)
 // After a limit of the default mode.
 inline constexpr std::string_view defaultlimit = " of the default mode (--unbounded has no such limit)";
 
-// Whether the text, white space around it aside, is a minus before a digit.
-inline bool negativenumber(std::string_view text)
-{
-    text = cw::trimblanks(text);
-    return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
-}
+using cw::negativenumber;
 
 } // namespace cli

@@ -22,6 +22,13 @@ struct NumberText {
 // The text without the white space around it.
 std::string_view trimblanks(std::string_view text);
 
+// Whether the text, white space around it aside, is a minus before a digit.
+inline bool negativenumber(std::string_view text)
+{
+    text = trimblanks(text);
+    return text.size() > 1 && text[0] == '-' && text[1] >= '0' && text[1] <= '9';
+}
+
 // The digits of a readable number, without the white space around them;
 // nothing for text that is no number.
 std::optional<std::string_view> numberdigits(std::string_view text);

@@ -16,6 +16,7 @@ inline const QColor rank(0, 0, 255); // clBlue, as the window's jump captions
 inline const QColor outofrange(255, 0, 0); // clRed, as "illegale breuk"
 inline const QColor edge(150, 150, 150);
 inline const QColor pathedge(0, 70, 160);
+inline const QColor ring(214, 0, 170); // inside a node that is one of a number's best fractions
 
 struct Look {
     QColor fill;

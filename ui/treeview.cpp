@@ -18,6 +18,8 @@ namespace {
 constexpr double pitch = 1.15; // node widths between the centres of slots side by side
 constexpr double rowgap = 30; // pixels between rows
 constexpr double padding = 8; // inside a node's box, around its lines
+constexpr double ringinset = 3.5; // a ringed node's ring, inside its border and clear of its lines
+constexpr double ringwidth = 3;
 constexpr double margin = 20; // around the picture and the neighbourhood fitted into view
 constexpr double inview = 10; // room kept around the current node when it is brought into view
 constexpr double zoomstep = 1.25; // one wheel step or Ctrl+plus; Ctrl+minus divides by it
@@ -79,6 +81,18 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     update();
     if (moved)
         announce();
+}
+
+void TreeView::setmarks(std::vector<cw::Fraction> marks)
+{
+    marks_ = std::move(marks);
+    update();
+}
+
+bool TreeView::ringed(int node) const
+{
+    const cw::Fraction f = scene_.nodes[static_cast<std::size_t>(node)].fraction;
+    return std::find(marks_.begin(), marks_.end(), f) != marks_.end();
 }
 
 QRectF TreeView::scenerect(int node) const
@@ -182,6 +196,12 @@ void TreeView::draw(QPainter& painter, QRectF area, double scale) const
             painter.drawText(row, Qt::AlignCenter, ranktext(node));
         }
     }
+    // Last, over the boxes, whatever they show.
+    painter.setPen(QPen(treecolors::ring, ringwidth));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
+        if (ringed(i))
+            painter.drawRoundedRect(scenerect(i).adjusted(ringinset, ringinset, -ringinset, -ringinset), 3, 3);
 }
 
 void TreeView::paintEvent(QPaintEvent*)

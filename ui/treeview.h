@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -25,6 +26,10 @@ public:
 
     void setscene(tree::Scene scene, bool ranks);
     const tree::Scene& scene() const { return scene_; }
+    // Rings every drawn node whose fraction is one of these (a number's
+    // best fractions), whatever the scene; empty for none.
+    void setmarks(std::vector<cw::Fraction> marks);
+    bool ringed(int node) const;
     // Scales and scrolls so that the current node, its parent and what is
     // drawn below it fill the view.
     void fit();
@@ -75,6 +80,7 @@ private:
     void announce();
 
     tree::Scene scene_;
+    std::vector<cw::Fraction> marks_;
     bool ranks_ = false;
     QSizeF box_; // a node's box at scale 1
     double scale_ = 1;

@@ -13,6 +13,7 @@
 #include <QHideEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int approxwidth = 200; // the best fractions' column: "355/113 67107846 +2.67e-7" and a scroll bar
 
 QString text(cw::Fraction f)
 {
@@ -83,6 +86,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
     , strip_(new OrderStrip(this))
+    , approx_(new ApproxPanel(this, order_))
     , cworder_(new QRadioButton(QStringLiteral("Calkin-Wilf"), this))
     , sborder_(new QRadioButton(QStringLiteral("Stern-Brocot"), this))
     , ranks_(new QCheckBox(QString(words::rangorde), this))
@@ -143,7 +147,13 @@ TreeWindow::TreeWindow(QWidget* parent)
     controls->addWidget(fit_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(view_, 1);
+    // The best fractions in a narrow column beside the picture, which keeps
+    // the window's whole height less the column's width.
+    auto* picture = new QHBoxLayout;
+    picture->addWidget(view_, 1);
+    approx_->setFixedWidth(approxwidth);
+    picture->addWidget(approx_);
+    layout->addLayout(picture, 1);
     layout->addWidget(strip_);
     layout->addWidget(state_);
     layout->addWidget(info_);
@@ -173,6 +183,14 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
+    connect(approx_, &ApproxPanel::picked, this, &TreeWindow::picked);
+    connect(approx_, &ApproxPanel::listed, view_, &TreeView::setmarks);
+    connect(approx_, &ApproxPanel::numberread, message_, &QLabel::clear); // a refusal no longer holds
+    connect(approx_, &ApproxPanel::refused, this, [this](const QString& why) { say(why, treecolors::outofrange); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
+        approx_->field().setFocus(Qt::ShortcutFocusReason);
+        approx_->field().selectAll();
+    });
     setWindowTitle(title(order_));
     redraw();
 }
@@ -187,6 +205,7 @@ void TreeWindow::setorder(cw::Order order)
 {
     order_ = order;
     (order == cw::Order::cw ? cworder_ : sborder_)->setChecked(true);
+    approx_->setorder(order);
     setWindowTitle(title(order));
     redraw();
 }

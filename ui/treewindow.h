@@ -2,6 +2,7 @@
 
 #include "accessibleroles.h"
 #include "ancestry.h"
+#include "approxpanel.h"
 #include "tree.h"
 #include "treeview.h"
 
@@ -17,8 +18,9 @@ class QRadioButton;
 class QSpinBox;
 
 // The second window: the tree around the current fraction, in Calkin-Wilf
-// or Stern-Brocot order, with the fraction's --info line below and a line of
-// its own for what it reports. It shows what it is given (follow) and asks
+// or Stern-Brocot order, with the fraction's --info line below, a number's
+// best fractions beside it (marked in the picture) and a line of its own for
+// what it reports. It shows what it is given (follow) and asks
 // for changes through its signal; the main window decides.
 class TreeWindow : public QWidget, public NamedWindow {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     void setorder(cw::Order order);
     TreeView& view() const { return *view_; }
     OrderStrip& strip() const { return *strip_; }
+    ApproxPanel& approximations() const { return *approx_; }
     // Writes the picture to path, as SVG or PNG after its extension, through
     // a file that replaces the old one only when whole; reports the outcome
     // in the message line and returns whether it was written.
@@ -60,6 +63,7 @@ private:
     cw::Order order_ = cw::Order::cw;
     TreeView* view_;
     OrderStrip* strip_;
+    ApproxPanel* approx_;
     QRadioButton* cworder_;
     QRadioButton* sborder_;
     QCheckBox* ranks_;

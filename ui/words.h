@@ -51,6 +51,15 @@ inline constexpr QLatin1String gesproken("teller %1, noemer %2, rangorde %3");
 inline constexpr QLatin1String geenrangordediep("geen rangorde: %1 ligt dieper dan %2");
 inline constexpr QLatin1String geenrangordefactor("geen rangorde: %1 heeft de gemeenschappelijke factor %2");
 inline constexpr QLatin1String geenrangordenul("geen rangorde: %1 heeft een term nul");
+// A number's best fractions.
+inline constexpr QLatin1String getal("getal"); // the number's field
+inline constexpr QLatin1String grootstenoemer("grootste noemer");
+inline constexpr QLatin1String bestebreuken("beste breuken"); // the button that lists them, and the list
+inline constexpr QLatin1String bestebreukentip("de beste breuken van het getal tot de grootste noemer");
+inline constexpr QLatin1String geen("geen"); // the rank of 0/1, which is no node
+inline constexpr QLatin1String verschil("verschil %1"); // spoken after a listed fraction
+inline constexpr QLatin1String weigering("%1: %2"); // a refused number: cwrank's message and reason
+inline constexpr QLatin1String tegroot("%1 past niet in de velden van het hoofdvenster");
 inline constexpr QLatin1String opgeslagen("opgeslagen: %1");
 inline constexpr QLatin1String nietopgeslagen("niet opgeslagen: %1: %2");
 inline constexpr QLatin1String kiesnaam("niet opgeslagen: kies een naam op .svg of .png");

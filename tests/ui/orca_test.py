@@ -75,6 +75,13 @@ ROWS = [
      ["teller 2, noemer 3, rangorde 5"], ["nieuwe rank berekend"]),
     ("back to the main window", [], ["F6"],
      ["breuk naar rangorde conversie frame", "noemer text"], []),
+    # A number's best fractions: F6 and Ctrl+G into its field, listed with
+    # Enter; the first entry is spoken in the main window's words as the
+    # list gets the focus, and picking it is the main window's outcome,
+    # spoken once.
+    ("a number entered and its first fraction chosen", ["F6", "ctrl+g", "0", "period", "6", "Return"],
+     ["Tab", "Tab", "Tab", "Return"],
+     ["teller 1, noemer 1, rangorde 0, verschil +4.00e-1"], ["nieuwe rank berekend"]),
 ]
 
 # Rows whose outcome must also reach the braille display, as one of its lines.

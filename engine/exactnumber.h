@@ -7,12 +7,16 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace cw::big {
+
+// The message of a refused number; readexact's reason follows it.
+inline constexpr std::string_view notanumber = "ongeldig getal";
 
 // A positive number read exactly, as the rational its digits denote, in
-// lowest terms; or why it cannot be.
+// lowest terms; or why it cannot be, in the words cwrank gives after
+// "ongeldig getal".
 struct ExactNumber {
-    std::optional<cw::big::Fraction> value;
+    std::optional<Fraction> value;
     std::string reason; // when there is no value
     bool toolarge = false; // refused for its size alone
 };
@@ -23,4 +27,4 @@ struct ExactNumber {
 // whose terms written out would have more than maxdigits digits.
 ExactNumber readexact(std::string_view text, std::size_t maxdigits);
 
-} // namespace cli
+} // namespace cw::big

@@ -1,34 +1,32 @@
 #include "scientific.h"
 
-namespace cli {
+namespace cw::big {
 
 namespace {
 
-namespace big = cw::big;
-
-big::Int power10(long exponent)
+Int power10(long exponent)
 {
-    big::Int p;
+    Int p;
     mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
     return p;
 }
 
 } // namespace
 
-std::string scientific(const big::Int& nom, const big::Int& denom)
+std::string scientific(const Int& nom, const Int& denom)
 {
     if (nom == 0)
         return "0";
-    const big::Int size = abs(nom);
+    const Int size = abs(nom);
     // A first guess of the exponent from the lengths, then exactly: the
     // digits are size / denom * 10^(2 - exponent), from 100 to 999.
     long exponent = static_cast<long>(mpz_sizeinbase(size.get_mpz_t(), 10))
         - static_cast<long>(mpz_sizeinbase(denom.get_mpz_t(), 10));
-    big::Int digits, rest, scaled;
+    Int digits, rest, scaled;
     for (;;) {
         const long shift = 2 - exponent;
-        const big::Int top = shift >= 0 ? big::Int(size * power10(shift)) : size;
-        scaled = shift >= 0 ? denom : big::Int(denom * power10(-shift));
+        const Int top = shift >= 0 ? Int(size * power10(shift)) : size;
+        scaled = shift >= 0 ? denom : Int(denom * power10(-shift));
         mpz_tdiv_qr(digits.get_mpz_t(), rest.get_mpz_t(), top.get_mpz_t(), scaled.get_mpz_t());
         if (digits >= 1000)
             ++exponent;
@@ -51,4 +49,4 @@ std::string scientific(const big::Int& nom, const big::Int& denom)
     return text;
 }
 
-} // namespace cli
+} // namespace cw::big

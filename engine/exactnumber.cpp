@@ -1,15 +1,13 @@
 #include "exactnumber.h"
 
-#include "reasons.h"
+#include "numbertext.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace cli {
+namespace cw::big {
 
 namespace {
-
-namespace big = cw::big;
 
 bool isdigit(char c)
 {
@@ -29,22 +27,22 @@ ExactNumber refused(std::string reason)
     return {std::nullopt, std::move(reason)};
 }
 
-ExactNumber positive(big::Int nom, big::Int denom)
+ExactNumber positive(Int nom, Int denom)
 {
     if (denom == 0)
         return refused("a zero denominator");
     if (nom == 0)
         return refused("zero");
-    const big::Int factor = gcd(nom, denom);
-    return {big::Fraction {nom / factor, denom / factor}, {}};
+    const Int factor = gcd(nom, denom);
+    return {Fraction {nom / factor, denom / factor}, {}};
 }
 
 ExactNumber fraction(std::string_view text, std::size_t slash)
 {
     if (text.find('/', slash + 1) != std::string_view::npos)
         return refused("more than one slash");
-    const auto nom = big::readnumber(text.substr(0, slash));
-    const auto denom = big::readnumber(text.substr(slash + 1));
+    const auto nom = readnumber(text.substr(0, slash));
+    const auto denom = readnumber(text.substr(slash + 1));
     if (!nom || !denom) {
         return refused(negativenumber(text.substr(slash + 1)) ? "a negative sign" : "not a number");
     }
@@ -81,7 +79,7 @@ ExactNumber decimal(std::string_view text, std::size_t maxdigits)
     const auto nonzero = digits.find_first_not_of('0');
     if (nonzero == std::string::npos)
         return refused("zero");
-    const big::Int mantissa(digits.substr(nonzero), 10);
+    const Int mantissa(digits.substr(nonzero), 10);
     const auto significant = static_cast<long long>(digits.size() - nonzero);
     // The number is mantissa * 10^scale; its terms written out must stay
     // within the item's own size. An exponent too large to read is beyond it.
@@ -97,7 +95,7 @@ ExactNumber decimal(std::string_view text, std::size_t maxdigits)
     const long long limit = static_cast<long long>(maxdigits);
     if (scale > limit - significant || -scale > limit - 1)
         return {std::nullopt, "more than " + std::to_string(maxdigits) + " digits written out", true};
-    big::Int ten;
+    Int ten;
     mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
     return scale < 0 ? positive(mantissa, ten) : positive(mantissa * ten, 1);
 }
@@ -106,7 +104,7 @@ ExactNumber decimal(std::string_view text, std::size_t maxdigits)
 
 ExactNumber readexact(std::string_view text, std::size_t maxdigits)
 {
-    text = cw::trimblanks(text);
+    text = trimblanks(text);
     if (text.empty())
         return refused("empty");
     if (negativenumber(text) || text.starts_with("-."))
@@ -116,4 +114,4 @@ ExactNumber readexact(std::string_view text, std::size_t maxdigits)
     return decimal(text, maxdigits);
 }
 
-} // namespace cli
+} // namespace cw::big

@@ -1,0 +1,333 @@
+// A number's best fractions in the tree window, as a user meets them
+// offscreen: the list against the real cwrank --approx in both orders, what
+// a screen reader is told of each entry, refusals in cwrank's words that
+// leave everything as it was, the rings drawn around the listed nodes, and
+// an entry picked with the keyboard and the mouse driving the main window.
+#include "accessibility.h"
+#include "approxpanel.h"
+#include "form1.h"
+#include "ink.h"
+#include "recordingopener.h"
+#include "treecolors.h"
+#include "treewindow.h"
+#include "vcl/tedit.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+struct Cwrank {
+    QStringList lines; // the list, without the empty line that ends it
+    QString refusal; // the message and reason after the item, for a refused one
+};
+
+// The item on a line of cwrank's input, so that an empty one is an item too.
+Cwrank cwrank(const QString& number, int maxdenominator, bool sternbrocot)
+{
+    QProcess process;
+    QStringList arguments {
+        QStringLiteral("--approx"), QStringLiteral("--max-denominator"), QString::number(maxdenominator)};
+    if (sternbrocot)
+        arguments << QStringLiteral("--tree=sb");
+    process.start(QStringLiteral(CWRANK), arguments);
+    process.write((number + u'\n').toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    Cwrank result;
+    result.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    static const QRegularExpression refused(QStringLiteral("^cwrank: line 1: '.*': (.*)\n$"));
+    if (const auto match = refused.match(QString::fromUtf8(process.readAllStandardError())); match.hasMatch())
+        result.refusal = match.captured(1);
+    return result;
+}
+
+QStringList texts(const QListView& list)
+{
+    QStringList all;
+    for (int i = 0; i < list.model()->rowCount(); ++i)
+        all << list.model()->index(i, 0).data().toString();
+    return all;
+}
+
+} // namespace
+
+class ApproxPanelTest : public QObject {
+    Q_OBJECT
+
+    RecordingOpener opener;
+    std::unique_ptr<TForm1> form;
+
+    TEdit* edit(const char* name) const { return form->findChild<TEdit*>(QString::fromLatin1(name)); }
+    QString fields() const
+    {
+        return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
+    }
+    QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
+    TreeWindow& tree() const { return *form->treewindow(); }
+    ApproxPanel& panel() const { return tree().approximations(); }
+    QListView& list() const { return panel().list(); }
+    QModelIndex entry(int row) const { return list().model()->index(row, 0); }
+    void open()
+    {
+        QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(form->treewindow() && tree().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&tree()));
+    }
+    // Types the number and the largest denominator as a user does, and
+    // lists with Enter in the number's field.
+    void enter(const QString& number, int maxdenominator)
+    {
+        QSpinBox& most = panel().denominator();
+        most.setFocus();
+        QTest::keyClick(&most, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&most, QString::number(maxdenominator));
+        QTest::keyClick(&view(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), &panel().field());
+        QTest::keyClick(&panel().field(), Qt::Key_Delete); // what was there, selected by Ctrl+G
+        QTest::keyClicks(&panel().field(), number);
+        QTest::keyClick(&panel().field(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    TreeView& view() const { return tree().view(); }
+
+private slots:
+    void initTestCase() { installaccessibility(); } // as the program does
+    void init()
+    {
+        form = std::make_unique<TForm1>(opener);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void theListIsCwranks_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("maxdenominator");
+        for (const int most : {1000, 7})
+            for (const char* number : {"3.14159", "0.3333", "1e-3", "2.5", "355/113"})
+                QTest::addRow("%s up to %d", number, most) << QString::fromLatin1(number) << most;
+    }
+
+    // Listed in the Calkin-Wilf order after another number's list, then the
+    // other order chosen: each time the lines cwrank writes for the number
+    // and largest denominator listed, and each entry spoken with the main
+    // window's words for a fraction, its difference after it.
+    void theListIsCwranks()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, maxdenominator);
+        open();
+        enter(QStringLiteral("0.6"), maxdenominator); // a list of four before, that this one replaces
+        enter(number, maxdenominator);
+        QCOMPARE(panel().denominator().value(), maxdenominator);
+        for (const bool sb : {false, true}) {
+            if (sb) {
+                // A largest denominator typed but not listed yet changes nothing here.
+                panel().denominator().setFocus();
+                QTest::keyClick(&panel().denominator(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(&panel().denominator(), QStringLiteral("3"));
+                tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+            }
+            const Cwrank expected = cwrank(number, maxdenominator, sb);
+            QVERIFY(!expected.lines.isEmpty());
+            QCOMPARE(texts(list()), expected.lines);
+            QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&list());
+            QVERIFY(items);
+            QCOMPARE(items->childCount(), expected.lines.size());
+            for (int i = 0; i < expected.lines.size(); ++i) {
+                const QStringList parts = expected.lines[i].split(u' ');
+                const QStringList terms = parts[0].split(u'/');
+                const QString rank = parts[1] != u'-' ? parts[1]
+                    : terms[0] == u'0'                ? QStringLiteral("geen")
+                                                      : QStringLiteral("buiten bereik");
+                QCOMPARE(items->child(i)->role(), QAccessible::ListItem);
+                QCOMPARE(items->child(i)->text(QAccessible::Name),
+                    QStringLiteral("teller %1, noemer %2, rangorde %3, verschil %4")
+                        .arg(terms[0], terms[1], rank, parts[2]));
+            }
+        }
+        QCOMPARE(tree().message(), QString());
+    }
+
+    void aRefusalIsCwranksAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("number");
+        for (const char* number : {"abc", "-1", "-.5", "0", "0.000", "1/0", "1/2/3", "", "  ", "3,14", "1e99999999999",
+                 "1e-2000", "12345678901234567890e990"})
+            QTest::addRow("'%s'", number) << QString::fromLatin1(number);
+    }
+
+    // cwrank's message and reason in the message line, in red; the list,
+    // its marks, the typed text and the fraction as they were, and the
+    // number listed the one the other order lists. cwrank says
+    // after a refusal for size how far its --unbounded reads, which the
+    // window, without it, leaves out.
+    void aRefusalIsCwranksAndChangesNothing()
+    {
+        QFETCH(QString, number);
+        open();
+        enter(QStringLiteral("0.6"), 1000);
+        const QStringList listed = texts(list());
+        QCOMPARE(listed.size(), 4);
+        list().setCurrentIndex(entry(2));
+        enter(number, 1000);
+        QString expected = cwrank(number, 1000, false).refusal;
+        QVERIFY(expected.startsWith(QStringLiteral("ongeldig getal: ")));
+        expected.remove(QStringLiteral(" (--unbounded reads up to 100000)"));
+        QCOMPARE(tree().message(), expected);
+        const auto* line = tree().findChild<QLabel*>(QStringLiteral("message"));
+        const auto ink = ink::of(*line);
+        QVERIFY(ink && ink::distance(ink->rgb(), treecolors::outofrange.rgb()) < 60);
+        QCOMPARE(texts(list()), listed);
+        QCOMPARE(list().currentIndex().row(), 2);
+        QCOMPARE(panel().field().text(), number);
+        QCOMPARE(fields(), QStringLiteral("1/1 0"));
+        QVERIFY(view().ringed(*view().currentnode())); // 1/1 is 0.6's first fraction
+        // The other order lists 0.6 again, the refusal still standing.
+        tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+        QCOMPARE(texts(list()), cwrank(QStringLiteral("0.6"), 1000, true).lines);
+        QCOMPARE(tree().message(), expected);
+        // A number read again takes the message away.
+        enter(QStringLiteral("0.6"), 1000);
+        QCOMPARE(tree().message(), QString());
+    }
+
+    void theListedNodesAreRinged_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("maxdenominator");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("sternbrocot");
+        QTest::addColumn<int>("ringed"); // how many of the drawn nodes are listed
+        // From 1/1 three rows down, where all of 0.6's lie.
+        QTest::newRow("0.6 from 1/1 Stern-Brocot") << QStringLiteral("0.6") << 5 << QStringLiteral("1/1") << true << 4;
+        QTest::newRow("0.6 from 1/1 Calkin-Wilf") << QStringLiteral("0.6") << 5 << QStringLiteral("1/1") << false << 4;
+        // 3/1 to 22/7 on one path, 16/5 to 22/7 within the rows around 19/6.
+        QTest::newRow("3.14159 from 19/6 Stern-Brocot")
+            << QStringLiteral("3.14159") << 7 << QStringLiteral("19/6") << true << 3;
+    }
+
+    // Read from the rendered picture: the ring's colour inside every drawn
+    // node that is listed, and in no other.
+    void theListedNodesAreRinged()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, maxdenominator);
+        QFETCH(QString, current);
+        QFETCH(bool, sternbrocot);
+        QFETCH(int, ringed);
+        open();
+        tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
+        const QStringList terms = current.split(u'/');
+        for (auto [field, text] : {std::pair {edit("nomedit"), terms[0]}, std::pair {edit("denomedit"), terms[1]}}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QCoreApplication::processEvents();
+        enter(number, maxdenominator);
+        QSet<QString> listed;
+        for (const QString& line : texts(list()))
+            listed << line.section(u' ', 0, 0);
+        const QImage image = view().grab().toImage();
+        int seen = 0;
+        int others = 0;
+        for (int i = 0; i < view().nodecount(); ++i) {
+            const QRect box = view().noderect(i).toAlignedRect();
+            if (!image.rect().contains(box))
+                continue; // not drawn whole
+            const cw::Fraction f = view().scene().nodes[static_cast<std::size_t>(i)].fraction;
+            const QString name = QString::number(f.nom) + u'/' + QString::number(f.denom);
+            int ink = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    ink += ink::distance(image.pixel(x, y), treecolors::ring.rgb()) < 40;
+            if (listed.contains(name)) {
+                ++seen;
+                // The ring runs round the box, at least a pixel wide.
+                QVERIFY2(ink >= box.width() + box.height(), qPrintable(name));
+            } else {
+                ++others;
+                QVERIFY2(ink == 0, qPrintable(name));
+            }
+        }
+        QCOMPARE(seen, ringed);
+        QVERIFY(others > 0);
+    }
+
+    // Ctrl+G from the picture into the number's field, Tab to the list, Down
+    // and Enter pick an entry; a click picks another. The main window's
+    // fields follow each, and the picture follows them, at 800x409 too.
+    void anEntryPickedByKeyAndByMouseIsTheFraction()
+    {
+        open();
+        tree().resize(800, 409); // as it is placed below the main window on a 1024x768 screen
+        QCoreApplication::processEvents();
+        view().setFocus();
+        enter(QStringLiteral("355/113"), 1000);
+        QCOMPARE(list().model()->rowCount(), 14);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &list());
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(&list(), Qt::Key_Down);
+        QCOMPARE(fields(), QStringLiteral("1/1 0")); // walking the list picks nothing
+        QTest::keyClick(&list(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(fields(), QStringLiteral("22/7 518"));
+        QCOMPARE(view().scene().shown, (cw::Fraction {22, 7}));
+        list().scrollTo(entry(13));
+        const QRect shown = list().visualRect(entry(13));
+        QVERIFY(list().viewport()->rect().contains(shown.center()));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, shown.center());
+        QCoreApplication::processEvents();
+        QCOMPARE(fields(), QStringLiteral("355/113 67107846"));
+        QCOMPARE(view().scene().shown, (cw::Fraction {355, 113}));
+    }
+
+    // 0/1, which is no node, goes to the main window as typing it would; a
+    // fraction whose terms its fields cannot hold is refused in the tree
+    // window, and nothing changes.
+    void entriesThatAreNoNodeOfTheFields()
+    {
+        open();
+        enter(QStringLiteral("0.3333"), 10);
+        QCOMPARE(entry(0).data().toString(), QStringLiteral("0/1 - -3.33e-1"));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(entry(0)).center());
+        QCoreApplication::processEvents();
+        const QString picked = fields();
+        const QString said = message();
+        for (auto [field, text] :
+            {std::pair {edit("nomedit"), QStringLiteral("1")}, std::pair {edit("denomedit"), QStringLiteral("1")},
+                std::pair {edit("nomedit"), QStringLiteral("0")}}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QCOMPARE(picked, fields());
+        QCOMPARE(said, message());
+
+        enter(QStringLiteral("6.02E23"), 1000);
+        QCOMPARE(texts(list()), QStringList {QStringLiteral("602000000000000000000000/1 - 0")});
+        const QString before = fields();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(entry(0)).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(
+            tree().message(), QStringLiteral("602000000000000000000000/1 past niet in de velden van het hoofdvenster"));
+        QCOMPARE(fields(), before);
+    }
+};
+
+QTEST_MAIN(ApproxPanelTest)
+#include "approxpanel_test.moc"

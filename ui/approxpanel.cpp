@@ -1,0 +1,223 @@
+#include "approxpanel.h"
+
+#include "exactnumber.h"
+#include "words.h"
+
+#include <QAbstractListModel>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace big = cw::big;
+
+// As cwrank's default mode reads a number, whose depth limit the window shares.
+constexpr std::size_t maxdigits = 1000;
+
+QString text(const big::Int& n)
+{
+    return QString::fromStdString(n.get_str());
+}
+
+// The entry as cwrank writes the line.
+QString line(const big::BestFraction& row)
+{
+    return text(row.fraction.nom) + u'/' + text(row.fraction.denom) + u' '
+        + (row.rank ? text(*row.rank) : QStringLiteral("-")) + u' ' + QString::fromStdString(row.difference);
+}
+
+// The entry as the main window speaks a fraction, its difference after it.
+QString spoken(const big::BestFraction& row)
+{
+    const QString rank = row.rank ? text(*row.rank)
+        : row.fraction.nom == 0   ? QString(words::geen)
+                                  : QString(words::buitenbereik);
+    return QString(words::gesproken).arg(text(row.fraction.nom), text(row.fraction.denom), rank) + words::between
+        + QString(words::verschil).arg(QString::fromStdString(row.difference));
+}
+
+std::optional<cw::Fraction> small(const big::Fraction& f)
+{
+    if (!f.nom.fits_ulong_p() || !f.denom.fits_ulong_p())
+        return std::nullopt;
+    return cw::Fraction {f.nom.get_ui(), f.denom.get_ui()};
+}
+
+} // namespace
+
+// The rows as the list shows them: each as cwrank writes its line, and to a
+// screen reader as the main window speaks a fraction. A model rather than
+// an item a row, as a list may have 50,000.
+class ApproxModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const auto& row = rows_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole)
+            return line(row);
+        if (role == Qt::AccessibleTextRole)
+            return spoken(row);
+        return {};
+    }
+    const big::BestFraction& row(int i) const { return rows_[static_cast<std::size_t>(i)]; }
+    // The rows kept are changed and the rest removed or inserted, never the
+    // whole model reset: a screen reader's entries of a reset list read
+    // empty (Qt 6.4).
+    void replace(std::vector<big::BestFraction> rows)
+    {
+        const int before = rowCount();
+        const int after = static_cast<int>(rows.size());
+        if (after < before) {
+            beginRemoveRows({}, after, before - 1);
+            rows_.erase(rows_.begin() + after, rows_.end());
+            endRemoveRows();
+        }
+        if (after > before)
+            beginInsertRows({}, before, after - 1);
+        rows_ = std::move(rows);
+        if (after > before)
+            endInsertRows();
+        if (const int kept = std::min(before, after); kept > 0)
+            emit dataChanged(index(0), index(kept - 1));
+    }
+
+private:
+    std::vector<big::BestFraction> rows_;
+};
+
+ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
+    : QWidget(parent)
+    , order_(order)
+    , rows_(new ApproxModel(this))
+    , field_(new QLineEdit(this))
+    , denominator_(new QSpinBox(this))
+    , list_(new QListView(this))
+{
+    setObjectName(QStringLiteral("approxpanel"));
+    field_->setObjectName(QStringLiteral("number"));
+    denominator_->setObjectName(QStringLiteral("maxdenominator"));
+    list_->setObjectName(QStringLiteral("bestfractions"));
+    auto* show = new QPushButton(QString(words::bestebreuken), this);
+    show->setObjectName(QStringLiteral("listfractions"));
+    show->setToolTip(QString(words::bestebreukentip));
+    field_->setAccessibleName(QString(words::getal));
+    denominator_->setAccessibleName(QString(words::grootstenoemer));
+    list_->setAccessibleName(QString(words::bestebreuken));
+    denominator_->setRange(1, largestdenominator);
+    denominator_->setValue(defaultdenominator);
+    list_->setModel(rows_);
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->installEventFilter(this);
+
+    auto* number = new QLabel(QString(words::getal), this);
+    number->setBuddy(field_);
+    auto* most = new QLabel(QString(words::grootstenoemer), this);
+    most->setBuddy(denominator_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(number);
+    layout->addWidget(field_);
+    layout->addWidget(most);
+    layout->addWidget(denominator_);
+    layout->addWidget(show);
+    layout->addWidget(list_, 1);
+
+    setTabOrder(field_, denominator_);
+    setTabOrder(denominator_, show);
+    setTabOrder(show, list_);
+
+    connect(field_, &QLineEdit::returnPressed, this, &ApproxPanel::read);
+    connect(show, &QPushButton::clicked, this, &ApproxPanel::read);
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
+}
+
+void ApproxPanel::setorder(cw::Order order)
+{
+    order_ = order;
+    if (number_)
+        relist();
+}
+
+void ApproxPanel::read()
+{
+    const auto x = big::readexact(field_->text().toStdString(), maxdigits);
+    if (!x.value) {
+        emit refused(QString(words::weigering)
+                         .arg(QLatin1String(big::notanumber.data(), static_cast<qsizetype>(big::notanumber.size())),
+                             QString::fromStdString(x.reason)));
+        return;
+    }
+    number_ = *x.value;
+    maxdenominator_ = denominator_->value();
+    relist();
+    emit numberread();
+}
+
+void ApproxPanel::relist()
+{
+    std::vector<big::BestFraction> rows;
+    std::vector<cw::Fraction> nodes;
+    big::BestFractions list(*number_, big::Int(maxdenominator_), cw::maxdepth, order_);
+    while (auto row = list.next()) {
+        if (const auto f = small(row->fraction); f && row->fraction.nom != 0)
+            nodes.push_back(*f);
+        rows.push_back(std::move(*row));
+    }
+    rows_->replace(std::move(rows));
+    list_->setCurrentIndex(rows_->index(0));
+    emit listed(nodes);
+}
+
+void ApproxPanel::choose(int row)
+{
+    if (row < 0 || row >= rows_->rowCount())
+        return;
+    const big::Fraction& f = rows_->row(row).fraction;
+    if (const auto fits = small(f))
+        emit picked(*fits);
+    else
+        emit refused(QString(words::tegroot).arg(text(f.nom) + u'/' + text(f.denom)));
+}
+
+void ApproxPanel::announce()
+{
+    if (!list_->hasFocus() || !list_->currentIndex().isValid())
+        return;
+    QAccessibleEvent focus(list_, QAccessible::Focus);
+    focus.setChild(list_->currentIndex().row()); // a list's item i is its child i
+    QAccessible::updateAccessibility(&focus);
+}
+
+bool ApproxPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list tells a screen reader of its current entry only when it
+    // changes; on entering the list, after the list's own focus is told, it
+    // is the entry that gets the focus.
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &ApproxPanel::announce, Qt::QueuedConnection);
+    // Enter on an entry picks it; walking the list with the arrows does not.
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            choose(list_->currentIndex().isValid() ? list_->currentIndex().row() : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
