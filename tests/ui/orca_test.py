@@ -91,6 +91,7 @@ BRAILLED = {
     "right child of 1/2": "nieuwe rank berekend, teller 3, noemer 2, rangorde 4",
     "Ctrl+B opens the tree window": "Calkin-Wilf-boom geopend",
     "Left in the tree": "nieuwe rank berekend",
+    "a number entered and its first fraction chosen": "nieuwe rank berekend, teller 1, noemer 1, rangorde 0",
 }
 
 # The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}

@@ -309,7 +309,7 @@ private slots:
         TreeView& view = tree.view();
         xdotool(at(&view) + QStringList {QStringLiteral("click"), QStringLiteral("1")});
         QTRY_COMPARE(QApplication::focusWidget(), &view);
-        for (int step = 0; step < 12; ++step)
+        for (int step = 0; step < 30 && view.noderect(0).width() < 12; ++step)
             key(QStringLiteral("ctrl+plus"));
         std::optional<int> target; // the node nearest the centre
         const QPointF middle(view.width() / 2.0, view.height() / 2.0);

@@ -5,7 +5,8 @@
 // After every burst the window must still answer and show its state. A
 // second storm does the same with the tree window open beside it, on its
 // picture and controls too: clicks, wheel, drags, zoom, switches of order
-// and way of drawing, rows typed, Ctrl+B and F6; its memory after the last
+// and way of drawing, rows typed, numbers entered and their best fractions
+// chosen, Ctrl+B and F6; its memory after the last
 // burst may exceed that after the first only by a small bound.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
 #include "form1.h"
@@ -68,10 +69,11 @@ const char* const controls[]
     = {"nomedit", "denomedit", "rankedit", "nomplus", "nomminus", "denomplus", "denomminus", "rankplus", "rankminus",
         "firstrankbtn", "lastrankbtn", "parentbtn", "leftchildbtn", "rightchildbtn", "Image1", "msgtext", "Label2"};
 const char* const fields[] = {"nomedit", "denomedit", "rankedit"};
-const char* const treecontrols[] = {"treeview", "treeview", "treeview", "orderstrip", "cworder", "sborder", "ranks",
-    "rows", "lastrow", "fit", "info", "state", "message"};
+const char* const treecontrols[]
+    = {"treeview", "treeview", "treeview", "orderstrip", "cworder", "sborder", "ranks", "rows", "lastrow", "fit",
+        "info", "state", "message", "number", "number", "maxdenominator", "bestfractions", "listfractions"};
 const char* const treekeys[] = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6",
-    "ctrl+b", "Tab", "space", "1", "0", "BackSpace"};
+    "ctrl+b", "ctrl+g", "Tab", "space", "1", "0", "period", "e", "slash", "minus", "Return", "Down", "BackSpace"};
 
 // The process's resident memory in kB, as the kernel counts it.
 long resident()
@@ -105,7 +107,9 @@ class SoakTest : public QObject {
         auto* widget = form->findChild<QWidget*>(QString::fromLatin1(name));
         if (!widget && form->treewindow())
             widget = form->treewindow()->findChild<QWidget*>(QString::fromLatin1(name));
-        const QPoint p = widget->mapToGlobal(QPoint(pick(widget->width()), pick(widget->height())));
+        // A hidden control may have no size yet: its corner, then.
+        const QPoint p
+            = widget->mapToGlobal(QPoint(pick(std::max(1, widget->width())), pick(std::max(1, widget->height()))));
         return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
     }
     QString button() { return QString::number(1 + pick(3)); }
