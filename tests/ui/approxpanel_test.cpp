@@ -11,6 +11,7 @@
 #include "treecolors.h"
 #include "treewindow.h"
 #include "vcl/tedit.h"
+#include "windowpair.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -61,28 +62,12 @@ QStringList texts(const QListView& list)
 
 } // namespace
 
-class ApproxPanelTest : public QObject {
+class ApproxPanelTest : public QObject, WindowPair {
     Q_OBJECT
 
-    RecordingOpener opener;
-    std::unique_ptr<TForm1> form;
-
-    TEdit* edit(const char* name) const { return form->findChild<TEdit*>(QString::fromLatin1(name)); }
-    QString fields() const
-    {
-        return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
-    }
-    QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
-    TreeWindow& tree() const { return *form->treewindow(); }
     ApproxPanel& panel() const { return tree().approximations(); }
     QListView& list() const { return panel().list(); }
     QModelIndex entry(int row) const { return list().model()->index(row, 0); }
-    void open()
-    {
-        QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
-        QVERIFY(form->treewindow() && tree().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&tree()));
-    }
     // Types the number and the largest denominator as a user does, and
     // lists with Enter in the number's field.
     void enter(const QString& number, int maxdenominator)
@@ -98,7 +83,6 @@ class ApproxPanelTest : public QObject {
         QTest::keyClick(&panel().field(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    TreeView& view() const { return tree().view(); }
 
 private slots:
     void initTestCase() { installaccessibility(); } // as the program does

@@ -9,6 +9,7 @@
 #include "treecolors.h"
 #include "treewindow.h"
 #include "vcl/tedit.h"
+#include "windowpair.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -57,20 +58,9 @@ cw::Fraction oraclenode(std::uint64_t index, bool sternbrocot)
 
 } // namespace
 
-class TreeWindowTest : public QObject {
+class TreeWindowTest : public QObject, WindowPair {
     Q_OBJECT
 
-    RecordingOpener opener;
-    std::unique_ptr<TForm1> form;
-
-    TEdit* edit(const char* name) const { return form->findChild<TEdit*>(QString::fromLatin1(name)); }
-    QString fields() const
-    {
-        return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
-    }
-    QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
-    TreeWindow& tree() const { return *form->treewindow(); }
-    TreeView& view() const { return tree().view(); }
     // Types a fraction into the main window, field by field, as a user does.
     void type(const QString& nom, const QString& denom)
     {
@@ -80,12 +70,6 @@ class TreeWindowTest : public QObject {
             QTest::keyClicks(field, text);
         }
         QCoreApplication::processEvents(); // the tree follows once the command is done
-    }
-    void open()
-    {
-        QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
-        QVERIFY(form->treewindow() && tree().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&tree()));
     }
     // Opens the tree window in an order and types a fraction, or with empty
     // terms takes the highest rank, 63/1.

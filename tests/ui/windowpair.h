@@ -1,0 +1,35 @@
+#pragma once
+
+#include "form1.h"
+#include "recordingopener.h"
+#include "treewindow.h"
+#include "vcl/tedit.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+// The main window and its tree window as the tree window's tests drive them:
+// the fields and message read as the user sees them, and the tree window
+// opened with Ctrl+B.
+class WindowPair {
+protected:
+    RecordingOpener opener;
+    std::unique_ptr<TForm1> form;
+
+    TEdit* edit(const char* name) const { return form->findChild<TEdit*>(QString::fromLatin1(name)); }
+    QString fields() const
+    {
+        return edit("nomedit")->text() + u'/' + edit("denomedit")->text() + u' ' + edit("rankedit")->text();
+    }
+    QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
+    TreeWindow& tree() const { return *form->treewindow(); }
+    TreeView& view() const { return tree().view(); }
+    void open()
+    {
+        QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(form->treewindow() && tree().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&tree()));
+    }
+};
