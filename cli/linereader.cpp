@@ -3,6 +3,7 @@
 #include "ioerror.h"
 #include "linescan.h"
 #include "numberruns.h"
+#include "prefault.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,11 +54,15 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk, unsigned th
         got += std::fread(block + got, 1, chunk - std::min(chunk, got), in);
         if (got == 0)
             break;
-        if (first && got == chunk && threads > 1) {
-            pipeline.emplace(writer, chunk, threads);
-            char* const to = pipeline->block();
-            std::memcpy(to, block, got);
-            block = to;
+        if (first && got == chunk) {
+            // About what each thread's blocks, scan, batch and output take.
+            prefaultheap(std::min(std::size_t {threads} * 24 * chunk, std::size_t {8} << 20));
+            if (threads > 1) {
+                pipeline.emplace(writer, chunk, threads);
+                char* const to = pipeline->block();
+                std::memcpy(to, block, got);
+                block = to;
+            }
         }
         std::string_view rest(block, got);
         got = 0;

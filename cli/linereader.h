@@ -12,7 +12,8 @@ namespace cli {
 // longer one is refused without being held whole. A final line without a
 // newline counts. An input of more than one chunk is converted on up to
 // threads threads (LinePipeline), with the same output in the same order as
-// on one; a shorter input never starts one.
+// on one, its buffers on a heap made ready at once (prefaultheap); a shorter
+// input never starts one.
 void readlines(
     std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 16, unsigned threads = LinePipeline::cores());
 
