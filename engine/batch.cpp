@@ -2,6 +2,9 @@
 
 #include "batchkernels.h"
 
+#include <algorithm>
+#include <array>
+
 namespace cw {
 
 namespace {
@@ -18,6 +21,59 @@ Isa detect()
         return Isa::avx2;
 #endif
     return Isa::portable;
+}
+
+// How many items the instruction set's kernels take at a time; none for the portable form.
+std::size_t groupof(Isa isa)
+{
+    switch (isa) {
+    case Isa::avx512:
+        return kernels::avx512group;
+    case Isa::avx2:
+        return kernels::avx2group;
+    case Isa::portable:
+        break;
+    }
+    return 0;
+}
+
+std::size_t fraction2rank_vectors(const Term* nom, const Term* denom, Rank* out, std::size_t count, Isa isa)
+{
+    switch (isa) {
+    case Isa::avx512:
+        return kernels::fraction2rank_avx512(nom, denom, out, count);
+    case Isa::avx2:
+        return kernels::fraction2rank_avx2(nom, denom, out, count);
+    case Isa::portable:
+        break;
+    }
+    return 0;
+}
+
+std::size_t rank2fraction_vectors(const Rank* rank, Term* nom, Term* denom, std::size_t count, Isa isa)
+{
+    switch (isa) {
+    case Isa::avx512:
+        return kernels::rank2fraction_avx512(rank, nom, denom, count);
+    case Isa::avx2:
+        return kernels::rank2fraction_avx2(rank, nom, denom, count);
+    case Isa::portable:
+        break;
+    }
+    return 0;
+}
+
+// Room for the items a kernel leaves, filled up to a group of its own.
+constexpr std::size_t widestgroup = std::max(kernels::avx2group, kernels::avx512group);
+
+// The items left past the last whole group go through the kernel too, in a
+// group filled up with the root, when there are enough of them for it to be
+// sooner than the single calls: a group takes about as long as a sixth of it
+// in single fraction2rank calls, a third in rank2fraction calls (measured at
+// depth 61 and 62, where cwrank's long inputs mostly are).
+bool worthagroup(std::size_t left, std::size_t group, std::size_t share)
+{
+    return group != 0 && left >= group / share;
 }
 
 } // namespace
@@ -44,16 +100,17 @@ void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::siz
 
 void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::size_t count, Isa isa)
 {
-    std::size_t done = 0;
-    switch (isa) {
-    case Isa::avx512:
-        done = kernels::fraction2rank_avx512(nom, denom, out, count);
-        break;
-    case Isa::avx2:
-        done = kernels::fraction2rank_avx2(nom, denom, out, count);
-        break;
-    case Isa::portable:
-        break;
+    std::size_t done = fraction2rank_vectors(nom, denom, out, count, isa);
+    if (const std::size_t group = groupof(isa); worthagroup(count - done, group, 6)) {
+        std::array<Term, widestgroup> n, d;
+        std::array<Rank, widestgroup> ranks;
+        n.fill(1);
+        d.fill(1);
+        std::copy(nom + done, nom + count, n.begin());
+        std::copy(denom + done, denom + count, d.begin());
+        fraction2rank_vectors(n.data(), d.data(), ranks.data(), group, isa);
+        std::copy_n(ranks.begin(), count - done, out + done);
+        done = count;
     }
     for (std::size_t i = done; i < count; ++i)
         out[i] = fraction2rank(nom[i], denom[i]).value_or(norank);
@@ -66,16 +123,16 @@ void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t c
 
 void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t count, Isa isa)
 {
-    std::size_t done = 0;
-    switch (isa) {
-    case Isa::avx512:
-        done = kernels::rank2fraction_avx512(rank, nom, denom, count);
-        break;
-    case Isa::avx2:
-        done = kernels::rank2fraction_avx2(rank, nom, denom, count);
-        break;
-    case Isa::portable:
-        break;
+    std::size_t done = rank2fraction_vectors(rank, nom, denom, count, isa);
+    if (const std::size_t group = groupof(isa); worthagroup(count - done, group, 3)) {
+        std::array<Rank, widestgroup> ranks;
+        std::array<Term, widestgroup> n, d;
+        ranks.fill(0);
+        std::copy(rank + done, rank + count, ranks.begin());
+        rank2fraction_vectors(ranks.data(), n.data(), d.data(), group, isa);
+        std::copy_n(n.begin(), count - done, nom + done);
+        std::copy_n(d.begin(), count - done, denom + done);
+        done = count;
     }
     for (std::size_t i = done; i < count; ++i) {
         const Fraction f = rank2fraction(rank[i]);

@@ -23,6 +23,7 @@ namespace {
 // the registers hold (16 with AVX2, 32 with AVX-512), as measured best.
 constexpr int interleave = 4;
 constexpr int wideinterleave = 6;
+static_assert(4 * interleave == avx2group && 8 * wideinterleave == avx512group);
 
 // The rank from the walk's end state, as fraction2rank finds it.
 Rank rankofwalk(Term n, Term d, std::uint64_t bits, Term nom, Term denom)

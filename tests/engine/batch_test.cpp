@@ -27,12 +27,24 @@ std::vector<cw::Rank> ranks()
     return out;
 }
 
+// Every count up to two of the widest groups (48) and a few past them, so that
+// the items past the last whole group, one by one or in a group of their own,
+// are answered in every number; and all of them.
+std::vector<std::size_t> counts(std::size_t all)
+{
+    std::vector<std::size_t> out;
+    for (std::size_t count = 1; count <= 100; ++count)
+        out.push_back(count);
+    out.push_back(all);
+    return out;
+}
+
 class Batch : public ::testing::TestWithParam<cw::Isa> { };
 
 TEST_P(Batch, Rank2fractionAgreesWithTheSingleCall)
 {
     const auto input = ranks();
-    for (const std::size_t count : {input.size(), std::size_t {1}, std::size_t {31}, std::size_t {33}}) {
+    for (const std::size_t count : counts(input.size())) {
         std::vector<cw::Term> nom(count);
         std::vector<cw::Term> denom(count);
         cw::rank2fraction_batch(input.data(), nom.data(), denom.data(), count, GetParam());
@@ -67,7 +79,7 @@ TEST_P(Batch, Fraction2rankAgreesWithTheSingleCall)
     std::mt19937_64 random(14);
     for (int i = 0; i < 3000; ++i)
         add(random() >> (random() % 64), random() >> (random() % 64));
-    for (const std::size_t count : {nom.size(), std::size_t {1}, std::size_t {15}, std::size_t {33}}) {
+    for (const std::size_t count : counts(nom.size())) {
         std::vector<cw::Rank> out(count);
         cw::fraction2rank_batch(nom.data(), denom.data(), out.data(), count, GetParam());
         for (std::size_t i = 0; i < count; ++i)
