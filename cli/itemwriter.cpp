@@ -114,46 +114,44 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
         return;
     }
     batch_.convert(block, mode_.order, isa_);
-    // The numbers of the results, each with what follows it, are written
-    // many at once: up to the next item left to the single path, which also
-    // words a refusal, and after the last.
-    if (numbers_.size() < 2 * count) {
-        numbers_.resize(2 * count);
-        separators_.resize(2 * count);
-    }
-    std::uint64_t* const numbers = numbers_.data();
-    char* const separators = separators_.data();
-    std::size_t held = 0;
-    const auto writeheld = [&] {
-        char* const at = out_.room(held * (20 + 1) + writeslack);
-        out_.advance(writenumbers(at, numbers, separators, held, isa_));
-        held = 0;
-    };
+    // The text of every result first, then the lines copied out in order,
+    // up to the next item left to the single path, which also words a
+    // refusal, and after the last.
+    noms_.fill(batch_.noms(), batch_.rankitems(), isa_);
+    denoms_.fill(batch_.denoms(), batch_.rankitems(), isa_);
+    ranks_.fill(reinterpret_cast<const std::uint64_t*>(batch_.ranks()), batch_.fractionitems(), isa_);
+    const cw::Rank* const ranks = batch_.ranks();
+    // The longest result line: two terms below 10^16, '/' and '\n'.
+    constexpr std::size_t longest = 2 * 16 + 2;
+    const auto room = [&](std::size_t lines) { return out_.room(lines * longest + copyslack); };
+    char* at = room(count);
+    std::size_t rank = 0;
+    std::size_t fraction = 0;
     for (std::size_t i = 0; i < count; ++i) {
         ++number;
         switch (batch_.kind(i)) {
-        case PlainBatch::Kind::rank: {
-            const auto f = batch_.fractionofnextrank();
-            numbers[held] = f.nom;
-            separators[held++] = '/';
-            numbers[held] = f.denom;
-            separators[held++] = '\n';
+        case PlainBatch::Kind::rank:
+            at = noms_.copy(at, rank);
+            *at++ = '/';
+            at = denoms_.copy(at, rank++);
+            *at++ = '\n';
             continue;
-        }
         case PlainBatch::Kind::fraction:
-            if (const auto rank = batch_.rankofnextfraction(); rank != cw::norank) {
-                numbers[held] = static_cast<std::uint64_t>(rank);
-                separators[held++] = '\n';
+            if (ranks[fraction] != cw::norank) {
+                at = ranks_.copy(at, fraction++);
+                *at++ = '\n';
                 continue;
             }
+            ++fraction;
             break;
         case PlainBatch::Kind::other:
             break;
         }
-        writeheld();
+        out_.advance(at);
         line(block.line(i), "line", number);
+        at = room(count - i);
     }
-    writeheld();
+    out_.advance(at);
 }
 
 void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)

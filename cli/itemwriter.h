@@ -2,6 +2,7 @@
 
 #include "linescan.h"
 #include "mode.h"
+#include "numberwrite.h"
 #include "output.h"
 #include "plainbatch.h"
 
@@ -68,8 +69,9 @@ private:
     Mode mode_;
     cw::Isa isa_;
     PlainBatch batch_;
-    std::vector<std::uint64_t> numbers_; // of the batch's results, to be written
-    std::vector<char> separators_;
+    // The text of the batch's results: the fractions' terms, and the ranks.
+    DecimalSlots<16> noms_, denoms_;
+    DecimalSlots<24> ranks_;
     bool refused_ = false;
     Output out_;
     std::FILE* err_;

@@ -4,21 +4,49 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
-// Many numbers written in decimal at once, for the batch's result lines,
-// each followed by its separator ('/' or '\n'). The AVX2 and AVX-512 forms
-// turn the 24 digits of four or eight numbers (with leading '0's) into text
-// in vectors, and then copy out each number's own digits as one 24-byte
-// move that starts past its leading '0's; elsewhere the digits are written
-// one number after another, eight at a time.
+// The decimal text of many numbers made at once, for the batch's result
+// lines, then copied out one number at a time: each number's digits lie,
+// with leading '0's, in a slot of Width bytes (16 for numbers below 10^16,
+// as every term of a fraction within the window's limits is; 24 for any),
+// beside its digit count. The AVX2 and AVX-512 forms turn four or eight
+// numbers at a time into three or two groups of eight digits in vectors;
+// elsewhere the digits are made one number after another, eight at a time.
+// A block's numbers are all made before any is copied, so that a copy never
+// waits for the vector stores that made its slot.
 namespace cli {
 
-// How many bytes past the end writenumbers may write.
-inline constexpr std::size_t writeslack = 24;
+// How many bytes past the end of a copy copy() may write.
+inline constexpr std::size_t copyslack = 24;
 
-// Writes numbers[i] and separators[i] for every i at out; returns the end.
-// out must have room for 21 bytes a number, and writeslack after them. isa
-// is one of cw::supportedisas(); every one writes the same.
-char* writenumbers(char* out, const std::uint64_t* numbers, const char* separators, std::size_t count, cw::Isa isa);
+template <std::size_t Width>
+class DecimalSlots {
+public:
+    static_assert(Width == 16 || Width == 24);
+
+    // Makes the text of numbers[0, count), each below 10^16 for Width 16.
+    // isa is one of cw::supportedisas(); every one makes the same.
+    void fill(const std::uint64_t* numbers, std::size_t count, cw::Isa isa);
+
+    // Writes the digits of number i at out, which has room for copyslack
+    // bytes more than they take; returns their end.
+    char* copy(char* out, std::size_t i) const
+    {
+        const std::size_t length = lengths_[i];
+        std::memcpy(out, text_.get() + Width * i + Width - length, Width);
+        return out + length;
+    }
+
+private:
+    // Grown, never shrunk; Width bytes after the last slot, which its copy reads.
+    std::unique_ptr<char[]> text_;
+    std::unique_ptr<std::uint8_t[]> lengths_;
+    std::size_t room_ = 0;
+};
+
+extern template class DecimalSlots<16>;
+extern template class DecimalSlots<24>;
 
 } // namespace cli

@@ -1,12 +1,13 @@
-// The AVX2 and AVX-512 forms of writenumbers. Each function carries its own
-// target attribute, so the rest of cwrank stays baseline x86-64.
+// The AVX2 and AVX-512 forms of DecimalSlots::fill. Each function carries
+// its own target attribute, so the rest of cwrank stays baseline x86-64.
 //
-// A number is split into three groups of eight digits (by the compiler's
-// multiplications for division by 10^8), and each group, a 64-bit lane,
-// into its digits by halving: fours (/ 10^4), twos (/ 100 in 32-bit lanes)
-// and ones (/ 10 in 16-bit lanes), each division a multiplication and a
-// shift that is exact below its bound; the first digit ends up in the
-// lowest byte.
+// A number is split into groups of eight digits (by the compiler's
+// multiplications for division by 10^8 in the AVX2 forms, through doubles
+// in the AVX-512 ones), and each group, a 64-bit lane, into its digits by
+// halving: fours (/ 10^4), twos (/ 100 in 32-bit lanes) and ones (/ 10 in
+// 16-bit lanes), each division a multiplication and a shift that is exact
+// below its bound; the first digit ends up in the lowest byte, so that a
+// number's groups, laid out one after another, are its slot.
 #include "numberwrite_x86.h"
 
 #include "decimal.h"
@@ -18,64 +19,53 @@
 #include <immintrin.h>
 
 #define AVX2 __attribute__((target("avx2")))
-#define AVX512 __attribute__((target("avx512f,avx512bw,avx512dq")))
+#define AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512cd")))
 
 namespace cli::write {
 
 namespace {
 
-// The three groups of eight digits of each of n numbers, in order, as n * 3
-// lanes at groups.
-inline void splitgroups(const std::uint64_t* numbers, std::size_t n, std::uint64_t* groups)
+// The groups of eight digits of each of four numbers, in order, highest
+// first: groups a number lanes at out.
+template <int groups>
+inline void splitgroups(const std::uint64_t* numbers, std::uint64_t* out)
 {
-    for (std::size_t j = 0; j < n; ++j) {
-        const std::uint64_t x = numbers[j];
-        const std::uint64_t high = x / 100000000;
-        groups[3 * j] = high / 100000000;
-        groups[3 * j + 1] = high % 100000000;
-        groups[3 * j + 2] = x % 100000000;
+    for (int j = 0; j < 4; ++j) {
+        std::uint64_t x = numbers[j];
+        for (int k = groups - 1; k >= 0; --k, x /= 100000000)
+            out[groups * j + k] = x % 100000000;
     }
 }
 
-// Each number's digits, found past its leading '0's among its 24, and its
-// separator.
-inline char* copyout(
-    char* out, const std::uint64_t* numbers, const char* separators, std::size_t n, const std::uint64_t* digits)
+// The eight digits of each group below 10^8, the first in the lowest byte.
+AVX2 inline __m256i eightdigits(__m256i g)
 {
-    const auto* const text = reinterpret_cast<const char*>(digits);
-    for (std::size_t j = 0; j < n; ++j) {
-        const int length = decimal::digitcount(numbers[j]);
-        std::memcpy(out, text + 24 * j + 24 - length, 24);
-        out += length;
-        *out++ = separators[j];
-    }
-    return out;
+    const __m256i fours = _mm256_srli_epi64(_mm256_mul_epu32(g, _mm256_set1_epi64x(0xD1B71759)), 45);
+    __m256i x = _mm256_or_si256(
+        fours, _mm256_slli_epi64(_mm256_sub_epi64(g, _mm256_mul_epu32(fours, _mm256_set1_epi64x(10000))), 32));
+    const __m256i twos = _mm256_srli_epi32(_mm256_mullo_epi32(x, _mm256_set1_epi32(5243)), 19);
+    x = _mm256_or_si256(
+        twos, _mm256_slli_epi32(_mm256_sub_epi32(x, _mm256_mullo_epi32(twos, _mm256_set1_epi32(100))), 16));
+    const __m256i ones = _mm256_srli_epi16(_mm256_mullo_epi16(x, _mm256_set1_epi16(103)), 10);
+    x = _mm256_or_si256(
+        ones, _mm256_slli_epi16(_mm256_sub_epi16(x, _mm256_mullo_epi16(ones, _mm256_set1_epi16(10))), 8));
+    return _mm256_add_epi8(x, _mm256_set1_epi8('0'));
 }
 
-} // namespace
-
-AVX2 std::size_t avx2(char*& out, const std::uint64_t* numbers, const char* separators, std::size_t count)
+// Four numbers at a time, groups (2 or 3) of eight digits each.
+template <int groups>
+AVX2 std::size_t avx2slots(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
 {
-    // Room for the last 24-byte copy, which starts up to 23 bytes into the next lanes.
-    alignas(32) std::uint64_t groups[12 + 4];
+    alignas(32) std::uint64_t lanes[4 * groups];
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        splitgroups(numbers + i, 4, groups);
-        for (int v = 0; v < 3; ++v) {
-            auto* const at = reinterpret_cast<__m256i*>(groups + 4 * v);
-            const __m256i g = _mm256_load_si256(at);
-            const __m256i fours = _mm256_srli_epi64(_mm256_mul_epu32(g, _mm256_set1_epi64x(0xD1B71759)), 45);
-            __m256i x = _mm256_or_si256(
-                fours, _mm256_slli_epi64(_mm256_sub_epi64(g, _mm256_mul_epu32(fours, _mm256_set1_epi64x(10000))), 32));
-            const __m256i twos = _mm256_srli_epi32(_mm256_mullo_epi32(x, _mm256_set1_epi32(5243)), 19);
-            x = _mm256_or_si256(
-                twos, _mm256_slli_epi32(_mm256_sub_epi32(x, _mm256_mullo_epi32(twos, _mm256_set1_epi32(100))), 16));
-            const __m256i ones = _mm256_srli_epi16(_mm256_mullo_epi16(x, _mm256_set1_epi16(103)), 10);
-            x = _mm256_or_si256(
-                ones, _mm256_slli_epi16(_mm256_sub_epi16(x, _mm256_mullo_epi16(ones, _mm256_set1_epi16(10))), 8));
-            _mm256_store_si256(at, _mm256_add_epi8(x, _mm256_set1_epi8('0')));
+        splitgroups<groups>(numbers + i, lanes);
+        for (int v = 0; v < groups; ++v) {
+            const __m256i g = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes + 4 * v));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(text + 8 * groups * i + 32 * v), eightdigits(g));
         }
-        out = copyout(out, numbers + i, separators + i, 4, groups);
+        for (std::size_t j = i; j < i + 4; ++j)
+            lengths[j] = static_cast<std::uint8_t>(decimal::digitcount(numbers[j]));
     }
     return i;
 }
@@ -119,11 +109,66 @@ AVX512 inline __m512i eightdigits(__m512i g)
     return _mm512_add_epi8(x, _mm512_set1_epi8('0'));
 }
 
-// Eight numbers a vector, divided in the vectors too, and their groups laid
-// out number by number (high, middle, low) by two permutations a vector.
-AVX512 std::size_t avx512(char*& out, const std::uint64_t* numbers, const char* separators, std::size_t count)
+// The digit counts of eight numbers, from their bit widths, as
+// decimal::digitcount finds them: log10 of 2^width rounded down, one more
+// where the number reaches that power of ten.
+AVX512 inline __m512i digitcounts(__m512i x)
 {
-    alignas(64) std::uint64_t digits[24 + 8];
+    alignas(64) static constexpr std::uint64_t powers[24] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+        100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+        1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
+    const __m512i odd = _mm512_or_si512(x, _mm512_set1_epi64(1)); // 0 has one digit too
+    const __m512i width = _mm512_sub_epi64(_mm512_set1_epi64(64), _mm512_maskz_lzcnt_epi64(0xFF, odd));
+    // Below 2^32 in each lane, so 32-bit products do.
+    const __m512i guess
+        = _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, width, _mm512_set1_epi32(1233)), 12);
+    __m512i power = _mm512_permutex2var_epi64(
+        _mm512_load_si512(powers), guess, _mm512_load_si512(powers + 8)); // for guesses up to 15
+    const __mmask8 past = _mm512_cmpge_epu64_mask(guess, _mm512_set1_epi64(16));
+    power = _mm512_mask_permutexvar_epi64(power, past, guess, _mm512_load_si512(powers + 16));
+    return _mm512_mask_add_epi64(guess, _mm512_cmpge_epu64_mask(odd, power), guess, _mm512_set1_epi64(1));
+}
+
+AVX512 inline void storelengths(std::uint8_t* at, __m512i counts)
+{
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm512_maskz_cvtepi64_epi8(0xFF, counts));
+}
+
+} // namespace
+
+std::size_t avx2slots16(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
+{
+    return avx2slots<2>(numbers, count, text, lengths);
+}
+
+std::size_t avx2slots24(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
+{
+    return avx2slots<3>(numbers, count, text, lengths);
+}
+
+// Eight numbers a vector, divided in the vectors too, and their two groups
+// laid out number by number (high, low) by a permutation for each half.
+AVX512 std::size_t avx512slots16(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m512i x = _mm512_loadu_si512(numbers + i);
+        __m512i high, low;
+        divide(x, high, low);
+        const __m512i h = eightdigits(high);
+        const __m512i l = eightdigits(low);
+        _mm512_storeu_si512(text + 16 * i, _mm512_permutex2var_epi64(h, _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0), l));
+        _mm512_storeu_si512(
+            text + 16 * i + 64, _mm512_permutex2var_epi64(h, _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4), l));
+        storelengths(lengths + i, digitcounts(x));
+    }
+    return i;
+}
+
+// The same with three groups (high, middle, low), by two permutations for
+// each third.
+AVX512 std::size_t avx512slots24(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
+{
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m512i x = _mm512_loadu_si512(numbers + i);
@@ -135,15 +180,15 @@ AVX512 std::size_t avx512(char*& out, const std::uint64_t* numbers, const char* 
         const __m512i l = eightdigits(low);
         // Lane k of the 24: group k % 3 of number k / 3; from h, m (index + 8) and then l.
         const __m512i hm0 = _mm512_permutex2var_epi64(h, _mm512_set_epi64(10, 2, 0, 9, 1, 0, 8, 0), m);
-        const __m512i out0 = _mm512_mask_permutexvar_epi64(hm0, 0x24, _mm512_set_epi64(0, 0, 1, 0, 0, 0, 0, 0), l);
         const __m512i hm1 = _mm512_permutex2var_epi64(h, _mm512_set_epi64(5, 0, 12, 4, 0, 11, 3, 0), m);
-        const __m512i out1 = _mm512_mask_permutexvar_epi64(hm1, 0x49, _mm512_set_epi64(0, 4, 0, 0, 3, 0, 0, 2), l);
         const __m512i hm2 = _mm512_permutex2var_epi64(h, _mm512_set_epi64(0, 15, 7, 0, 14, 6, 0, 13), m);
-        const __m512i out2 = _mm512_mask_permutexvar_epi64(hm2, 0x92, _mm512_set_epi64(7, 0, 0, 6, 0, 0, 5, 0), l);
-        _mm512_store_si512(digits, out0);
-        _mm512_store_si512(digits + 8, out1);
-        _mm512_store_si512(digits + 16, out2);
-        out = copyout(out, numbers + i, separators + i, 8, digits);
+        _mm512_storeu_si512(text + 24 * i,
+            _mm512_mask_permutexvar_epi64(hm0, 0x24, _mm512_set_epi64(0, 0, 1, 0, 0, 0, 0, 0), l));
+        _mm512_storeu_si512(text + 24 * i + 64,
+            _mm512_mask_permutexvar_epi64(hm1, 0x49, _mm512_set_epi64(0, 4, 0, 0, 3, 0, 0, 2), l));
+        _mm512_storeu_si512(text + 24 * i + 128,
+            _mm512_mask_permutexvar_epi64(hm2, 0x92, _mm512_set_epi64(7, 0, 0, 6, 0, 0, 5, 0), l));
+        storelengths(lengths + i, digitcounts(x));
     }
     return i;
 }
@@ -154,11 +199,19 @@ AVX512 std::size_t avx512(char*& out, const std::uint64_t* numbers, const char* 
 
 namespace cli::write {
 
-std::size_t avx2(char*&, const std::uint64_t*, const char*, std::size_t)
+std::size_t avx2slots16(const std::uint64_t*, std::size_t, char*, std::uint8_t*)
 {
     return 0;
 }
-std::size_t avx512(char*&, const std::uint64_t*, const char*, std::size_t)
+std::size_t avx512slots16(const std::uint64_t*, std::size_t, char*, std::uint8_t*)
+{
+    return 0;
+}
+std::size_t avx2slots24(const std::uint64_t*, std::size_t, char*, std::uint8_t*)
+{
+    return 0;
+}
+std::size_t avx512slots24(const std::uint64_t*, std::size_t, char*, std::uint8_t*)
 {
     return 0;
 }

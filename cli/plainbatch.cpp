@@ -22,7 +22,6 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     room(ends_, 2 * n + 1);
     room(lengths_, 2 * n + 1);
     room(values_, 2 * n + 1);
-    nextrank_ = nextfraction_ = 0;
     // The runs of digits: a rank's whole, or a fraction's two terms. Two
     // places are filled for every item and the second kept only after a
     // slash, so that what the items hold steers no branch. The slashes are
@@ -81,6 +80,8 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     if (order != cw::Order::cw)
         for (std::size_t k = 0; k < ranks; ++k)
             rankitems[k] = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(rankitems[k]) + 1, order) - 1);
+    rankcount_ = ranks;
+    fractioncount_ = fractions;
     cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), ranks, isa);
     cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractions, isa);
     if (order != cw::Order::cw)

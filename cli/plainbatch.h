@@ -22,17 +22,20 @@ class PlainBatch {
 public:
     enum class Kind : std::uint8_t { rank, fraction, other };
 
-    // Reads and converts the lines, each an item, to ranks of the order; the
-    // answers are then read in order. The runlookback bytes before the text
-    // and the runlookahead after it must be readable. isa is one of
-    // cw::supportedisas().
+    // Reads and converts the lines, each an item, in the order given. The
+    // runlookback bytes before the text and the runlookahead after it must
+    // be readable. isa is one of cw::supportedisas().
     void convert(const Lines& lines, cw::Order order, cw::Isa isa);
 
     Kind kind(std::size_t item) const { return kinds_[item]; }
-    // The fraction of the next rank item, in order.
-    cw::Fraction fractionofnextrank() { return {fractionnom_[nextrank_], fractiondenom_[nextrank_++]}; }
-    // The rank of the next fraction item, in order, or cw::norank.
-    cw::Rank rankofnextfraction() { return ranks_[nextfraction_++]; }
+    // The answers, in the order of their items: the fractions of the rank
+    // items, and the ranks of the fraction items (cw::norank where a
+    // fraction has none).
+    std::size_t rankitems() const { return rankcount_; }
+    const cw::Term* noms() const { return fractionnom_.data(); }
+    const cw::Term* denoms() const { return fractiondenom_.data(); }
+    std::size_t fractionitems() const { return fractioncount_; }
+    const cw::Rank* ranks() const { return ranks_.data(); }
 
 private:
     std::vector<Kind> kinds_;
@@ -42,8 +45,8 @@ private:
     std::vector<cw::Rank> ranks_;
     std::vector<std::int64_t> ends_, lengths_; // of the runs of digits
     std::vector<std::uint64_t> values_;
-    std::size_t nextrank_ = 0;
-    std::size_t nextfraction_ = 0;
+    std::size_t rankcount_ = 0;
+    std::size_t fractioncount_ = 0;
 };
 
 } // namespace cli

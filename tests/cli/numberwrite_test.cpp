@@ -1,8 +1,8 @@
-// The writers of many numbers on every instruction set this machine has,
-// against the standard library's: every digit count and the values next to
-// each power of ten, the largest 64-bit number, values that a quotient by
-// 10^8 reached through doubles would get wrong by one, and counts that leave
-// a part to the one-by-one writer.
+// The decimal slots of many numbers on every instruction set this machine
+// has, against the standard library's text: every digit count and the values
+// next to each power of ten, the largest number of each width, values that a
+// quotient by 10^8 reached through doubles would get wrong by one, and counts
+// that leave a part to the one-by-one form.
 #include "isaname.h"
 #include "numberwrite.h"
 
@@ -16,9 +16,8 @@
 
 namespace {
 
-class NumberWrite : public ::testing::TestWithParam<cw::Isa> { };
-
-TEST_P(NumberWrite, WritesAsToCharsDoes)
+// Numbers below limit (or of any size, for 0).
+std::vector<std::uint64_t> numbersbelow(std::uint64_t limit)
 {
     std::vector<std::uint64_t> numbers {0, 1, 9, 10, 99999999, 100000000, 100000001, 9999999999999999,
         10000000000000000, 9223372036854775806, std::numeric_limits<std::uint64_t>::max(),
@@ -32,20 +31,47 @@ TEST_P(NumberWrite, WritesAsToCharsDoes)
         numbers.push_back(q * 100000000 + (random() % 2 == 0 ? 0 : 99999999));
         numbers.push_back(random() >> (random() % 64));
     }
-    std::string separators;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        separators += "/\n"[random() % 2];
-    for (const std::size_t count : {numbers.size(), std::size_t {1}, std::size_t {7}, std::size_t {13}}) {
+    if (limit != 0)
+        std::erase_if(numbers, [&](std::uint64_t x) { return x >= limit; });
+    return numbers;
+}
+
+template <std::size_t Width>
+void expectwrittenasbytochars(const std::vector<std::uint64_t>& numbers, cw::Isa isa)
+{
+    cli::DecimalSlots<Width> slots;
+    std::vector<std::size_t> counts;
+    for (std::size_t count = 1; count <= 20; ++count)
+        counts.push_back(count);
+    counts.push_back(numbers.size());
+    for (const std::size_t count : counts) {
         std::string expected;
         for (std::size_t i = 0; i < count; ++i) {
             char digits[24];
             expected.append(digits, std::to_chars(digits, digits + sizeof digits, numbers[i]).ptr);
-            expected += separators[i];
+            expected += '\n';
         }
-        std::string out(21 * count + cli::writeslack, '#');
-        char* const end = cli::writenumbers(out.data(), numbers.data(), separators.data(), count, GetParam());
-        ASSERT_EQ(std::string(out.data(), end), expected);
+        slots.fill(numbers.data(), count, isa);
+        std::string out((Width + 1) * count + cli::copyslack, '#');
+        char* at = out.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            at = slots.copy(at, i);
+            *at++ = '\n';
+        }
+        ASSERT_EQ(std::string(out.data(), at), expected) << count << " numbers in slots of " << Width;
     }
+}
+
+class NumberWrite : public ::testing::TestWithParam<cw::Isa> { };
+
+TEST_P(NumberWrite, SlotsOf16HoldEveryNumberBelow10To16)
+{
+    expectwrittenasbytochars<16>(numbersbelow(10000000000000000), GetParam());
+}
+
+TEST_P(NumberWrite, SlotsOf24HoldEveryNumber)
+{
+    expectwrittenasbytochars<24>(numbersbelow(0), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, NumberWrite, ::testing::ValuesIn(cw::supportedisas()),
