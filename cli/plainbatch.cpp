@@ -1,5 +1,6 @@
 #include "plainbatch.h"
 
+#include "itemkinds_x86.h"
 #include "numberruns.h"
 
 namespace cli {
@@ -13,15 +14,15 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
             v.resize(size);
     };
     room(kinds_, n);
-    room(rankitems_, n);
+    room(rankitems_, n + 8); // the vector sorting's last stores
     room(fractionnom_, n);
     room(fractiondenom_, n);
-    room(nomitems_, n);
-    room(denomitems_, n);
+    room(nomitems_, n + 8);
+    room(denomitems_, n + 8);
     room(ranks_, n);
     room(ends_, 2 * n + 1);
     room(lengths_, 2 * n + 1);
-    room(values_, 2 * n + 1);
+    room(values_, 2 * n + 16); // and its last reads
     // The runs of digits: a rank's whole, or a fraction's two terms. Two
     // places are filled for every item and the second kept only after a
     // slash, so that what the items hold steers no branch. The slashes are
@@ -62,7 +63,18 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     std::size_t ranks = 0;
     std::size_t fractions = 0;
     std::size_t run = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    if (isa == cw::Isa::avx512) {
+        static_assert(static_cast<int>(Kind::rank) == 0 && static_cast<int>(Kind::fraction) == 1
+            && static_cast<int>(Kind::other) == 2);
+        const auto sorted = kinds::avx512(reinterpret_cast<std::uint8_t*>(kinds), n, values, rankitems, nomitems,
+            denomitems, static_cast<std::uint64_t>(cw::maxrank), notanumber);
+        i = sorted.items;
+        run = sorted.runs;
+        ranks = sorted.ranks;
+        fractions = sorted.fractions;
+    }
+    for (; i < n; ++i) {
         const bool slash = kinds[i] == Kind::fraction;
         const std::uint64_t a = values[run];
         const std::uint64_t b = values[run + 1];
