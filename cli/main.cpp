@@ -51,6 +51,9 @@ int run(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Output gathers what cwrank writes into large blocks itself; a buffer
+    // of the C library's as well would split each block into two writes.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     int status = 0;
     try {
         status = run(argc, argv);
