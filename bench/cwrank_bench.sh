@@ -16,12 +16,13 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/make_items" 2000000 >"$work/items"
 head -n 200000 "$work/items" >"$work/info-items"
 cwrank=$build/cli/cwrank
-now() { date +%s%N; }
 declare -A best
+# Microseconds from bash's own clock: reading it starts no process, whose
+# start-up would count in every time.
 measure() { # key, input, command...
     local key=$1 input=$2 start took
     shift 2
-    start=$(now); "$@" <"$input" >/dev/null; took=$(($(now) - start))
+    start=${EPOCHREALTIME/./}; "$@" <"$input" >/dev/null; took=$((${EPOCHREALTIME/./} - start))
     if [ -z "${best[$key]:-}" ] || [ "$took" -lt "${best[$key]}" ]; then best[$key]=$took; fi
 }
 for _ in $(seq "$runs"); do
@@ -35,7 +36,7 @@ for _ in $(seq "$runs"); do
     measure infoawk "$work/info-items" awk '{print $1}'
     measure info "$work/info-items" "$cwrank" --info
 done
-ms() { awk -v t="$1" 'BEGIN { printf "%.1f ms", t / 1e6 }'; }
+ms() { awk -v t="$1" 'BEGIN { printf "%.1f ms", t / 1e3 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "fastest of $runs runs each; 2,000,000 items ($(wc -c <"$work/items") bytes), --info 200,000"
 printf '%-22s %10s %9s %9s %11s\n' command time "/ cat" "/ awk" "/ default"
@@ -58,4 +59,4 @@ if [ -n "$old" ]; then
     echo "default mode against the older cwrank ($old): $(ratio "${best[default]}" "${best[old]}") of its time," \
         "$(ratio "${best[old]}" "${best[default]}")x as fast"
 fi
-echo "items per second, default mode: $(awk -v a="${best[default]}" 'BEGIN { printf "%.1f million", 2000000 / a * 1000 }')"
+echo "items per second, default mode: $(awk -v a="${best[default]}" 'BEGIN { printf "%.1f million", 2000000 / a }')"
