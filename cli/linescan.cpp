@@ -22,21 +22,26 @@ std::uint64_t bytemarks(std::uint64_t word, std::uint64_t byte)
 }
 
 // The same as the vector forms, eight bytes at a time.
-marks::Counts portableplaces(const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashes)
+marks::Counts portableplaces(const char* text, std::size_t words, std::uint32_t* newlines,
+    std::uint32_t* slashesbefore, std::uint32_t* slashes)
 {
     marks::Counts counts;
-    const auto append = [](std::uint32_t* out, std::size_t& count, std::size_t base, std::uint64_t marks) {
-        for (; marks != 0; marks &= marks - 1)
-            out[count++] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(std::countr_zero(marks)));
-    };
     for (std::size_t i = 0; i < words; ++i) {
         for (std::size_t part = 0; part < 8; ++part) {
             std::uint64_t word;
             std::memcpy(&word, text + 64 * i + 8 * part, 8);
             if constexpr (std::endian::native == std::endian::big)
                 word = __builtin_bswap64(word);
-            append(newlines, counts.newlines, 64 * i + 8 * part, bytemarks(word, '\n'));
-            append(slashes, counts.slashes, 64 * i + 8 * part, bytemarks(word, '/'));
+            const std::size_t base = 64 * i + 8 * part;
+            const std::uint64_t slashmarks = bytemarks(word, '/');
+            for (std::uint64_t marks = bytemarks(word, '\n'); marks != 0; marks &= marks - 1) {
+                const int bit = std::countr_zero(marks);
+                newlines[counts.newlines] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(bit));
+                slashesbefore[counts.newlines++] = static_cast<std::uint32_t>(
+                    counts.slashes + static_cast<std::size_t>(std::popcount(slashmarks & ((std::uint64_t {1} << bit) - 1))));
+            }
+            for (std::uint64_t marks = slashmarks; marks != 0; marks &= marks - 1)
+                slashes[counts.slashes++] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(std::countr_zero(marks)));
         }
     }
     return counts;
@@ -51,25 +56,29 @@ std::size_t scanlines(std::string_view text, Lines& lines, cw::Isa isa)
     if (lines.room < text.size() + 4) {
         lines.room = text.size() + 4;
         lines.newlines.reset(new std::uint32_t[lines.room]);
+        lines.slashesbefore.reset(new std::uint32_t[lines.room]);
         lines.slashes.reset(new std::uint32_t[lines.room]);
     }
     std::uint32_t* const newlines = lines.newlines.get();
+    std::uint32_t* const slashesbefore = lines.slashesbefore.get();
     std::uint32_t* const slashes = lines.slashes.get();
     marks::Counts counts;
     switch (isa) {
     case cw::Isa::avx512:
-        counts = marks::avx512(text.data(), whole, newlines, slashes);
+        counts = marks::avx512(text.data(), whole, newlines, slashesbefore, slashes);
         break;
     case cw::Isa::avx2:
-        counts = marks::avx2(text.data(), whole, newlines, slashes);
+        counts = marks::avx2(text.data(), whole, newlines, slashesbefore, slashes);
         break;
     case cw::Isa::portable:
-        counts = portableplaces(text.data(), whole, newlines, slashes);
+        counts = portableplaces(text.data(), whole, newlines, slashesbefore, slashes);
         break;
     }
     for (std::size_t i = 64 * whole; i < text.size(); ++i) {
-        if (text[i] == '\n')
-            newlines[counts.newlines++] = static_cast<std::uint32_t>(i);
+        if (text[i] == '\n') {
+            newlines[counts.newlines] = static_cast<std::uint32_t>(i);
+            slashesbefore[counts.newlines++] = static_cast<std::uint32_t>(counts.slashes);
+        }
         if (text[i] == '/')
             slashes[counts.slashes++] = static_cast<std::uint32_t>(i);
     }

@@ -9,7 +9,9 @@
 // Finds the lines of a block of input and its slashes: the newlines and
 // slashes are marked, one bit a byte, 64 bytes to a word, by the widest
 // compare the instruction set has (AVX-512 or AVX2 vectors, or eight bytes
-// in a word elsewhere), and the places of the marks read off each word.
+// in a word elsewhere), and the places of the marks read off each word,
+// with the count of the slashes before each newline: what a line holds of
+// slashes is then known without walking the two lists side by side.
 namespace cli {
 
 struct Lines {
@@ -18,6 +20,7 @@ struct Lines {
     // Room for the worst case, a newline or slash in every byte, left
     // uncleared: only the part that a block's places fill is ever touched.
     std::unique_ptr<std::uint32_t[]> newlines; // offsets in text, the first count of them meaningful
+    std::unique_ptr<std::uint32_t[]> slashesbefore; // for each newline, how many slashes precede it in text
     std::unique_ptr<std::uint32_t[]> slashes; // offsets in text of every '/', ended by noslash
     std::size_t room = 0;
 

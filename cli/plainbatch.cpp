@@ -1,12 +1,16 @@
 #include "plainbatch.h"
 
 #include "itemkinds_x86.h"
+#include "lineruns_x86.h"
 #include "numberruns.h"
 
 namespace cli {
 
 void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
 {
+    // The vector steps write the kinds as bytes.
+    static_assert(static_cast<int>(Kind::rank) == 0 && static_cast<int>(Kind::fraction) == 1
+        && static_cast<int>(Kind::other) == 2);
     const std::size_t n = lines.count;
     // Grown, never shrunk: no block pays for clearing room again.
     const auto room = [](auto& v, std::size_t size) {
@@ -14,39 +18,44 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
             v.resize(size);
     };
     room(kinds_, n);
-    room(rankitems_, n + 8); // the vector sorting's last stores
+    room(rankitems_, n + 8);
     room(fractionnom_, n);
     room(fractiondenom_, n);
     room(nomitems_, n + 8);
     room(denomitems_, n + 8);
     room(ranks_, n);
-    room(ends_, 2 * n + 1);
-    room(lengths_, 2 * n + 1);
+    room(ends_, 2 * n + 8); // the vector steps' last stores
+    room(lengths_, 2 * n + 8);
     room(values_, 2 * n + 16); // and its last reads
     // The runs of digits: a rank's whole, or a fraction's two terms. Two
     // places are filled for every item and the second kept only after a
-    // slash, so that what the items hold steers no branch. The slashes are
-    // met in order; a second one in a line leaves its first run empty, which
-    // no number is.
+    // slash, so that what the items hold steers no branch. A line with a
+    // second slash gets an empty first run, which no number is.
     // Local pointers: stores of the one-byte kinds could alias the vectors' own fields.
     const char* const base = lines.text.data();
     const std::uint32_t* const newlines = lines.newlines.get();
+    const std::uint32_t* const slashesbefore = lines.slashesbefore.get();
     const std::uint32_t* const slashes = lines.slashes.get();
     std::int64_t* const ends = ends_.data();
     std::int64_t* const lengths = lengths_.data();
     Kind* const kinds = kinds_.data();
     std::size_t runs = 0;
-    std::size_t nextslash = 0;
-    std::int64_t start = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t line = 0;
+    if (isa == cw::Isa::avx512) {
+        const auto found = lineruns::avx512(newlines, slashesbefore, slashes, n, ends, lengths,
+            reinterpret_cast<std::uint8_t*>(kinds));
+        line = found.lines;
+        runs = found.runs;
+    }
+    std::uint32_t before = line == 0 ? 0 : slashesbefore[line - 1]; // the slashes before line i
+    std::int64_t start = line == 0 ? 0 : std::int64_t {newlines[line - 1]} + 1;
+    for (std::size_t i = line; i < n; ++i) {
         const std::int64_t end = newlines[i];
-        const std::int64_t slash = slashes[nextslash];
-        const bool fraction = slash < end;
-        nextslash += fraction;
-        const bool more = slashes[nextslash] < end;
-        while (slashes[nextslash] < end)
-            ++nextslash;
-        const std::int64_t first = fraction ? slash : end;
+        const std::uint32_t after = slashesbefore[i];
+        const bool fraction = after != before;
+        const bool more = after - before > 1;
+        const std::int64_t first = fraction ? std::int64_t {slashes[before]} : end;
+        before = after;
         ends[runs] = first;
         lengths[runs] = more ? 0 : first - start;
         ends[runs + 1] = end;
@@ -65,8 +74,6 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     std::size_t run = 0;
     std::size_t i = 0;
     if (isa == cw::Isa::avx512) {
-        static_assert(static_cast<int>(Kind::rank) == 0 && static_cast<int>(Kind::fraction) == 1
-            && static_cast<int>(Kind::other) == 2);
         const auto sorted = kinds::avx512(reinterpret_cast<std::uint8_t*>(kinds), n, values, rankitems, nomitems,
             denomitems, static_cast<std::uint64_t>(cw::maxrank), notanumber);
         i = sorted.items;

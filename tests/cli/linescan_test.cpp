@@ -1,5 +1,6 @@
 // The line scan on every instruction set this machine has, against lines
-// split and slashes found one byte at a time: newlines and slashes at every
+// split and slashes found (and counted before each newline) one byte at a
+// time: newlines and slashes at every
 // offset within the 64-byte words and across them, words full of them, long
 // lines, and text that ends mid-line.
 #include "isaname.h"
@@ -16,6 +17,7 @@ namespace {
 struct Found {
     std::vector<std::string_view> lines;
     std::vector<std::uint32_t> slashes;
+    std::vector<std::uint32_t> slashesbefore; // for each line's newline
     std::size_t done = 0;
     friend bool operator==(const Found&, const Found&) = default;
 };
@@ -30,6 +32,7 @@ Found bytebybyte(std::string_view text)
         if (text[i] != '\n')
             continue;
         e.lines.push_back(text.substr(start, i - start));
+        e.slashesbefore.push_back(static_cast<std::uint32_t>(e.slashes.size()));
         start = i + 1;
     }
     e.done = start;
@@ -41,8 +44,10 @@ Found scanned(std::string_view text, cw::Isa isa)
     cli::Lines lines;
     Found f;
     f.done = cli::scanlines(text, lines, isa);
-    for (std::size_t i = 0; i < lines.count; ++i)
+    for (std::size_t i = 0; i < lines.count; ++i) {
         f.lines.push_back(lines.line(i));
+        f.slashesbefore.push_back(lines.slashesbefore[i]);
+    }
     for (std::size_t i = 0; lines.slashes[i] != cli::Lines::noslash; ++i)
         f.slashes.push_back(lines.slashes[i]);
     return f;
