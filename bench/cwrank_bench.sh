@@ -2,10 +2,11 @@
 # Times cwrank in each mode against cat (reading the file, the floor) and
 # awk '{print $1}' (echoing it) on the same file: two million mixed items
 # (half depth 61-62 ranks, half their fractions), and for --info, whose lines
-# are long, the first 200,000. The commands run in turn, so that the
-# machine's load falls on all alike, and the fastest run of each is compared:
-# noise only ever adds time. Given an older cwrank too, its default mode runs
-# in the same turns, and the default mode's time is given against it.
+# are long, the first 200,000. The commands run in turn (fastest.py, which
+# starts them without a shell), so that the machine's load falls on all
+# alike, and the fastest run of each is compared: noise only ever adds time.
+# Given an older cwrank too, its default mode and --info run in the same
+# turns, and the times are given against it.
 # Usage: bench/cwrank_bench.sh [build directory] [runs] [older cwrank]
 set -euo pipefail
 build=${1:-build/default}
@@ -17,25 +18,13 @@ trap 'rm -rf "$work"' EXIT
 head -n 200000 "$work/items" >"$work/info-items"
 cwrank=$build/cli/cwrank
 declare -A best
-# Microseconds from bash's own clock: reading it starts no process, whose
-# start-up would count in every time.
-measure() { # key, input, command...
-    local key=$1 input=$2 start took
-    shift 2
-    start=${EPOCHREALTIME/./}; "$@" <"$input" >/dev/null; took=$((${EPOCHREALTIME/./} - start))
-    if [ -z "${best[$key]:-}" ] || [ "$took" -lt "${best[$key]}" ]; then best[$key]=$took; fi
-}
-for _ in $(seq "$runs"); do
-    measure cat "$work/items" cat
-    measure awk "$work/items" awk '{print $1}'
-    measure default "$work/items" "$cwrank"
-    if [ -n "$old" ]; then measure old "$work/items" "$old"; fi
-    measure sb "$work/items" "$cwrank" --tree=sb
-    measure unbounded "$work/items" "$cwrank" --unbounded
-    measure infocat "$work/info-items" cat
-    measure infoawk "$work/info-items" awk '{print $1}'
-    measure info "$work/info-items" "$cwrank" --info
-done
+commands=(cat "$work/items" cat -- awk "$work/items" awk '{print $1}' -- default "$work/items" "$cwrank")
+if [ -n "$old" ]; then commands+=(-- old "$work/items" "$old"); fi
+commands+=(-- sb "$work/items" "$cwrank" --tree=sb -- unbounded "$work/items" "$cwrank" --unbounded
+    -- infocat "$work/info-items" cat -- infoawk "$work/info-items" awk '{print $1}'
+    -- info "$work/info-items" "$cwrank" --info)
+if [ -n "$old" ]; then commands+=(-- oldinfo "$work/info-items" "$old" --info); fi
+while read -r key took; do best[$key]=$took; done < <("$(dirname "$0")/fastest.py" "$runs" "${commands[@]}")
 ms() { awk -v t="$1" 'BEGIN { printf "%.1f ms", t / 1e3 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "fastest of $runs runs each; 2,000,000 items ($(wc -c <"$work/items") bytes), --info 200,000"
@@ -56,7 +45,9 @@ echo "(--info's / default is per item: its time times ten, against the default's
 if [ -n "$old" ]; then
     printf '%-22s %10s %9s %9s %11s\n' "older cwrank" "$(ms "${best[old]}")" "$(ratio "${best[old]}" "${best[cat]}")" \
         "$(ratio "${best[old]}" "${best[awk]}")" "$(ratio "${best[old]}" "${best[default]}")"
+    printf '%-22s %10s %9s %9s\n' "older cwrank --info" "$(ms "${best[oldinfo]}")" \
+        "$(ratio "${best[oldinfo]}" "${best[infocat]}")" "$(ratio "${best[oldinfo]}" "${best[infoawk]}")"
     echo "default mode against the older cwrank ($old): $(ratio "${best[default]}" "${best[old]}") of its time," \
-        "$(ratio "${best[old]}" "${best[default]}")x as fast"
+        "$(ratio "${best[old]}" "${best[default]}")x as fast; --info $(ratio "${best[oldinfo]}" "${best[info]}")x as fast"
 fi
 echo "items per second, default mode: $(awk -v a="${best[default]}" 'BEGIN { printf "%.1f million", 2000000 / a }')"
