@@ -4,8 +4,9 @@
 // A run of up to 19 digits lies in the three words that end where it ends:
 // each word keeps the bytes of the run (its top ones) and takes '0's below
 // them, by two shifts; its eight digits, first in the lowest byte, are
-// checked as in decimal.h and turned into their value by multiplying
-// neighbours together: pairs (10, 1), fours (100, 1), eights (10000, 1).
+// checked (as in decimal.h, or in the AVX-512 form byte by byte, all three
+// words at once) and turned into their value by multiplying neighbours
+// together: pairs (10, 1), fours (100, 1), eights (10000, 1).
 #include "numberruns_x86.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -78,7 +79,9 @@ AVX512 std::size_t avx512(
     for (; i + 8 <= count; i += 8) {
         const __m512i end = _mm512_loadu_si512(ends + i);
         const __m512i length = _mm512_loadu_si512(lengths + i);
-        __mmask8 ok = _mm512_cmplt_epu64_mask(_mm512_sub_epi64(length, _mm512_set1_epi64(1)), _mm512_set1_epi64(19));
+        const __mmask8 sized
+            = _mm512_cmplt_epu64_mask(_mm512_sub_epi64(length, _mm512_set1_epi64(1)), _mm512_set1_epi64(19));
+        __mmask64 nodigit = 0; // the bytes of the three words that are no digit, in any lane
         __m512i part[3];
         for (int k = 0; k < 3; ++k) {
             __m512i w = _mm512_mask_i64gather_epi64(
@@ -87,11 +90,9 @@ AVX512 std::size_t avx512(
             drop = _mm512_maskz_min_epi64(all, _mm512_maskz_max_epi64(all, drop, zero), sixtyfour);
             w = _mm512_or_si512(_mm512_maskz_sllv_epi64(all, _mm512_maskz_srlv_epi64(all, w, drop), drop),
                 _mm512_maskz_srlv_epi64(all, _mm512_set1_epi64(zeros), _mm512_sub_epi64(sixtyfour, drop)));
-            const __m512i top = _mm512_set1_epi64(high);
-            ok &= _mm512_cmpeq_epi64_mask(_mm512_and_si512(w, top), _mm512_set1_epi64(zeros));
-            ok &= _mm512_cmpeq_epi64_mask(
-                _mm512_and_si512(_mm512_add_epi64(w, _mm512_set1_epi64(six)), top), _mm512_set1_epi64(zeros));
-            const __m512i digits = _mm512_sub_epi64(w, _mm512_set1_epi64(zeros));
+            // A byte below '0' wraps round to above 9.
+            const __m512i digits = _mm512_sub_epi8(w, _mm512_set1_epi8('0'));
+            nodigit |= _mm512_cmpgt_epu8_mask(digits, _mm512_set1_epi8(9));
             const __m512i pairs = _mm512_maddubs_epi16(digits, _mm512_set1_epi16(0x010A));
             const __m512i fours = _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00010064));
             part[k] = _mm512_add_epi64(
@@ -103,6 +104,8 @@ AVX512 std::size_t avx512(
         const __m512i thigh
             = _mm512_maskz_slli_epi64(all, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, t, 32), e8), 32);
         const __m512i value = _mm512_add_epi64(_mm512_add_epi64(tlow, thigh), part[0]);
+        const __m512i bad = _mm512_movm_epi8(nodigit);
+        const __mmask8 ok = sized & static_cast<__mmask8>(~_mm512_test_epi64_mask(bad, bad));
         _mm512_storeu_si512(values + i, _mm512_mask_mov_epi64(_mm512_set1_epi64(-1), ok, value));
     }
     return i;
