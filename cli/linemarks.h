@@ -16,9 +16,9 @@ struct Counts {
 };
 
 // Each array needs room for four more entries than it gets.
-Counts avx2(const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashesbefore,
-    std::uint32_t* slashes);
-Counts avx512(const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashesbefore,
-    std::uint32_t* slashes);
+Counts avx2(
+    const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashesbefore, std::uint32_t* slashes);
+Counts avx512(
+    const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashesbefore, std::uint32_t* slashes);
 
 } // namespace cli::marks

@@ -69,8 +69,8 @@ AVX2 Counts avx2(
             return static_cast<std::uint32_t>(low) | std::uint64_t {static_cast<std::uint32_t>(high)} << 32;
         };
         const auto base = static_cast<std::uint32_t>(64 * i);
-        const std::uint64_t slashmarks
-            = marks(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, slash)), _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, slash)));
+        const std::uint64_t slashmarks = marks(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(a, slash)), _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, slash)));
         counts.newlines = newlineplaces(newlines, slashesbefore, counts.newlines, base,
             marks(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, newline)),
                 _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, newline))),

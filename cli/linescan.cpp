@@ -22,8 +22,8 @@ std::uint64_t bytemarks(std::uint64_t word, std::uint64_t byte)
 }
 
 // The same as the vector forms, eight bytes at a time.
-marks::Counts portableplaces(const char* text, std::size_t words, std::uint32_t* newlines,
-    std::uint32_t* slashesbefore, std::uint32_t* slashes)
+marks::Counts portableplaces(
+    const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashesbefore, std::uint32_t* slashes)
 {
     marks::Counts counts;
     for (std::size_t i = 0; i < words; ++i) {
@@ -37,11 +37,12 @@ marks::Counts portableplaces(const char* text, std::size_t words, std::uint32_t*
             for (std::uint64_t marks = bytemarks(word, '\n'); marks != 0; marks &= marks - 1) {
                 const int bit = std::countr_zero(marks);
                 newlines[counts.newlines] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(bit));
-                slashesbefore[counts.newlines++] = static_cast<std::uint32_t>(
-                    counts.slashes + static_cast<std::size_t>(std::popcount(slashmarks & ((std::uint64_t {1} << bit) - 1))));
+                slashesbefore[counts.newlines++] = static_cast<std::uint32_t>(counts.slashes
+                    + static_cast<std::size_t>(std::popcount(slashmarks & ((std::uint64_t {1} << bit) - 1))));
             }
             for (std::uint64_t marks = slashmarks; marks != 0; marks &= marks - 1)
-                slashes[counts.slashes++] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(std::countr_zero(marks)));
+                slashes[counts.slashes++]
+                    = static_cast<std::uint32_t>(base + static_cast<std::size_t>(std::countr_zero(marks)));
         }
     }
     return counts;

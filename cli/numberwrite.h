@@ -21,8 +21,7 @@ namespace cli {
 // How many bytes past the end of a copy copy() may write.
 inline constexpr std::size_t copyslack = 24;
 
-template <std::size_t Width>
-class DecimalSlots {
+template <std::size_t Width> class DecimalSlots {
 public:
     static_assert(Width == 16 || Width == 24);
 

@@ -27,8 +27,7 @@ namespace {
 
 // The groups of eight digits of each of four numbers, in order, highest
 // first: groups a number lanes at out.
-template <int groups>
-inline void splitgroups(const std::uint64_t* numbers, std::uint64_t* out)
+template <int groups> inline void splitgroups(const std::uint64_t* numbers, std::uint64_t* out)
 {
     for (int j = 0; j < 4; ++j) {
         std::uint64_t x = numbers[j];
@@ -182,12 +181,12 @@ AVX512 std::size_t avx512slots24(const std::uint64_t* numbers, std::size_t count
         const __m512i hm0 = _mm512_permutex2var_epi64(h, _mm512_set_epi64(10, 2, 0, 9, 1, 0, 8, 0), m);
         const __m512i hm1 = _mm512_permutex2var_epi64(h, _mm512_set_epi64(5, 0, 12, 4, 0, 11, 3, 0), m);
         const __m512i hm2 = _mm512_permutex2var_epi64(h, _mm512_set_epi64(0, 15, 7, 0, 14, 6, 0, 13), m);
-        _mm512_storeu_si512(text + 24 * i,
-            _mm512_mask_permutexvar_epi64(hm0, 0x24, _mm512_set_epi64(0, 0, 1, 0, 0, 0, 0, 0), l));
-        _mm512_storeu_si512(text + 24 * i + 64,
-            _mm512_mask_permutexvar_epi64(hm1, 0x49, _mm512_set_epi64(0, 4, 0, 0, 3, 0, 0, 2), l));
-        _mm512_storeu_si512(text + 24 * i + 128,
-            _mm512_mask_permutexvar_epi64(hm2, 0x92, _mm512_set_epi64(7, 0, 0, 6, 0, 0, 5, 0), l));
+        _mm512_storeu_si512(
+            text + 24 * i, _mm512_mask_permutexvar_epi64(hm0, 0x24, _mm512_set_epi64(0, 0, 1, 0, 0, 0, 0, 0), l));
+        _mm512_storeu_si512(
+            text + 24 * i + 64, _mm512_mask_permutexvar_epi64(hm1, 0x49, _mm512_set_epi64(0, 4, 0, 0, 3, 0, 0, 2), l));
+        _mm512_storeu_si512(
+            text + 24 * i + 128, _mm512_mask_permutexvar_epi64(hm2, 0x92, _mm512_set_epi64(7, 0, 0, 6, 0, 0, 5, 0), l));
         storelengths(lengths + i, digitcounts(x));
     }
     return i;

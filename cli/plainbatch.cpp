@@ -1,8 +1,7 @@
 #include "plainbatch.h"
 
-#include "itemkinds_x86.h"
-#include "lineruns_x86.h"
 #include "numberruns.h"
+#include "plainbatch_x86.h"
 
 namespace cli {
 
@@ -42,8 +41,8 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     std::size_t runs = 0;
     std::size_t line = 0;
     if (isa == cw::Isa::avx512) {
-        const auto found = lineruns::avx512(newlines, slashesbefore, slashes, n, ends, lengths,
-            reinterpret_cast<std::uint8_t*>(kinds));
+        const auto found = batchsteps::findruns(
+            newlines, slashesbefore, slashes, n, ends, lengths, reinterpret_cast<std::uint8_t*>(kinds));
         line = found.lines;
         runs = found.runs;
     }
@@ -74,8 +73,8 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     std::size_t run = 0;
     std::size_t i = 0;
     if (isa == cw::Isa::avx512) {
-        const auto sorted = kinds::avx512(reinterpret_cast<std::uint8_t*>(kinds), n, values, rankitems, nomitems,
-            denomitems, static_cast<std::uint64_t>(cw::maxrank), notanumber);
+        const auto sorted = batchsteps::sortitems(reinterpret_cast<std::uint8_t*>(kinds), n, values, rankitems,
+            nomitems, denomitems, static_cast<std::uint64_t>(cw::maxrank), notanumber);
         i = sorted.items;
         run = sorted.runs;
         ranks = sorted.ranks;

@@ -36,8 +36,7 @@ std::vector<std::uint64_t> numbersbelow(std::uint64_t limit)
     return numbers;
 }
 
-template <std::size_t Width>
-void expectwrittenasbytochars(const std::vector<std::uint64_t>& numbers, cw::Isa isa)
+template <std::size_t Width> void expectwrittenasbytochars(const std::vector<std::uint64_t>& numbers, cw::Isa isa)
 {
     cli::DecimalSlots<Width> slots;
     std::vector<std::size_t> counts;
