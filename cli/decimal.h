@@ -94,16 +94,19 @@ inline std::uint64_t eightdigits(std::uint32_t x)
     return fourdigits[x / 10000] | std::uint64_t {fourdigits[x % 10000]} << 32;
 }
 
+// The powers of ten that fit 64 bits, 10^0 to 10^19, and zeros after them
+// up to three whole vectors of eight, which the vector digit counts load.
+alignas(64) inline constexpr std::uint64_t powersoften[24] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+    100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
+    10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
+
 // The number of decimal digits of x, from its bit width: cheap, and
 // independent of the digits themselves, so that where the next number goes
 // is known before this one's digits are.
 inline int digitcount(std::uint64_t x)
 {
-    static constexpr std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
-        1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000,
-        10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
     const int guess = (std::bit_width(x | 1) * 1233) >> 12; // log10 of 2^width, rounded down
-    return guess + ((x | 1) >= powers[guess]); // 0 has one digit too
+    return guess + ((x | 1) >= powersoften[guess]); // 0 has one digit too
 }
 
 // Writes x in decimal at out, which has room for 24 bytes; returns the end.

@@ -36,12 +36,16 @@ void DecimalSlots<Width>::fill(const std::uint64_t* numbers, std::size_t count, 
     std::size_t done = 0;
     switch (isa) {
     case cw::Isa::avx512:
-        done = Width == 16 ? write::avx512slots16(numbers, count, text, lengths)
-                           : write::avx512slots24(numbers, count, text, lengths);
+        if constexpr (Width == 16)
+            done = write::avx512slots16(numbers, count, text, lengths);
+        else
+            done = write::avx512slots24(numbers, count, text, lengths);
         break;
     case cw::Isa::avx2:
-        done = Width == 16 ? write::avx2slots16(numbers, count, text, lengths)
-                           : write::avx2slots24(numbers, count, text, lengths);
+        if constexpr (Width == 16)
+            done = write::avx2slots16(numbers, count, text, lengths);
+        else
+            done = write::avx2slots24(numbers, count, text, lengths);
         break;
     case cw::Isa::portable:
         break;

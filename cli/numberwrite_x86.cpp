@@ -113,18 +113,15 @@ AVX512 inline __m512i eightdigits(__m512i g)
 // where the number reaches that power of ten.
 AVX512 inline __m512i digitcounts(__m512i x)
 {
-    alignas(64) static constexpr std::uint64_t powers[24] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-        100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
-        1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000, 10000000000000000000u};
     const __m512i odd = _mm512_or_si512(x, _mm512_set1_epi64(1)); // 0 has one digit too
     const __m512i width = _mm512_sub_epi64(_mm512_set1_epi64(64), _mm512_maskz_lzcnt_epi64(0xFF, odd));
     // Below 2^32 in each lane, so 32-bit products do.
     const __m512i guess
         = _mm512_maskz_srli_epi32(0xFFFF, _mm512_maskz_mullo_epi32(0xFFFF, width, _mm512_set1_epi32(1233)), 12);
-    __m512i power = _mm512_permutex2var_epi64(
-        _mm512_load_si512(powers), guess, _mm512_load_si512(powers + 8)); // for guesses up to 15
+    __m512i power = _mm512_permutex2var_epi64(_mm512_load_si512(decimal::powersoften), guess,
+        _mm512_load_si512(decimal::powersoften + 8)); // for guesses up to 15
     const __mmask8 past = _mm512_cmpge_epu64_mask(guess, _mm512_set1_epi64(16));
-    power = _mm512_mask_permutexvar_epi64(power, past, guess, _mm512_load_si512(powers + 16));
+    power = _mm512_mask_permutexvar_epi64(power, past, guess, _mm512_load_si512(decimal::powersoften + 16));
     return _mm512_mask_add_epi64(guess, _mm512_cmpge_epu64_mask(odd, power), guess, _mm512_set1_epi64(1));
 }
 
