@@ -7,7 +7,7 @@
 #include "recordingopener.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "vcl/colors.h"
+#include "colors.h"
 
 #include <QLabel>
 #include <QRadioButton>

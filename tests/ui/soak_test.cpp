@@ -13,10 +13,10 @@
 #include "ink.h"
 #include "recordingopener.h"
 #include "treewindow.h"
-#include "vcl/colors.h"
-#include "vcl/tedit.h"
-#include "vcl/tspeedbutton.h"
-#include "vcl/ttimer.h"
+#include "colors.h"
+#include "tedit.h"
+#include "tspeedbutton.h"
+#include "ttimer.h"
 
 #include <QClipboard>
 #include <QFile>

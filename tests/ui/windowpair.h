@@ -3,7 +3,7 @@
 #include "form1.h"
 #include "recordingopener.h"
 #include "treewindow.h"
-#include "vcl/tedit.h"
+#include "tedit.h"
 
 #include <QLabel>
 #include <QtTest>

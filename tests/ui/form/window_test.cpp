@@ -2,10 +2,10 @@
 #include "ink.h"
 #include "pictures.h"
 #include "recordingopener.h"
-#include "vcl/colors.h"
-#include "vcl/tedit.h"
-#include "vcl/timage.h"
-#include "vcl/tspeedbutton.h"
+#include "colors.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tspeedbutton.h"
 #include "withtree.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "accessibleroles.h"
 #include "messageline.h"
-#include "vcl/timage.h"
-#include "vcl/tspeedbutton.h"
+#include "timage.h"
+#include "tspeedbutton.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "recordingopener.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "vcl/tedit.h"
+#include "tedit.h"
 #include "windowpair.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 #include "accessibility.h"
 #include "form1.h"
 #include "recordingopener.h"
-#include "vcl/tedit.h"
-#include "vcl/ttimer.h"
+#include "tedit.h"
+#include "ttimer.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -8,11 +8,11 @@
 #include "pictures.h"
 #include "treecompanion.h"
 #include "urlopener.h"
-#include "vcl/colors.h"
-#include "vcl/tedit.h"
-#include "vcl/timage.h"
-#include "vcl/tspeedbutton.h"
-#include "vcl/ttimer.h"
+#include "colors.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tspeedbutton.h"
+#include "ttimer.h"
 #include "words.h"
 
 #include <QContextMenuEvent>

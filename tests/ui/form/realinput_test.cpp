@@ -6,10 +6,10 @@
 #include "recordingopener.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "vcl/colors.h"
-#include "vcl/tedit.h"
-#include "vcl/tspeedbutton.h"
-#include "vcl/ttimer.h"
+#include "colors.h"
+#include "tedit.h"
+#include "tspeedbutton.h"
+#include "ttimer.h"
 #include "withtree.h"
 
 #include <QClipboard>

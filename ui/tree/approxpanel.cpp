@@ -1,5 +1,6 @@
 #include "approxpanel.h"
 
+#include "bestfractions.h"
 #include "exactnumber.h"
 #include "words.h"
 
@@ -50,6 +51,10 @@ std::optional<cw::Fraction> small(const big::Fraction& f)
 }
 
 } // namespace
+
+struct ApproxPanel::Number {
+    big::Fraction value;
+};
 
 // The rows as the list shows them: each as cwrank writes its line, and to a
 // screen reader as the main window speaks a fraction. A model rather than
@@ -146,6 +151,8 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
 }
 
+ApproxPanel::~ApproxPanel() = default;
+
 void ApproxPanel::setorder(cw::Order order)
 {
     order_ = order;
@@ -162,7 +169,7 @@ void ApproxPanel::read()
                              QString::fromStdString(x.reason)));
         return;
     }
-    number_ = *x.value;
+    number_ = std::make_unique<Number>(Number {*x.value});
     maxdenominator_ = denominator_->value();
     relist();
     emit numberread();
@@ -172,7 +179,7 @@ void ApproxPanel::relist()
 {
     std::vector<big::BestFraction> rows;
     std::vector<cw::Fraction> nodes;
-    big::BestFractions list(*number_, big::Int(maxdenominator_), cw::maxdepth, order_);
+    big::BestFractions list(number_->value, big::Int(maxdenominator_), cw::maxdepth, order_);
     while (auto row = list.next()) {
         if (const auto f = small(row->fraction); f && row->fraction.nom != 0)
             nodes.push_back(*f);

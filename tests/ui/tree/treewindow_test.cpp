@@ -2,13 +2,13 @@
 // main window, the nodes it draws (read from the rendered pixels, their
 // fractions checked against the breadth-first index), clicks and keys that
 // drive the main window, the states of a fraction that is no node, export.
-#include "../engine/oracle.h"
+#include "oracle.h"
 #include "form1.h"
 #include "orderstrip.h"
 #include "recordingopener.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "vcl/tedit.h"
+#include "tedit.h"
 #include "windowpair.h"
 
 #include <QAccessible>

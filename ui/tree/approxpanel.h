@@ -1,11 +1,10 @@
 #pragma once
 
-#include "bestfractions.h"
 #include "tree.h"
 
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 class ApproxModel;
@@ -29,6 +28,7 @@ public:
     static constexpr int largestdenominator = 100000;
 
     ApproxPanel(QWidget* parent, cw::Order order);
+    ~ApproxPanel() override;
 
     // Lists the number read last again, in the order, up to the same
     // largest denominator.
@@ -58,7 +58,8 @@ private:
     void announce();
 
     cw::Order order_;
-    std::optional<cw::big::Fraction> number_; // read last, with its largest denominator
+    struct Number; // the number read last, exactly, kept out of this header with its number type
+    std::unique_ptr<Number> number_;
     int maxdenominator_ = defaultdenominator;
     ApproxModel* rows_;
     QLineEdit* field_;

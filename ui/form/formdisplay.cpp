@@ -2,8 +2,8 @@
 
 #include "accessibleroles.h"
 #include "messageline.h"
-#include "vcl/colors.h"
-#include "vcl/tedit.h"
+#include "colors.h"
+#include "tedit.h"
 
 #include <QApplication>
 #include <QMetaObject>

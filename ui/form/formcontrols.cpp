@@ -1,9 +1,9 @@
 #include "formcontrols.h"
 
 #include "fonts.h"
-#include "vcl/colors.h"
-#include "vcl/tedit.h"
-#include "vcl/tspeedbutton.h"
+#include "colors.h"
+#include "tedit.h"
+#include "tspeedbutton.h"
 
 namespace formcontrols {
 

@@ -1,10 +1,10 @@
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
-#include "vcl/colors.h"
-#include "vcl/tedit.h"
-#include "vcl/tspeedbutton.h"
-#include "vcl/ttimer.h"
+#include "colors.h"
+#include "tedit.h"
+#include "tspeedbutton.h"
+#include "ttimer.h"
 #include "withtree.h"
 
 #include <QClipboard>
