@@ -18,7 +18,8 @@ namespace {
 
 void BM_list(benchmark::State& state, const char* number, int maxdenominator)
 {
-    TreeWindow window(nullptr);
+    const cw::Surveyor engine;
+    TreeWindow window(nullptr, engine);
     window.resize(800, 600);
     window.show();
     ApproxPanel& panel = window.approximations();

@@ -1,8 +1,10 @@
 // A repaint of the tree window's default view: the neighbourhood of a node
 // at depth 62 with every label and rank, drawn into an image the size of the
 // view; the same for whole rows 0 to 10 (2,047 nodes), fitted and zoomed in;
-// and the scene's making, which each change of the fraction costs. The bound
+// and the survey and scene of a change of the fraction (with its description
+// and its ranks around), which each change of the fraction costs. The bound
 // to hold is 4 ms for a repaint, a quarter of a frame.
+#include "survey.h"
 #include "treescene.h"
 #include "treewindow.h"
 
@@ -23,7 +25,8 @@ const cw::Fraction deep[] = {{63, 1}, {10610209857723, 6557470319842}};
 
 void BM_repaint_depth62(benchmark::State& state)
 {
-    TreeWindow window(nullptr);
+    const cw::Surveyor engine;
+    TreeWindow window(nullptr, engine);
     window.resize(800, 600);
     window.findChild<QCheckBox*>(QStringLiteral("ranks"))->setChecked(true);
     window.follow(deep[state.range(0)]);
@@ -41,7 +44,8 @@ void BM_repaint_depth62(benchmark::State& state)
 // of view).
 void BM_repaint_rows10(benchmark::State& state)
 {
-    TreeWindow window(nullptr);
+    const cw::Surveyor engine;
+    TreeWindow window(nullptr, engine);
     window.resize(800, 600);
     window.findChild<QCheckBox*>(QStringLiteral("ranks"))->setChecked(true);
     window.findChild<QCheckBox*>(QStringLiteral("rows"))->setChecked(true);
@@ -62,13 +66,13 @@ void BM_repaint_rows10(benchmark::State& state)
 void BM_rowsscene_10(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tree::rows({3, 5}, cw::Order(state.range(0)), 10));
+        benchmark::DoNotOptimize(tree::scene(cw::survey({3, 5}, cw::Order(state.range(0)), {10})));
 }
 
 void BM_scene_depth62(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tree::scene(deep[state.range(0)], cw::Order(state.range(1))));
+        benchmark::DoNotOptimize(tree::scene(cw::survey(deep[state.range(0)], cw::Order(state.range(1)), {})));
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_P(Ancestry, FirstRowsAreTheOraclesInOrder)
             const std::uint64_t index = r + 1;
             EXPECT_EQ(text(rows[r].fraction), text(*oracle(wide(r), order))) << r;
             EXPECT_EQ(rows[r].depth, 63 - __builtin_clzll(index)) << r;
-            EXPECT_EQ(rows[r].parent, r == 0 ? -1 : static_cast<int>(index / 2 - 1)) << r;
+            EXPECT_EQ(rows[r].parent, r == 0 ? std::nullopt : std::optional<std::size_t>(index / 2 - 1)) << r;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "ancestry.h"
 #include "bigtree.h"
 #include "description.h"
+#include "survey.h"
 #include "treescene.h"
 
 #include <cstdio>
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.denom >>= (data[16] / 64 * 16 + data[17]) % 64;
     const auto order = data[17] & 0x80 ? cw::Order::sb : cw::Order::cw;
 
-    const tree::Scene scene = tree::scene(f, order);
+    const cw::Survey survey = cw::survey(f, order, {});
+    const tree::Scene scene = tree::scene(survey);
     if (f.nom == 0 || f.denom == 0) {
         check(scene.nodes.empty() && scene.state == tree::State::zeroterm, "a zero term draws nothing", f);
         return 0;
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(big::depth(bignode) == big::lift(depth), "depth as on GMP", f);
     check(cw::rankin(node, order) == bigrank(node, order), "rank in the order as on GMP", f);
 
-    check(scene.shown == node && scene.marked >= 0, "the reduced node is marked", f);
+    check(scene.shown == node && scene.marked.has_value(), "the reduced node is marked", f);
     check(scene.nodes.size() <= 2 * tree::maxancestors + 1 + 14, "a bounded picture", f);
     check(scene.hidden + std::min<std::uint64_t>(depth, tree::maxancestors) == depth, "hidden ancestors", f);
     for (const auto& n : scene.nodes) {
@@ -83,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(near.leftchild == small(bignear.leftchild), "left child as on GMP", f);
     check(near.rightchild == small(bignear.rightchild), "right child as on GMP", f);
 
-    const std::string line = cw::infotext(cw::describe(node, order));
+    const std::string line = cw::infotext(*survey.description);
     check(line.size() < (depth <= cw::longestletters ? depth + 1000 : 1000), "a short line", f);
     // Where no neighbour is past the limit or too large, the GMP description says the same.
     if (depth < cw::maxdepth && near.leftchild && near.rightchild) {

@@ -2,12 +2,12 @@
 // scheme is a dark palette set on the application before the window is made,
 // or, with DARK_FROM_THEME set, the one the platform theme brings (GTK's
 // dark Adwaita under Xvfb).
+#include "colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "colors.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -115,8 +115,8 @@ private slots:
         const QImage picture = tree.view().grab().toImage();
         QCOMPARE(picture.pixel(3, 3), treecolors::ground.rgb());
         const auto& scene = tree.view().scene();
-        QCOMPARE(QColor(picture.pixel((tree.view().noderect(scene.marked).topLeft() + QPointF(5, 5)).toPoint())),
-            treecolors::of(scene.nodes[static_cast<std::size_t>(scene.marked)].kind).fill);
+        QCOMPARE(QColor(picture.pixel((tree.view().noderect(*scene.marked).topLeft() + QPointF(5, 5)).toPoint())),
+            treecolors::of(scene.nodes[static_cast<std::size_t>(*scene.marked)].kind).fill);
         QCOMPARE(ink::of(*tree.findChild<QRadioButton*>(QStringLiteral("sborder"))), QColor(Qt::black));
     }
 };

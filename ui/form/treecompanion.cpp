@@ -63,7 +63,7 @@ void TreeCompanion::toggle()
         return;
     }
     if (!window_) {
-        window_ = new TreeWindow(&owner_);
+        window_ = new TreeWindow(&owner_, engine_);
         window_->setAttribute(Qt::WA_ShowWithoutActivating); // the typing goes on in the main window
         connect(window_, &TreeWindow::picked, this, [this](cw::Fraction f) { converter_.setfraction(f); });
         // A key move goes from the converter's fraction, which the window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter.h"
+#include "survey.h"
 
 #include <QObject>
 
@@ -37,5 +38,6 @@ private:
     QWidget& owner_;
     cw::Converter& converter_;
     MessageLine& told_;
+    cw::Surveyor engine_; // what the tree window asks of the tree
     TreeWindow* window_ = nullptr;
 };

@@ -31,18 +31,17 @@ OrderStrip::OrderStrip(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void OrderStrip::follow(cw::Fraction f, cw::Order order, std::optional<cw::Rank> rank)
+void OrderStrip::follow(const cw::Survey& survey)
 {
-    entries_.clear();
+    entries_ = survey.around;
     current_.reset();
     why_.clear();
-    const auto reduced = cw::reduce(f);
-    if (!reduced) {
+    const cw::Fraction f = survey.asked;
+    if (!survey.reduced) {
         why_ = QString(words::geenrangordenul).arg(fractiontext(f));
-    } else if (reduced->factor > 1) {
-        why_ = QString(words::geenrangordefactor).arg(fractiontext(f)).arg(reduced->factor);
-    } else if (rank) {
-        entries_ = cw::ranksaround(*rank, order, reach);
+    } else if (survey.reduced->factor > 1) {
+        why_ = QString(words::geenrangordefactor).arg(fractiontext(f)).arg(survey.reduced->factor);
+    } else if (const auto rank = survey.description->rank) {
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].rank == *rank)
                 current_ = i;

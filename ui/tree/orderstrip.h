@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ancestry.h"
-#include "tree.h"
+#include "survey.h"
 
 #include <QWidget>
 
@@ -9,21 +8,18 @@
 #include <vector>
 
 // The order that ranks count in, around the current fraction: the nodes of
-// the ranks five before to five after it in the order shown, the current one
-// marked, a break where one row of the tree ends and the next begins, each
-// with its rank below it. A fraction without a rank gets one line saying
-// why. A click on an entry picks its fraction; the strip changes nothing
-// itself.
+// the ranks five before to five after it in the order shown (as the survey
+// of the fraction found them), the current one marked, a break where one row
+// of the tree ends and the next begins, each with its rank below it. A
+// fraction without a rank gets one line saying why. A click on an entry
+// picks its fraction; the strip changes nothing itself.
 class OrderStrip : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int reach = 5;
-
     explicit OrderStrip(QWidget* parent);
 
-    // Shows the ranks around f in the order; rank is f's in it, as the
-    // window has found it, or none.
-    void follow(cw::Fraction f, cw::Order order, std::optional<cw::Rank> rank);
+    // Shows the ranks around the surveyed fraction.
+    void follow(const cw::Survey& survey);
     const std::vector<cw::Ranked>& entries() const { return entries_; }
     // The entry of the current fraction, while it has a rank.
     std::optional<std::size_t> current() const { return current_; }

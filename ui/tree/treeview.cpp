@@ -57,7 +57,7 @@ TreeView::TreeView(QWidget* parent)
 
 void TreeView::setscene(tree::Scene scene, bool ranks)
 {
-    const bool moved = scene.marked < 0 || scene_.marked < 0 || scene.shown != scene_.shown;
+    const bool moved = !scene.marked || !scene_.marked || scene.shown != scene_.shown;
     scene_ = std::move(scene);
     ranks_ = ranks;
     ++generation_;
@@ -143,7 +143,7 @@ std::optional<int> TreeView::nodeatscreen(QPoint point) const
 
 std::optional<int> TreeView::currentnode() const
 {
-    return scene_.marked >= 0 ? std::optional(scene_.marked) : std::nullopt;
+    return scene_.marked;
 }
 
 void TreeView::draw(QPainter& painter, QRectF area, double scale) const
@@ -155,11 +155,11 @@ void TreeView::draw(QPainter& painter, QRectF area, double scale) const
     // Edges first, under the boxes: parent's bottom to child's top.
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
         const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
-        if (node.parent < 0 || !area.intersects(scenerect(i).united(scenerect(node.parent))))
+        if (!node.parent || !area.intersects(scenerect(i).united(scenerect(*node.parent))))
             continue;
         const bool onpath = node.kind == tree::Kind::ancestor || i == scene_.marked;
         painter.setPen(QPen(onpath ? treecolors::pathedge : treecolors::edge, onpath ? 3 : 1.5));
-        const QRectF from = scenerect(node.parent);
+        const QRectF from = scenerect(*node.parent);
         const QRectF to = scenerect(i);
         painter.drawLine(QPointF(from.center().x(), from.bottom()), QPointF(to.center().x(), to.top()));
     }
@@ -226,8 +226,8 @@ QRectF TreeView::neighbourhood() const
     if (scene_.rows)
         return bounds();
     // The current node, the row above it and the three rows below.
-    QRectF area = scenerect(scene_.marked);
-    const double row = scene_.nodes[static_cast<std::size_t>(scene_.marked)].slot.y;
+    QRectF area = scenerect(*scene_.marked);
+    const double row = scene_.nodes[static_cast<std::size_t>(*scene_.marked)].slot.y;
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
         const double y = scene_.nodes[static_cast<std::size_t>(i)].slot.y;
         if (y >= row - 1)
@@ -238,14 +238,14 @@ QRectF TreeView::neighbourhood() const
 
 void TreeView::bringintoview()
 {
-    if (scene_.marked < 0)
+    if (!scene_.marked)
         return;
-    const QRectF shown = noderect(scene_.marked).adjusted(-inview, -inview, inview, inview);
+    const QRectF shown = noderect(*scene_.marked).adjusted(-inview, -inview, inview, inview);
     if (rect().contains(shown.toAlignedRect()))
         return;
     // The neighbourhood's centre to the view's, which shows the node and as
     // much as fits around it; in whole rows the node's own.
-    const QPointF centre = scene_.rows ? scenerect(scene_.marked).center() : neighbourhood().center();
+    const QPointF centre = scene_.rows ? scenerect(*scene_.marked).center() : neighbourhood().center();
     offset_ = centre * scale_ - QPointF(width() / 2.0, height() / 2.0);
     update();
 }
@@ -258,7 +258,7 @@ void TreeView::fit()
 
 void TreeView::fitwithin(double upto)
 {
-    if (scene_.marked < 0 && !scene_.rows)
+    if (!scene_.marked && !scene_.rows)
         return;
     const QRectF area = neighbourhood();
     scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), smallestscale(), upto);
@@ -381,9 +381,9 @@ void TreeView::focusInEvent(QFocusEvent* event)
 
 void TreeView::announce()
 {
-    if (scene_.marked < 0 || !hasFocus())
+    if (!scene_.marked || !hasFocus())
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(scene_.marked);
+    focus.setChild(*scene_.marked);
     QAccessible::updateAccessibility(&focus);
 }

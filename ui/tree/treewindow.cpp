@@ -1,6 +1,5 @@
 #include "treewindow.h"
 
-#include "description.h"
 #include "formpalette.h"
 #include "messageline.h"
 #include "orderstrip.h"
@@ -82,8 +81,9 @@ QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep, int
 
 } // namespace
 
-TreeWindow::TreeWindow(QWidget* parent)
+TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     : QWidget(parent, Qt::Window)
+    , engine_(engine)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
     , strip_(new OrderStrip(this))
     , approx_(new ApproxPanel(this, order_))
@@ -101,18 +101,35 @@ TreeWindow::TreeWindow(QWidget* parent)
     setPalette(formpalette());
     setAutoFillBackground(true);
     resize(800, 600);
+    setupcontrols();
+    setupinfo();
+    arrange();
+    connectcontrols();
+    connectpanel();
+    setWindowTitle(title(order_));
+    redraw();
+}
+
+void TreeWindow::setupcontrols()
+{
     fit_->setObjectName(QStringLiteral("fit"));
     rows_->setObjectName(QStringLiteral("rows"));
     lastrow_->setObjectName(QStringLiteral("lastrow"));
     lastrow_->setRange(1, tree::maxrows);
     lastrow_->setValue(firstlastrow);
     lastrow_->setEnabled(false);
-    auto* lastrowlabel = new QLabel(QString(words::totrij), this);
-    lastrowlabel->setBuddy(lastrow_);
     lastrow_->setAccessibleName(QString(words::totrij));
     cworder_->setObjectName(QStringLiteral("cworder"));
     sborder_->setObjectName(QStringLiteral("sborder"));
     ranks_->setObjectName(QStringLiteral("ranks"));
+    fit_->setToolTip(QString(words::passendtip));
+    cworder_->setChecked(true);
+}
+
+// The lines under the picture: the state line, the node's description and
+// the message line.
+void TreeWindow::setupinfo()
+{
     state_->setObjectName(QStringLiteral("state"));
     info_->setObjectName(QStringLiteral("info"));
     message_->setObjectName(QStringLiteral("message"));
@@ -126,14 +143,23 @@ TreeWindow::TreeWindow(QWidget* parent)
     info_->setFixedHeight(infolines * info_->fontMetrics().lineSpacing() + 2 * info_->frameWidth()
         + static_cast<int>(2 * info_->document()->documentMargin()));
     info_->setAccessibleName(QString(words::gegevens));
-    fit_->setToolTip(QString(words::passendtip));
-    cworder_->setChecked(true);
     for (QLabel* label : {state_, static_cast<QLabel*>(message_)}) {
         label->setAccessibleName(QString(words::melding));
         label->setWordWrap(true); // a long line wraps, and never widens the window
         label->setMinimumWidth(1);
     }
+    // The message line is shown with its first message: a screen reader
+    // speaks a notification each time it is shown, also when it is empty.
+    QSizePolicy keeps = message_->sizePolicy();
+    keeps.setRetainSizeWhenHidden(true);
+    message_->setSizePolicy(keeps);
+    message_->hide();
+}
 
+void TreeWindow::arrange()
+{
+    auto* lastrowlabel = new QLabel(QString(words::totrij), this);
+    lastrowlabel->setBuddy(lastrow_);
     auto* controls = new QHBoxLayout;
     controls->addWidget(cworder_);
     controls->addWidget(sborder_);
@@ -158,13 +184,10 @@ TreeWindow::TreeWindow(QWidget* parent)
     layout->addWidget(state_);
     layout->addWidget(info_);
     layout->addWidget(message_);
-    // The message line is shown with its first message: a screen reader
-    // speaks a notification each time it is shown, also when it is empty.
-    QSizePolicy keeps = message_->sizePolicy();
-    keeps.setRetainSizeWhenHidden(true);
-    message_->setSizePolicy(keeps);
-    message_->hide();
+}
 
+void TreeWindow::connectcontrols()
+{
     connect(cworder_, &QRadioButton::toggled, this, [this](bool on) { setorder(on ? cw::Order::cw : cw::Order::sb); });
     connect(ranks_, &QCheckBox::toggled, this, &TreeWindow::redraw);
     connect(rows_, &QCheckBox::toggled, this, [this](bool on) {
@@ -183,6 +206,11 @@ TreeWindow::TreeWindow(QWidget* parent)
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
+}
+
+// The best fractions of a number: picked, marked in the picture, refused.
+void TreeWindow::connectpanel()
+{
     connect(approx_, &ApproxPanel::picked, this, &TreeWindow::picked);
     connect(approx_, &ApproxPanel::listed, view_, &TreeView::setmarks);
     connect(approx_, &ApproxPanel::numberread, message_, &QLabel::clear); // a refusal no longer holds
@@ -191,8 +219,6 @@ TreeWindow::TreeWindow(QWidget* parent)
         approx_->field().setFocus(Qt::ShortcutFocusReason);
         approx_->field().selectAll();
     });
-    setWindowTitle(title(order_));
-    redraw();
 }
 
 void TreeWindow::follow(cw::Fraction f)
@@ -212,14 +238,15 @@ void TreeWindow::setorder(cw::Order order)
 
 void TreeWindow::redraw()
 {
-    tree::Scene scene
-        = rows_->isChecked() ? tree::rows(current_, order_, lastrow_->value()) : tree::scene(current_, order_);
-    std::optional<cw::Description> facts;
-    if (scene.state != tree::State::zeroterm)
-        facts = cw::describe(scene.shown, order_);
-    state_->setText(stateline(scene, current_, facts && !facts->rank, lastrow_->value()));
-    info_->setPlainText(facts ? cut(cw::infotext(*facts)) : QString());
-    strip_->follow(current_, order_, facts ? facts->rank : std::nullopt);
+    const cw::Sight sight {rows_->isChecked() ? std::optional(lastrow_->value()) : std::nullopt};
+    if (!survey_ || survey_->asked != current_ || survey_->order != order_ || survey_->sight.lastrow != sight.lastrow)
+        survey_ = engine_(current_, order_, sight);
+    const cw::Survey& survey = *survey_;
+    tree::Scene scene = tree::scene(survey);
+    const bool deep = survey.description && !survey.description->rank;
+    state_->setText(stateline(scene, current_, deep, lastrow_->value()));
+    info_->setPlainText(survey.description ? cut(cw::infotext(*survey.description)) : QString());
+    strip_->follow(survey);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }
 

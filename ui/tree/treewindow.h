@@ -3,6 +3,7 @@
 #include "accessibleroles.h"
 #include "ancestry.h"
 #include "approxpanel.h"
+#include "survey.h"
 #include "tree.h"
 #include "treeview.h"
 
@@ -20,12 +21,14 @@ class QSpinBox;
 // The second window: the tree around the current fraction, in Calkin-Wilf
 // or Stern-Brocot order, with the fraction's --info line below, a number's
 // best fractions beside it (marked in the picture) and a line of its own for
-// what it reports. It shows what it is given (follow) and asks
-// for changes through its signal; the main window decides.
+// what it reports. It shows what it is given (follow) and asks for changes
+// through its signals; the main window decides. Of the engine it asks one
+// question a change of the fraction, the order or the rows shown (engine),
+// and hands the one answer to the picture, the strip and the lines.
 class TreeWindow : public QWidget, public NamedWindow {
     Q_OBJECT
 public:
-    explicit TreeWindow(QWidget* parent);
+    TreeWindow(QWidget* parent, const cw::Surveyor& engine);
 
     // Shows the tree around f.
     void follow(cw::Fraction f);
@@ -55,10 +58,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void setupcontrols();
+    void setupinfo();
+    void arrange();
+    void connectcontrols();
+    void connectpanel();
     void redraw();
     void save();
     void say(const QString& text, const QColor& color);
 
+    const cw::Surveyor& engine_;
+    std::optional<cw::Survey> survey_; // of the fraction, order and rows shown
     cw::Fraction current_ {1, 1};
     cw::Order order_ = cw::Order::cw;
     TreeView* view_;

@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < picture->childCount(); ++i)
         names << picture->child(i)->text(QAccessible::Name);
     line("items", QString::number(names.size()));
-    line("marked", picture->child(scene.marked)->text(QAccessible::Name));
+    line("marked", picture->child(*scene.marked)->text(QAccessible::Name));
     for (const auto& [name, move] : {std::pair {"up", cw::Move::parent}, std::pair {"left", cw::Move::leftchild},
              std::pair {"right", cw::Move::rightchild}}) {
         const auto target = cw::moveto(f, move, order);

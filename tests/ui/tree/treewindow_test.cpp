@@ -2,13 +2,13 @@
 // main window, the nodes it draws (read from the rendered pixels, their
 // fractions checked against the breadth-first index), clicks and keys that
 // drive the main window, the states of a fraction that is no node, export.
-#include "oracle.h"
 #include "form1.h"
+#include "oracle.h"
 #include "orderstrip.h"
 #include "recordingopener.h"
+#include "tedit.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "tedit.h"
 #include "windowpair.h"
 
 #include <QAccessible>
@@ -181,6 +181,37 @@ private slots:
     // Every node where the breadth-first index puts it: the ancestor at depth
     // k has the index i >> (depth - k), its other child that one's other bit,
     // a descendant g levels down an index that is i after g shifts.
+    // What one change costs the engine: one survey for a new fraction, order
+    // or rows shown, none for what only changes the drawing; a second
+    // question for the strip, the line or the picture shows up here.
+    void oneQuestionToTheEngineAChange()
+    {
+        struct Counting : cw::Surveyor {
+            mutable int asked = 0;
+            cw::Survey operator()(cw::Fraction f, cw::Order order, cw::Sight sight) const override
+            {
+                ++asked;
+                return cw::Surveyor::operator()(f, order, sight);
+            }
+        } engine;
+        TreeWindow window(nullptr, engine);
+        QCOMPARE(engine.asked, 1); // 1/1 when it opens
+        const auto after = [&](auto change) {
+            const int before = engine.asked;
+            change();
+            return engine.asked - before;
+        };
+        QCOMPARE(after([&] { window.follow({4, 3}); }), 1);
+        QCOMPARE(window.strip().entries().size(), std::size_t(2 * cw::reach + 1));
+        QVERIFY(window.infoline().startsWith(QStringLiteral("fraction 4/3, rank 8,")));
+        QCOMPARE(after([&] { window.follow({4, 3}); }), 0); // the same fraction again
+        QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("ranks"))->click(); }), 0);
+        QCOMPARE(after([&] { window.findChild<QRadioButton*>(QStringLiteral("sborder"))->click(); }), 1);
+        QVERIFY(window.infoline().startsWith(QStringLiteral("fraction 4/3, rank 11,")));
+        QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("rows"))->click(); }), 1);
+        QCOMPARE(after([&] { window.follow({4, 6}); }), 1);
+    }
+
     void drawsTheNeighbourhood()
     {
         QFETCH(QString, nom);
@@ -189,7 +220,7 @@ private slots:
         QFETCH(int, depth);
         showinorder(nom, denom, sternbrocot);
         const auto& scene = view().scene();
-        const auto& marked = scene.nodes.at(static_cast<std::size_t>(scene.marked));
+        const auto& marked = scene.nodes.at(static_cast<std::size_t>(*scene.marked));
         QCOMPARE(QString::number(marked.fraction.nom) + u'/' + QString::number(marked.fraction.denom),
             nom.isEmpty() ? QStringLiteral("63/1") : nom + u'/' + denom);
         QCOMPARE(marked.depth, std::uint64_t(depth));
@@ -232,7 +263,7 @@ private slots:
         QCOMPARE(counts[static_cast<int>(tree::Kind::sibling)], depth);
         QCOMPARE(counts[static_cast<int>(tree::Kind::descendant)], 14);
         // On the screen the marked node is in view, in its own colour.
-        const QRectF shown = view().noderect(scene.marked);
+        const QRectF shown = view().noderect(*scene.marked);
         QVERIFY(view().rect().contains(shown.toRect()));
         QVERIFY(near(fill(view().grab().toImage(), shown), treecolors::of(tree::Kind::current).fill));
     }
@@ -338,7 +369,7 @@ private slots:
             QVERIFY2(near(pixel, shown.width() < 4 && kind == tree::Kind::member ? look.border : look.fill),
                 qPrintable(name + QStringLiteral(" at ") + QString::number(shown.width())));
         }
-        QCOMPARE(scene.marked, int(marked - 1));
+        QCOMPARE(scene.marked, std::optional(int(marked - 1)));
         const QString state = tree().findChild<QLabel*>(QStringLiteral("state"))->text();
         QCOMPARE(state.contains(QStringLiteral("onder rij")), depth > last);
         if (depth > last)
@@ -363,21 +394,21 @@ private slots:
         QCoreApplication::processEvents();
         const cw::Fraction picked = oraclenode(21, false);
         QCOMPARE(fields(), QString::number(picked.nom) + u'/' + QString::number(picked.denom) + QStringLiteral(" 20"));
-        QCOMPARE(view().scene().marked, 20);
+        QCOMPARE(view().scene().marked, std::optional(20));
         QTest::keyClick(&view(), Qt::Key_Up);
         QTest::keyClick(&view(), Qt::Key_PageDown);
         QCoreApplication::processEvents();
-        QCOMPARE(view().scene().marked, 10);
+        QCOMPARE(view().scene().marked, std::optional(10));
         QCOMPARE(fields().section(u' ', 1), QStringLiteral("10"));
         QTest::keyClick(&view(), Qt::Key_Right);
         QTest::keyClick(&view(), Qt::Key_Right);
         QCoreApplication::processEvents();
         // Below the last row: its ancestor on row 4 is marked.
-        QCOMPARE(view().scene().nodes.at(std::size_t(view().scene().marked)).kind, tree::Kind::lowest);
-        QCOMPARE(view().scene().marked, 22); // index 23, the right child of 11
+        QCOMPARE(view().scene().nodes.at(std::size_t(*view().scene().marked)).kind, tree::Kind::lowest);
+        QCOMPARE(view().scene().marked, std::optional(22)); // index 23, the right child of 11
         tree().findChild<QCheckBox*>(QStringLiteral("rows"))->click();
         QVERIFY(!view().scene().rows);
-        QCOMPARE(view().scene().nodes.at(std::size_t(view().scene().marked)).kind, tree::Kind::current);
+        QCOMPARE(view().scene().nodes.at(std::size_t(*view().scene().marked)).kind, tree::Kind::current);
     }
 
     // 999999/1 lies 999998 levels down: the picture shows its nearest 80
@@ -396,8 +427,8 @@ private slots:
         tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
         type(QStringLiteral("999999"), QStringLiteral("1"));
         const auto& scene = view().scene();
-        QCOMPARE(scene.nodes.at(static_cast<std::size_t>(scene.marked)).fraction, (cw::Fraction {999999, 1}));
-        QCOMPARE(scene.nodes.at(static_cast<std::size_t>(scene.marked)).depth, std::uint64_t(999998));
+        QCOMPARE(scene.nodes.at(static_cast<std::size_t>(*scene.marked)).fraction, (cw::Fraction {999999, 1}));
+        QCOMPARE(scene.nodes.at(static_cast<std::size_t>(*scene.marked)).depth, std::uint64_t(999998));
         QCOMPARE(scene.hidden, std::uint64_t(999998 - tree::maxancestors));
         QVERIFY(tree()
                     .findChild<QLabel*>(QStringLiteral("state"))
@@ -406,10 +437,10 @@ private slots:
         int ancestors = 0;
         for (const auto& node : scene.nodes) {
             ancestors += node.kind == tree::Kind::ancestor;
-            if (node.parent < 0)
+            if (!node.parent)
                 continue;
-            const auto up = scene.nodes.at(static_cast<std::size_t>(node.parent)).fraction;
-            QCOMPARE(node.depth, scene.nodes.at(static_cast<std::size_t>(node.parent)).depth + 1);
+            const auto up = scene.nodes.at(static_cast<std::size_t>(*node.parent)).fraction;
+            QCOMPARE(node.depth, scene.nodes.at(static_cast<std::size_t>(*node.parent)).depth + 1);
             if (!sternbrocot) {
                 QVERIFY(node.fraction == cw::leftchild(up) || node.fraction == cw::rightchild(up));
                 continue;
@@ -617,7 +648,7 @@ private slots:
         type(QStringLiteral("3"), QStringLiteral("5"));
         const auto inview = [this] {
             const auto& scene = view().scene();
-            const double row = scene.nodes.at(static_cast<std::size_t>(scene.marked)).slot.y;
+            const double row = scene.nodes.at(static_cast<std::size_t>(*scene.marked)).slot.y;
             for (int i = 0; i < int(scene.nodes.size()); ++i)
                 if (scene.nodes[static_cast<std::size_t>(i)].slot.y >= row - 1
                     && !QRectF(view().rect()).contains(view().noderect(i)))
@@ -639,7 +670,7 @@ private slots:
             QTest::keyClick(&view(), Qt::Key_Plus, Qt::ControlModifier);
         type(QStringLiteral("8"), QStringLiteral("5"));
         QVERIFY(!inview());
-        QVERIFY(QRectF(view().rect()).contains(view().noderect(view().scene().marked)));
+        QVERIFY(QRectF(view().rect()).contains(view().noderect(*view().scene().marked)));
         tree().findChild<QPushButton*>(QStringLiteral("fit"))->click();
         QVERIFY(inview());
         type(QStringLiteral("5"), QStringLiteral("8"));
@@ -768,11 +799,11 @@ private slots:
         QCOMPARE(int(scene.nodes.size()), nodes);
         if (nodes == 0)
             return;
-        const auto& marked = scene.nodes.at(static_cast<std::size_t>(scene.marked));
+        const auto& marked = scene.nodes.at(static_cast<std::size_t>(*scene.marked));
         QCOMPARE(marked.kind, tree::Kind::reduced);
         QCOMPARE(marked.fraction, (cw::Fraction {2, 3}));
         QVERIFY(near(
-            fill(view().grab().toImage(), view().noderect(scene.marked)), treecolors::of(tree::Kind::reduced).fill));
+            fill(view().grab().toImage(), view().noderect(*scene.marked)), treecolors::of(tree::Kind::reduced).fill));
     }
 
     void aNodeBelowTheLimitIsDrawnWithItsRankOutOfRange()
@@ -783,7 +814,7 @@ private slots:
         QTest::keyClick(edit("nomedit"), Qt::Key_Right, Qt::AltModifier);
         QCoreApplication::processEvents();
         const auto& scene = view().scene();
-        const auto& marked = scene.nodes.at(static_cast<std::size_t>(scene.marked));
+        const auto& marked = scene.nodes.at(static_cast<std::size_t>(*scene.marked));
         QCOMPARE(marked.fraction, (cw::Fraction {64, 1}));
         QCOMPARE(marked.kind, tree::Kind::current);
         QVERIFY(!marked.rank);
@@ -793,7 +824,7 @@ private slots:
         // blended with the yellow fill, not pure red, and the black terms
         // above it have no red at all.
         const QImage shot = view().grab().toImage();
-        const QRect box = view().noderect(scene.marked).toRect();
+        const QRect box = view().noderect(*scene.marked).toRect();
         const QColor yellow = treecolors::of(tree::Kind::current).fill;
         int red = 0;
         for (int y = box.center().y(); y < box.bottom(); ++y)

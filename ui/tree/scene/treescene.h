@@ -1,21 +1,21 @@
 #pragma once
 
-#include "ancestry.h"
+#include "survey.h"
 #include "tree.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// Where the tree window draws what around a fraction, in one order, in one
-// of two ways: its neighbourhood (the path from the root with every
-// ancestor, the other child of each ancestor, and three levels below the
-// fraction's node; a path longer than maxancestors shows only its lowest
-// part), or whole rows (every node of the first rows, the fraction's path
-// marked within them). Each node is placed on a grid of slots (x in node
-// widths from the root, y in rows), to be scaled by the view. The nodes and
-// their ranks come from the engine; this only lays them out, and needs no
-// window to do so.
+// Where the tree window draws what of a survey of its fraction, in one of
+// two ways: its neighbourhood (the path from the root with every ancestor,
+// the other child of each ancestor, and three levels below the fraction's
+// node; a path longer than maxancestors shows only its lowest part), or
+// whole rows (every node of the first rows, the fraction's path marked
+// within them). Each node is placed on a grid of slots (x in node widths
+// from the root, y in rows), to be scaled by the view. The nodes and their
+// ranks come from the engine's survey; this only lays them out, and needs
+// no window to do so.
 namespace tree {
 
 enum class Kind : std::uint8_t {
@@ -40,35 +40,29 @@ struct Node {
     std::optional<cw::Rank> rank; // in the order shown; none below the depth limit
     Kind kind;
     Slot slot;
-    int parent; // index of the node drawn above it, -1 for none
+    std::optional<int> parent; // index of the node drawn above it
 };
 
 // What the fraction is, which decides what is marked and what the window's
 // state line says: a node (marked as current), a fraction with a common
 // factor (its reduced fraction's node marked as reduced), or one with a zero
-// term (nothing drawn).
+// term (nothing marked).
 enum class State : std::uint8_t { node, commonfactor, zeroterm };
 
 struct Scene {
     State state = State::zeroterm;
     cw::Fraction shown {}; // the fraction whose node is marked (reduced for a common factor)
     std::vector<Node> nodes;
-    int marked = -1; // index of the current or reduced node
+    std::optional<int> marked; // index of the current or reduced node
     std::uint64_t hidden = 0; // ancestors above the top of the picture
     std::uint64_t depth = 0; // the depth of shown's node
     bool rows = false; // whole rows rather than the neighbourhood
 };
 
-inline constexpr std::size_t maxancestors = 80;
+inline constexpr std::size_t maxancestors = cw::maxancestors;
+inline constexpr int maxrows = cw::lastdrawnrow;
 
-// The scene of a fraction in the order; bounded in time and size whatever
-// the fraction's depth.
-Scene scene(cw::Fraction f, cw::Order order);
-
-// The whole rows 0 to `last` of the order's tree (1 to maxrows), each node's
-// index its rank; f's path marked where it lies within them, down to f's
-// node or, for a deeper f, to its ancestor on the last row.
-inline constexpr int maxrows = 10;
-Scene rows(cw::Fraction f, cw::Order order, int last);
+// The scene of a survey, in the way the survey was asked for.
+Scene scene(const cw::Survey& survey);
 
 } // namespace tree

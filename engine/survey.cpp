@@ -1,0 +1,155 @@
+#include "survey.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace cw {
+
+namespace {
+
+// In either order the children of the node of index i have the indexes 2i
+// and 2i + 1, and a rank is its index less one while the depth is within
+// the limit; so the ranks of every drawn node follow from one.
+std::optional<std::uint64_t> childindex(std::optional<std::uint64_t> index, Side side, std::uint64_t depth)
+{
+    if (!index || depth > maxdepth)
+        return std::nullopt;
+    return *index * 2 + (side == Side::right ? 1 : 0);
+}
+
+std::optional<Rank> rankof(std::optional<std::uint64_t> index)
+{
+    return index ? std::optional(static_cast<Rank>(*index - 1)) : std::nullopt;
+}
+
+Side opposite(Side side)
+{
+    return side == Side::left ? Side::right : Side::left;
+}
+
+// The index of the neighbourhood's top node: the root's, or, for a path
+// cut above, the one node whose rank is looked up.
+std::optional<std::uint64_t> topindex(const Place& top, std::uint64_t depth, Order order)
+{
+    if (depth == 0)
+        return 1;
+    if (depth > maxdepth)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(*rankin(top.fraction, order)) + 1;
+}
+
+class Neighbourhood {
+public:
+    explicit Neighbourhood(Survey& s)
+        : s_(s)
+    {
+    }
+
+    void draw(Fraction shown)
+    {
+        const Path path = lowestpath(shown, s_.order, maxancestors);
+        s_.hidden = path.depth + 1 - path.lowest.size();
+        depth_ = s_.hidden;
+        index_ = topindex(path.lowest.front(), depth_, s_.order);
+        drawpath(path);
+        drawbelow(path.lowest.back());
+    }
+
+private:
+    std::size_t add(const Place& place, Relation relation, std::optional<std::size_t> parent, Side side,
+        std::optional<std::uint64_t> index)
+    {
+        s_.nodes.push_back({place.fraction, depth_, rankof(index), relation, parent, side});
+        return s_.nodes.size() - 1;
+    }
+
+    // Each ancestor's other child goes before the next node on the path.
+    void drawpath(const Path& path)
+    {
+        std::optional<std::size_t> above;
+        for (std::size_t row = 0; row < path.lowest.size(); ++row, ++depth_) {
+            const Place& place = path.lowest[row];
+            Side side = Side::left;
+            if (row > 0) {
+                const Place& up = path.lowest[row - 1];
+                const auto left = child(up, Side::left, s_.order);
+                side = left && left->fraction == place.fraction ? Side::left : Side::right;
+                const auto other = side == Side::left ? child(up, Side::right, s_.order) : left;
+                if (other)
+                    add(*other, Relation::sibling, above, opposite(side), childindex(index_, opposite(side), depth_));
+                index_ = childindex(index_, side, depth_);
+            }
+            const bool last = row + 1 == path.lowest.size();
+            above = add(place, last ? Relation::shown : Relation::ancestor, above, side, index_);
+        }
+        s_.marked = above;
+    }
+
+    void drawbelow(const Place& shown)
+    {
+        struct Below {
+            Place place;
+            std::size_t at;
+            std::optional<std::uint64_t> index;
+        };
+        std::vector<Below> level {{shown, *s_.marked, index_}};
+        for (int generation = 1; generation <= levelsbelow; ++generation, ++depth_) {
+            std::vector<Below> next;
+            for (const auto& b : level)
+                for (const auto side : {Side::left, Side::right}) {
+                    const auto c = child(b.place, side, s_.order);
+                    if (!c)
+                        continue;
+                    const auto index = childindex(b.index, side, depth_);
+                    next.push_back({*c, add(*c, Relation::descendant, b.at, side, index), index});
+                }
+            level = std::move(next);
+        }
+    }
+
+    Survey& s_;
+    std::uint64_t depth_ = 0;
+    std::optional<std::uint64_t> index_;
+};
+
+void drawrows(Survey& s, int last)
+{
+    const auto all = firstrows(last, s.order);
+    s.nodes.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Side side = i % 2 == 1 ? Side::left : Side::right; // index i + 1 even: a left child
+        s.nodes.push_back({all[i].fraction, std::uint64_t(all[i].depth), Rank(i), Relation::member, all[i].parent,
+            i == 0 ? Side::left : side});
+    }
+    if (!s.description)
+        return;
+    // The path's lowest node within the rows, and the rest of it up from there.
+    const std::uint64_t depth = s.description->depth;
+    const std::uint64_t lowest = std::min<std::uint64_t>(depth, std::uint64_t(last));
+    const Rank bottom = s.description->rank
+        ? static_cast<Rank>(((static_cast<std::uint64_t>(*s.description->rank) + 1) >> (depth - lowest)) - 1)
+        : *rankin(ancestorat(s.reduced->fraction, lowest, s.order), s.order);
+    s.marked = static_cast<std::size_t>(bottom);
+    s.nodes[*s.marked].relation = lowest < depth ? Relation::lowest : Relation::shown;
+    for (auto up = s.nodes[*s.marked].parent; up; up = s.nodes[*up].parent)
+        s.nodes[*up].relation = Relation::ancestor;
+}
+
+} // namespace
+
+Survey survey(Fraction f, Order order, Sight sight)
+{
+    assert(!sight.lastrow || (*sight.lastrow >= 1 && *sight.lastrow <= lastdrawnrow));
+    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}};
+    if (s.reduced)
+        s.description = describe(s.reduced->fraction, order);
+    if (sight.lastrow)
+        drawrows(s, *sight.lastrow);
+    else if (s.reduced)
+        Neighbourhood(s).draw(s.reduced->fraction);
+    if (s.reduced && s.reduced->factor == 1 && s.description->rank)
+        s.around = ranksaround(*s.description->rank, order, reach);
+    return s;
+}
+
+} // namespace cw

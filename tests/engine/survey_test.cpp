@@ -1,0 +1,120 @@
+// The tree window's one question a change: every drawn node's rank is the
+// one the engine gives that node alone, the description and the ranks
+// around are the engine's own, and whole rows mark the path.
+#include "survey.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using cw::Fraction;
+using cw::Order;
+
+std::string text(Fraction f)
+{
+    return std::to_string(f.nom) + '/' + std::to_string(f.denom);
+}
+
+struct Case {
+    Fraction f;
+    Order order;
+};
+
+std::string name(const testing::TestParamInfo<Case>& info)
+{
+    return std::to_string(info.param.f.nom) + "_" + std::to_string(info.param.f.denom)
+        + (info.param.order == Order::cw ? "_cw" : "_sb");
+}
+
+class Survey : public testing::TestWithParam<Case> { };
+
+// Shallow, at the limit, past it, cut above the root with ranks left on the
+// top nodes (depth 99: the top at 19) and without (depth 149: the top at 69),
+// a common factor, and the largest terms.
+const Fraction fractions[] = {{1, 1}, {3, 5}, {63, 1}, {1, 63}, {62, 63}, {64, 1}, {100, 1}, {1, 150}, {4, 6},
+    {832040, 514229}, {4294967295, 4294967294}};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> out;
+    for (const Fraction f : fractions)
+        for (const Order order : {Order::cw, Order::sb})
+            out.push_back({f, order});
+    return out;
+}
+
+TEST_P(Survey, NeighbourhoodRanksAreEachNodesOwn)
+{
+    const auto [f, order] = GetParam();
+    const cw::Survey s = cw::survey(f, order, {});
+    ASSERT_TRUE(s.reduced);
+    ASSERT_TRUE(s.marked);
+    const auto& shown = s.nodes[*s.marked];
+    EXPECT_EQ(text(shown.fraction), text(s.reduced->fraction));
+    EXPECT_EQ(shown.relation, cw::Relation::shown);
+    for (const auto& n : s.nodes) {
+        EXPECT_EQ(n.depth, cw::depth(n.fraction)) << text(n.fraction);
+        const auto own = n.depth <= cw::maxdepth ? cw::rankin(n.fraction, order) : std::nullopt;
+        EXPECT_EQ(n.rank, own) << text(n.fraction);
+        if (!n.parent)
+            continue;
+        EXPECT_EQ(s.nodes[*n.parent].depth + 1, n.depth) << text(n.fraction);
+        // A rank tells the side: a left child's index is even.
+        if (n.rank) {
+            EXPECT_EQ((*n.rank + 1) % 2 == 0, n.side == cw::Side::left) << text(n.fraction);
+        }
+    }
+    EXPECT_EQ(s.hidden, shown.depth - std::min<std::uint64_t>(shown.depth, cw::maxancestors));
+}
+
+TEST_P(Survey, DescriptionAndRanksAroundAreTheEnginesOwn)
+{
+    const auto [f, order] = GetParam();
+    const cw::Survey s = cw::survey(f, order, {});
+    EXPECT_EQ(cw::infotext(*s.description), cw::infotext(cw::describe(s.reduced->fraction, order)));
+    const bool ranked = s.reduced->factor == 1 && s.description->rank;
+    const auto around = ranked ? cw::ranksaround(*s.description->rank, order, cw::reach) : std::vector<cw::Ranked> {};
+    ASSERT_EQ(s.around.size(), around.size());
+    for (std::size_t i = 0; i < around.size(); ++i)
+        EXPECT_EQ(s.around[i].rank, around[i].rank);
+}
+
+// Whole rows: rank r at index r, and the path marked down to the node or,
+// for a deeper one, to its ancestor on the last row.
+TEST_P(Survey, RowsMarkThePath)
+{
+    const auto [f, order] = GetParam();
+    const int last = 4;
+    const cw::Survey s = cw::survey(f, order, {last});
+    ASSERT_EQ(s.nodes.size(), (std::size_t {2} << last) - 1);
+    const std::uint64_t depth = s.description->depth;
+    const std::uint64_t lowest = std::min<std::uint64_t>(depth, last);
+    const Fraction bottom = cw::ancestorat(s.reduced->fraction, lowest, order);
+    ASSERT_TRUE(s.marked);
+    EXPECT_EQ(text(s.nodes[*s.marked].fraction), text(bottom));
+    EXPECT_EQ(s.nodes[*s.marked].relation, lowest < depth ? cw::Relation::lowest : cw::Relation::shown);
+    std::size_t onpath = 0;
+    for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+        EXPECT_EQ(s.nodes[i].rank, cw::rankin(s.nodes[i].fraction, order));
+        onpath += s.nodes[i].relation == cw::Relation::ancestor ? 1 : 0;
+    }
+    EXPECT_EQ(onpath, lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Survey, testing::ValuesIn(cases()), name);
+
+TEST(SurveyZeroTerm, DrawsRowsButNoNode)
+{
+    const cw::Survey near = cw::survey({0, 5}, Order::cw, {});
+    EXPECT_FALSE(near.reduced);
+    EXPECT_TRUE(near.nodes.empty());
+    EXPECT_FALSE(near.marked);
+    const cw::Survey rows = cw::survey({7, 0}, Order::sb, {3});
+    EXPECT_EQ(rows.nodes.size(), 15u);
+    EXPECT_FALSE(rows.marked);
+    EXPECT_TRUE(rows.around.empty());
+}
+
+} // namespace
