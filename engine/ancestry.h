@@ -66,7 +66,9 @@ struct Neighbours {
 };
 Neighbours neighbours(Fraction f, Order order);
 
-// The moves of the tree window's keys, one rule in both orders. From a
+// The moves of the tree window's keys, one rule in both orders, and not the
+// main window's (Converter::treestep), which keeps the terms' own steps:
+// only nodes move here, so that a move means the same in either tree. From a
 // fraction with a zero term nothing moves but to the root. A child move, and
 // a step to the previous or next rank of the order, needs a node within the
 // depth limit: a fraction deeper down, or with a common factor, has none;

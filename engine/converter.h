@@ -34,7 +34,12 @@ public:
     void rankchanged();
     // One step of a spin button.
     void stepcommand(StepCode code);
-    // A move in the tree.
+    // A move in the tree, as the main window's buttons have always made it:
+    // the terms' own steps, whatever they are. The child moves are refused
+    // (silently) only after a failed depth check; a fraction with a common
+    // factor moves too (the right child of 4/6 is 10/6), and the parent of
+    // equal terms is a zero term (2/2 gives 2/0), which the check then
+    // reports. The tree window's keys follow the other rule, cw::moveto's.
     void treestep(TreeCode code);
     void firstrank();
     void lastrank();

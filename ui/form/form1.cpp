@@ -1,18 +1,18 @@
 #include "form1.h"
 
+#include "colors.h"
 #include "fonts.h"
 #include "formcontrols.h"
 #include "formpalette.h"
 #include "homepage.h"
 #include "messageline.h"
 #include "pictures.h"
-#include "treecompanion.h"
-#include "urlopener.h"
-#include "colors.h"
 #include "tedit.h"
 #include "timage.h"
+#include "treecompanion.h"
 #include "tspeedbutton.h"
 #include "ttimer.h"
+#include "urlopener.h"
 #include "words.h"
 
 #include <QContextMenuEvent>
@@ -103,9 +103,9 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
           arial(16), {448, 112, 81, 33}, this))
     , rightchildbtn(button(QStringLiteral("rightchildbtn"), tag(cw::TreeCode::rightchild),
           QStringLiteral("right child"), arial(16), {536, 112, 81, 33}, this))
-    , display_(*nomedit, *denomedit, *rankedit, *msgtext)
+    , display_(*nomedit, *denomedit, *rankedit, *msgtext, [this] { return tree_->picturehasfocus(); })
     , converter_(display_)
-    , tree_(new TreeCompanion(*this, converter_, *msgtext))
+    , tree_(new TreeCompanion(*this, converter_, *msgtext, [this](cw::Fraction f) { takefraction(f); }))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString(words::mainwindowtitle));
@@ -122,8 +122,15 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     lastrankbtn->setToolTip(QString(words::hoogste));
     Image1->move(8, 8);
     Image1->setToolTip(words::klikvoor + QUrl(QString::fromUtf8(homepage)).host());
+    namecontrols();
+    connectcontrols();
+    FormCreate();
+}
 
-    // Names for assistive technology, from the texts the window already shows.
+// Names for assistive technology, from the texts the window already shows,
+// and the fields' order.
+void TForm1::namecontrols()
+{
     Label2->setBuddy(nomedit);
     Label3->setBuddy(denomedit);
     Label4->setBuddy(rankedit);
@@ -139,9 +146,12 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
 
     setTabOrder(nomedit, denomedit);
     setTabOrder(denomedit, rankedit);
+}
+
+void TForm1::connectcontrols()
+{
     for (auto* e : {nomedit, denomedit, rankedit})
         e->installEventFilter(this);
-
     for (auto* b : {nomplus, nomminus, denomplus, denomminus, rankplus, rankminus}) {
         connect(b, &TSpeedButton::mouseDown, this, &TForm1::nomplusMouseDown);
         connect(b, &TSpeedButton::mouseUp, this, &TForm1::nomeditMouseUp);
@@ -152,9 +162,7 @@ TForm1::TForm1(UrlOpener& opener, QWidget* parent)
     for (auto* b : {parentbtn, leftchildbtn, rightchildbtn})
         connect(b, &QAbstractButton::clicked, this, [this, b] { parentbtnClick(b); });
     connect(Image1, &TImage::clicked, this, &TForm1::Image1Click);
-    display_.whendone([this] { tree_->follow(); });
-
-    FormCreate();
+    connect(this, &TForm1::commanddone, tree_, &TreeCompanion::follow);
 }
 
 void TForm1::FormCreate()
@@ -172,6 +180,14 @@ TEdit* TForm1::activeedit() const
 bool TForm1::keycommand(const QKeyEvent& key, cw::Field field)
 {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_B) {
+        toggletree();
+        return true;
+    }
+    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F6) {
+        tree_->enter();
+        return true;
+    }
     if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Up)
         converter_.stepcommand(spinof(field).up);
     else if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down)
@@ -186,12 +202,9 @@ bool TForm1::keycommand(const QKeyEvent& key, cw::Field field)
         converter_.treestep(cw::TreeCode::leftchild);
     else if (modifiers == Qt::AltModifier && key.key() == Qt::Key_Right)
         converter_.treestep(cw::TreeCode::rightchild);
-    else if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_B)
-        toggletree();
-    else if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F6)
-        tree_->enter();
     else
         return false;
+    done();
     return true;
 }
 
@@ -213,8 +226,10 @@ void TForm1::FormKeyPress(char16_t& key)
 
 void TForm1::FormKeyUp()
 {
-    if (editcode_)
+    if (editcode_) {
         converter_.commitedit(*editcode_);
+        done();
+    }
     editcode_.reset();
 }
 
@@ -224,6 +239,7 @@ void TForm1::nomplusMouseDown(TSpeedButton* sender)
     if (!code)
         return;
     converter_.stepcommand(*code);
+    done();
     repeatcode_ = code;
     Timer1->setInterval(firstrepeat);
     Timer1->setEnabled(true);
@@ -236,6 +252,7 @@ void TForm1::Timer1Timer()
         return;
     }
     converter_.stepcommand(*repeatcode_);
+    done();
     if (Timer1->interval() - repeatstep >= fastestrepeat)
         Timer1->setInterval(Timer1->interval() - repeatstep);
 }
@@ -249,17 +266,34 @@ void TForm1::nomeditMouseUp(TSpeedButton*)
 void TForm1::firstrankbtnClick()
 {
     converter_.firstrank();
+    done();
 }
 
 void TForm1::lastrankbtnClick()
 {
     converter_.lastrank();
+    done();
 }
 
 void TForm1::parentbtnClick(TSpeedButton* sender)
 {
-    if (const auto code = cw::treecode(sender->tag()))
+    if (const auto code = cw::treecode(sender->tag())) {
         converter_.treestep(*code);
+        done();
+    }
+}
+
+void TForm1::takefraction(cw::Fraction f)
+{
+    converter_.setfraction(f);
+    done();
+}
+
+void TForm1::done()
+{
+    // Queued after what the command itself queued (its announcement), so
+    // that what follows the fraction comes last.
+    QMetaObject::invokeMethod(this, &TForm1::commanddone, Qt::QueuedConnection);
 }
 
 void TForm1::Image1Click()

@@ -42,6 +42,10 @@ public:
     // The tree window, once it has been opened.
     TreeWindow* treewindow() const;
 
+signals:
+    // A command of the converter is done, after what it showed was told.
+    void commanddone();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // On the form's free area: the one item "Boom tonen".
@@ -63,7 +67,12 @@ private:
     void Image1Click();
     // A click on any of the three tree buttons.
     void parentbtnClick(TSpeedButton* sender);
+    // A fraction picked or moved to in the tree window, taken as if typed.
+    void takefraction(cw::Fraction f);
+    void done();
 
+    void namecontrols();
+    void connectcontrols();
     TEdit* activeedit() const;
     // The keyboard's own commands (arrows, Ctrl+Home/End, Alt+arrows,
     // Ctrl+B, F6) in a field; true when the key was one of them.

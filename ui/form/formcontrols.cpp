@@ -1,7 +1,7 @@
 #include "formcontrols.h"
 
-#include "fonts.h"
 #include "colors.h"
+#include "fonts.h"
 #include "tedit.h"
 #include "tspeedbutton.h"
 

@@ -1,18 +1,18 @@
 #include "formdisplay.h"
 
-#include "accessibleroles.h"
-#include "messageline.h"
 #include "colors.h"
+#include "messageline.h"
 #include "tedit.h"
 
-#include <QApplication>
 #include <QMetaObject>
 
-FormDisplay::FormDisplay(TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, MessageLine& msgtext)
+FormDisplay::FormDisplay(
+    TEdit& nomedit, TEdit& denomedit, TEdit& rankedit, MessageLine& msgtext, std::function<bool()> nodespoken)
     : nomedit_(nomedit)
     , denomedit_(denomedit)
     , rankedit_(rankedit)
     , msgtext_(msgtext)
+    , nodespoken_(std::move(nodespoken))
 {
 }
 
@@ -56,15 +56,11 @@ void FormDisplay::announcelater()
     QMetaObject::invokeMethod(
         &msgtext_,
         [this] {
-            // A picture with the focus speaks its new node itself.
             if (messageshown_)
-                msgtext_.announce(
-                    dynamic_cast<NodePicture*>(QApplication::focusWidget()) ? QString() : outcome_.text());
+                msgtext_.announce(nodespoken_() ? QString() : outcome_.text());
             outcome_ = {};
             messageshown_ = false;
             announcing_ = false;
-            if (done_)
-                done_();
         },
         Qt::QueuedConnection);
 }

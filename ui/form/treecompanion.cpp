@@ -47,10 +47,12 @@ cw::Fraction fractionof(const cw::Converter& converter)
 
 } // namespace
 
-TreeCompanion::TreeCompanion(QWidget& owner, cw::Converter& converter, MessageLine& told)
+TreeCompanion::TreeCompanion(
+    QWidget& owner, const cw::Converter& converter, MessageLine& told, std::function<void(cw::Fraction)> take)
     : QObject(&owner)
     , owner_(owner)
     , converter_(converter)
+    , take_(std::move(take))
     , told_(told)
 {
 }
@@ -65,12 +67,12 @@ void TreeCompanion::toggle()
     if (!window_) {
         window_ = new TreeWindow(&owner_, engine_);
         window_->setAttribute(Qt::WA_ShowWithoutActivating); // the typing goes on in the main window
-        connect(window_, &TreeWindow::picked, this, [this](cw::Fraction f) { converter_.setfraction(f); });
+        connect(window_, &TreeWindow::picked, this, [this](cw::Fraction f) { take_(f); });
         // A key move goes from the converter's fraction, which the window
         // follows only once the command that changed it is done.
         connect(window_, &TreeWindow::moved, this, [this](cw::Move move) {
             if (const auto target = cw::moveto(fractionof(converter_), move, window_->order()))
-                converter_.setfraction(*target);
+                take_(*target);
         });
         connect(window_, &TreeWindow::leave, this, [this] {
             owner_.activateWindow();
@@ -91,6 +93,11 @@ void TreeCompanion::enter()
     window_->activateWindow();
     window_->raise();
     window_->view().setFocus(Qt::ShortcutFocusReason);
+}
+
+bool TreeCompanion::picturehasfocus() const
+{
+    return window_ && window_->view().hasFocus();
 }
 
 void TreeCompanion::follow()

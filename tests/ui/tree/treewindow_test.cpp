@@ -723,6 +723,63 @@ private slots:
         QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
     }
 
+    // The same move by the two rules the two windows follow: the main
+    // window's Alt+arrows take the terms' own steps (a common factor moves,
+    // equal terms have a zero-term parent); the tree window's keys move only
+    // nodes. Each row: the fraction, the move, what each window gives.
+    void theTwoMoveRules_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("mainwindow");
+        QTest::addColumn<QString>("treewindow");
+        QTest::newRow("4/6 right child") << "4"
+                                         << "6" << int(Qt::Key_Right) << "10/6"
+                                         << "4/6";
+        QTest::newRow("4/6 left child") << "4"
+                                        << "6" << int(Qt::Key_Left) << "4/10"
+                                        << "4/6";
+        QTest::newRow("4/6 parent") << "4"
+                                    << "6" << int(Qt::Key_Up) << "4/2"
+                                    << "4/2";
+        QTest::newRow("2/2 parent") << "2"
+                                    << "2" << int(Qt::Key_Up) << "2/0"
+                                    << "2/2";
+        QTest::newRow("64/1 right child") << "64"
+                                          << "1" << int(Qt::Key_Right) << "64/1"
+                                          << "64/1";
+        QTest::newRow("64/1 parent") << "64"
+                                     << "1" << int(Qt::Key_Up) << "63/1"
+                                     << "63/1";
+        QTest::newRow("1/1 parent") << "1"
+                                    << "1" << int(Qt::Key_Up) << "1/1"
+                                    << "1/1";
+        QTest::newRow("1/1 left child") << "1"
+                                        << "1" << int(Qt::Key_Left) << "1/2"
+                                        << "1/2";
+    }
+
+    void theTwoMoveRules()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(int, key);
+        QFETCH(QString, mainwindow);
+        QFETCH(QString, treewindow);
+        const auto fraction = [this] { return edit("nomedit")->text() + u'/' + edit("denomedit")->text(); };
+        open();
+        type(nom, denom);
+        QTest::keyClick(edit("denomedit"), Qt::Key(key), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(fraction(), mainwindow);
+        type(nom, denom);
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(fraction(), treewindow);
+    }
+
     // In both orders a child move needs a node within the depth limit; before
     // one rule held for both, the Stern-Brocot order went from 64/1 to 127/2
     // and the Calkin-Wilf order from 4/6 to 10/6.
