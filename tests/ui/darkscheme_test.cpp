@@ -3,6 +3,7 @@
 // or, with DARK_FROM_THEME set, the one the platform theme brings (GTK's
 // dark Adwaita under Xvfb).
 #include "colors.h"
+#include "documentedcolours.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(picture.pixel(3, 3), treecolors::ground.rgb());
         const auto& scene = tree.view().scene();
         QCOMPARE(QColor(picture.pixel((tree.view().noderect(*scene.marked).topLeft() + QPointF(5, 5)).toPoint())),
-            treecolors::of(scene.nodes[static_cast<std::size_t>(*scene.marked)].kind).fill);
+            documented::fill(scene.nodes[static_cast<std::size_t>(*scene.marked)].kind));
         QCOMPARE(ink::of(*tree.findChild<QRadioButton*>(QStringLiteral("sborder"))), QColor(Qt::black));
     }
 };

@@ -1,13 +1,14 @@
 // Drives the real window on an X display with real X events from xdotool,
 // then checks the window's state in-process.
+#include "colors.h"
+#include "documentedcolours.h"
 #include "form1.h"
 #include "ink.h"
 #include "orderstrip.h"
 #include "recordingopener.h"
+#include "tedit.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "colors.h"
-#include "tedit.h"
 #include "tspeedbutton.h"
 #include "ttimer.h"
 #include "withtree.h"
@@ -358,7 +359,7 @@ private slots:
             const QRect box = tree.view().nodeonscreen(i);
             QVERIFY2(window.contains(box), qPrintable(QStringLiteral("node %1 off the window").arg(i)));
             const QRgb fill = screen.pixel(box.topLeft() + QPoint(4, 4));
-            QVERIFY2(ink::distance(fill, treecolors::of(tree::Kind::descendant).fill.rgb()) < 24,
+            QVERIFY2(ink::distance(fill, documented::fill(tree::Kind::descendant).rgb()) < 24,
                 qPrintable(QStringLiteral("node %1 shows %2").arg(i).arg(fill, 0, 16)));
         }
         QCOMPARE(below, 6);

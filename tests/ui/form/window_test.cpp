@@ -1,8 +1,8 @@
+#include "colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "pictures.h"
 #include "recordingopener.h"
-#include "colors.h"
 #include "tedit.h"
 #include "timage.h"
 #include "tspeedbutton.h"
@@ -89,7 +89,13 @@ private slots:
         QFETCH(bool, focusable);
         auto* widget = form->findChild<QWidget*>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
+        // Where the layout puts it, as the user meets it: a click on that
+        // place reaches it, and the window shows there what it paints.
+        QCOMPARE(form->childAt(geometry.center()), widget);
+        QCOMPARE(form->childAt(geometry.topLeft()), widget);
+        QCOMPARE(form->childAt(geometry.bottomRight()), widget);
+        QCOMPARE(form->grab(geometry).toImage().convertToFormat(QImage::Format_RGB32),
+            widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
         QCOMPARE(widget->font().pixelSize(), pixelsize);
         QCOMPARE(widget->font().bold(), bold);

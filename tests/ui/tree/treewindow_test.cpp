@@ -2,6 +2,7 @@
 // main window, the nodes it draws (read from the rendered pixels, their
 // fractions checked against the breadth-first index), clicks and keys that
 // drive the main window, the states of a fraction that is no node, export.
+#include "documentedcolours.h"
 #include "form1.h"
 #include "oracle.h"
 #include "orderstrip.h"
@@ -233,7 +234,7 @@ private slots:
             const auto& node = scene.nodes[static_cast<std::size_t>(i)];
             ++counts[static_cast<int>(node.kind)];
             const QRectF box = view().scenerect(i).translated(-origin);
-            QVERIFY2(near(fill(image, box), treecolors::of(node.kind).fill),
+            QVERIFY2(near(fill(image, box), documented::fill(node.kind)),
                 qPrintable(QStringLiteral("node %1/%2").arg(node.fraction.nom).arg(node.fraction.denom)));
             if (!node.rank)
                 continue;
@@ -265,7 +266,7 @@ private slots:
         // On the screen the marked node is in view, in its own colour.
         const QRectF shown = view().noderect(*scene.marked);
         QVERIFY(view().rect().contains(shown.toRect()));
-        QVERIFY(near(fill(view().grab().toImage(), shown), treecolors::of(tree::Kind::current).fill));
+        QVERIFY(near(fill(view().grab().toImage(), shown), documented::fill(tree::Kind::current)));
     }
 
     // Whole rows, switched on and given their last row from the keyboard.
@@ -364,7 +365,7 @@ private slots:
             QCOMPARE(int(node.kind), int(kind));
             // The box's fill inside its border, or a tiny box's one colour.
             const QRectF shown((box.topLeft() - all.topLeft()) * scale, box.size() * scale);
-            const auto look = treecolors::of(kind);
+            const auto look = documented::look(kind);
             const QRgb pixel = shown.width() >= 12 ? fill(image, shown) : image.pixel(shown.center().toPoint());
             QVERIFY2(near(pixel, shown.width() < 4 && kind == tree::Kind::member ? look.border : look.fill),
                 qPrintable(name + QStringLiteral(" at ") + QString::number(shown.width())));
@@ -559,7 +560,7 @@ private slots:
             const bool current = strip.current() == static_cast<std::size_t>(i);
             const auto& state = form->converter().state();
             QCOMPARE(current, (e.fraction == cw::Fraction {state.nom, state.denom}));
-            QVERIFY(near(fill(shot, box), treecolors::of(current ? tree::Kind::current : tree::Kind::sibling).fill));
+            QVERIFY(near(fill(shot, box), documented::fill(current ? tree::Kind::current : tree::Kind::sibling)));
             int blue = 0;
             for (int y = int(box.top() + box.height() * 2 / 3); y < int(box.bottom()) - 1; ++y)
                 for (int x = int(box.left()) + 2; x < int(box.right()) - 2; ++x)
@@ -663,7 +664,7 @@ private slots:
         });
         QVERIFY(child != nodes.end());
         QVERIFY(
-            near(fill(shot, view().noderect(int(child - nodes.begin()))), treecolors::of(tree::Kind::descendant).fill));
+            near(fill(shot, view().noderect(int(child - nodes.begin()))), documented::fill(tree::Kind::descendant)));
         // Zoomed in by the user: the next fraction keeps the zoom, in view.
         view().setFocus();
         for (int i = 0; i < 4; ++i)
@@ -859,8 +860,8 @@ private slots:
         const auto& marked = scene.nodes.at(static_cast<std::size_t>(*scene.marked));
         QCOMPARE(marked.kind, tree::Kind::reduced);
         QCOMPARE(marked.fraction, (cw::Fraction {2, 3}));
-        QVERIFY(near(
-            fill(view().grab().toImage(), view().noderect(*scene.marked)), treecolors::of(tree::Kind::reduced).fill));
+        QVERIFY(
+            near(fill(view().grab().toImage(), view().noderect(*scene.marked)), documented::fill(tree::Kind::reduced)));
     }
 
     void aNodeBelowTheLimitIsDrawnWithItsRankOutOfRange()
@@ -882,7 +883,7 @@ private slots:
         // above it have no red at all.
         const QImage shot = view().grab().toImage();
         const QRect box = view().noderect(*scene.marked).toRect();
-        const QColor yellow = treecolors::of(tree::Kind::current).fill;
+        const QColor yellow = documented::fill(tree::Kind::current);
         int red = 0;
         for (int y = box.center().y(); y < box.bottom(); ++y)
             for (int x = box.left(); x < box.right(); ++x) {
