@@ -292,8 +292,18 @@ void TForm1::takefraction(cw::Fraction f)
 void TForm1::done()
 {
     // Queued after what the command itself queued (its announcement), so
-    // that what follows the fraction comes last.
-    QMetaObject::invokeMethod(this, &TForm1::commanddone, Qt::QueuedConnection);
+    // that what follows the fraction comes last; once for the commands of one
+    // turn of the event loop, as the announcement is.
+    if (donequeued_)
+        return;
+    donequeued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            donequeued_ = false;
+            emit commanddone();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::Image1Click()

@@ -104,4 +104,5 @@ private:
     TreeCompanion* tree_;
     std::optional<cw::Field> editcode_; // the field to take over at the next key release
     std::optional<cw::StepCode> repeatcode_; // the spin command repeated while its button is held
+    bool donequeued_ = false; // commanddone is on its way
 };
