@@ -1,7 +1,8 @@
 // The 64-bit walks of the trees in either order (ranks in an order, depth,
 // paths, neighbours, the window's moves and a node's description) against
 // the independent big-number walk of bigoracle.h, at the edges that matter:
-// the root, depth 62 and 63, and terms next to 2^64.
+// the root, depth 62 and 63, and terms next to 2^64; and the 64-bit
+// neighbours and description against the GMP library's at any depth.
 #include "ancestry.h"
 #include "bigoracle.h"
 #include "bigtree.h"
