@@ -1,6 +1,7 @@
 #include "description.h"
 
 #include "ancestry.h"
+#include "describednode.h"
 #include "describedtext.h"
 
 namespace cw {
@@ -11,9 +12,13 @@ namespace {
 // neighbouring Fibonacci numbers.
 constexpr std::size_t longestcontinuedfraction = 93;
 
-std::optional<Neighbour<Fraction>> neighbour(const std::optional<Fraction>& f, std::uint64_t depth)
+std::vector<std::uint64_t> continuedfraction(Fraction rest)
 {
-    return f ? std::optional(Neighbour<Fraction> {*f, depth}) : std::nullopt;
+    std::vector<std::uint64_t> terms;
+    terms.reserve(longestcontinuedfraction);
+    while (rest.denom != 0)
+        terms.push_back(nextterm(rest));
+    return terms;
 }
 
 struct Digits {
@@ -25,25 +30,9 @@ struct Digits {
 
 Description describe(Fraction f, Order order)
 {
-    Description d {f, order, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, {}, false};
-    Fraction rest = f;
-    std::uint64_t sum = 0;
-    d.continuedfraction.reserve(longestcontinuedfraction);
-    while (rest.denom != 0) {
-        d.continuedfraction.push_back(nextterm(rest));
-        sum += d.continuedfraction.back();
-    }
-    d.depth = sum - 1;
-    // Within the limit a child past it is one cwrank would refuse; below
-    // it everything is past the limit, and the line says so by its rank.
-    d.markdeep = d.depth <= maxdepth;
-    if (d.markdeep)
-        d.rank = rankin(f, order);
-    const auto near = neighbours(f, order);
-    d.parent = neighbour(near.parent, d.depth - 1);
-    d.leftchild = neighbour(near.leftchild, d.depth + 1);
-    d.rightchild = neighbour(near.rightchild, d.depth + 1);
-    return d;
+    // The walk up finds no rank for a node deeper than maxdepth.
+    return described::describenode(
+        f, order, continuedfraction(f), rankin(f, order), neighbours(f, order), described::Marks::pastlimit);
 }
 
 std::string infotext(const Description& d)

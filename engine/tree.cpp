@@ -29,8 +29,10 @@ namespace {
 // One step up the tree: n/d becomes its parent, and the step's path bit (1
 // for a right child, d < n) is shifted into bits from below. The comparison
 // is a coin toss for most fractions, so a branch on it would mispredict on
-// every other level; the step uses conditional moves instead, which GCC does
-// not reliably keep on its own.
+// every other level; the step uses conditional moves instead, written out,
+// as GCC turns the portable form's back into branches (six times as slow in
+// tree_bench) and even without its jump threading keeps a longer chain (1.6
+// times as slow).
 inline void upstep(Term& n, Term& d, std::uint64_t& bits)
 {
 #if defined(__x86_64__) && defined(__GNUC__)

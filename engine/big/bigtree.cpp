@@ -1,5 +1,6 @@
 #include "bigtree.h"
 
+#include "describednode.h"
 #include "describedtext.h"
 #include "numbertext.h"
 
@@ -148,15 +149,6 @@ Fraction index2fraction(const Int& index, Order order)
     return cwfraction(toorder(index, order));
 }
 
-std::vector<Int> continuedfraction(Fraction f)
-{
-    std::vector<Int> terms;
-    Int term;
-    while (nextterm(f.nom, f.denom, term))
-        terms.push_back(term);
-    return terms;
-}
-
 Neighbours neighbours(const Fraction& f, Order order)
 {
     switch (order) {
@@ -170,9 +162,15 @@ Neighbours neighbours(const Fraction& f, Order order)
 
 namespace {
 
-std::optional<Neighbour<Fraction>> neighbour(const std::optional<Fraction>& f, std::uint64_t depth)
+// The terms of f's continued fraction; each fits 64 bits, as they add up to
+// f's depth plus one.
+std::vector<std::uint64_t> continuedfraction(Fraction f)
 {
-    return f ? std::optional(Neighbour<Fraction> {*f, depth}) : std::nullopt;
+    std::vector<std::uint64_t> terms;
+    Int term;
+    while (nextterm(f.nom, f.denom, term))
+        terms.push_back(term.get_ui());
+    return terms;
 }
 
 void digits(std::string& out, const Int& n)
@@ -184,23 +182,8 @@ void digits(std::string& out, const Int& n)
 
 Description describe(const Fraction& f, const std::optional<Int>& index, Order order)
 {
-    Description d {f, order, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, {}, false};
-    Int nom = f.nom;
-    Int denom = f.denom;
-    std::uint64_t sum = 0;
-    Int term;
-    while (nextterm(nom, denom, term)) {
-        d.continuedfraction.push_back(term.get_ui());
-        sum += d.continuedfraction.back();
-    }
-    d.depth = sum - 1;
-    if (index)
-        d.rank = *index - 1;
-    auto near = neighbours(f, order);
-    d.parent = neighbour(near.parent, d.depth - 1);
-    d.leftchild = neighbour(std::move(near.leftchild), d.depth + 1);
-    d.rightchild = neighbour(std::move(near.rightchild), d.depth + 1);
-    return d;
+    return described::describenode(f, order, continuedfraction(f),
+        index ? std::optional<Int>(*index - 1) : std::nullopt, neighbours(f, order), described::Marks::none);
 }
 
 std::string infotext(const Description& d)

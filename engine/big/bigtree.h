@@ -78,10 +78,6 @@ bool nextterm(Int& nom, Int& denom, Int& term);
 // than the sum of the terms of its continued fraction.
 Int depth(const Fraction& f);
 
-// The terms a0, a1, ... of the continued fraction of a fraction with a
-// non-zero denominator; the last term is above 1 unless it is a0.
-std::vector<Int> continuedfraction(Fraction f);
-
 // A node's parent (none for the root) and children in the order's tree.
 struct Neighbours {
     std::optional<Fraction> parent;

@@ -1,7 +1,8 @@
 // The 64-bit walks of the trees in either order (ranks in an order, depth,
 // paths, neighbours, the window's moves and a node's description) against
 // the independent big-number walk of bigoracle.h, at the edges that matter:
-// the root, depth 62 and 63, and terms next to 2^64.
+// the root, depth 62 and 63, and terms next to 2^64; and the 64-bit
+// neighbours and description against the GMP library's at any depth.
 #include "ancestry.h"
 #include "bigoracle.h"
 #include "bigtree.h"
@@ -179,19 +180,72 @@ TEST_P(Ancestry, NeighboursAreTheOraclesWhereTheyFit)
         EXPECT_EQ(text(near.leftchild), text(oracle(2 * index - 1, order))) << text(f);
         EXPECT_EQ(text(near.rightchild), text(oracle(2 * index, order))) << text(f);
     }
-    // Deeper than the limit and next to 2^64, against the GMP neighbours.
-    for (const Fraction f : {Fraction {top, 1}, Fraction {1, top}, Fraction {top, top - 1}, Fraction {top - 1, top},
-             Fraction {7111623405, 1}, Fraction {12200160415121876738u, 7540113804746346429u}}) {
-        const auto near = cw::neighbours(f, order);
-        const auto big = cw::big::neighbours(cw::big::lift(f), order);
-        const auto fits = [](const cw::big::Fraction& g) -> std::optional<Fraction> {
-            if (!g.nom.fits_ulong_p() || !g.denom.fits_ulong_p())
-                return std::nullopt;
-            return Fraction {g.nom.get_ui(), g.denom.get_ui()};
-        };
-        EXPECT_EQ(text(near.parent), text(fits(*big.parent))) << text(f);
-        EXPECT_EQ(text(near.leftchild), text(fits(big.leftchild))) << text(f);
-        EXPECT_EQ(text(near.rightchild), text(fits(big.rightchild))) << text(f);
+}
+
+// The 64-bit neighbours, found by walking the path down a run at a time,
+// against the GMP ones, found from f alone (the Stern-Brocot parent by a
+// modular inverse), at any depth: as far as their terms fit they are the
+// same nodes, and past 2^64 a child is refused.
+void expectsameneighbours(Fraction f, Order order)
+{
+    const auto near = cw::neighbours(f, order);
+    const auto big = cw::big::neighbours(cw::big::lift(f), order);
+    const auto fits = [](const cw::big::Fraction& g) -> std::optional<Fraction> {
+        if (!g.nom.fits_ulong_p() || !g.denom.fits_ulong_p())
+            return std::nullopt;
+        return Fraction {g.nom.get_ui(), g.denom.get_ui()};
+    };
+    EXPECT_EQ(text(near.parent), big.parent ? text(fits(*big.parent)) : "-") << text(f);
+    EXPECT_EQ(text(near.leftchild), text(fits(big.leftchild))) << text(f);
+    EXPECT_EQ(text(near.rightchild), text(fits(big.rightchild))) << text(f);
+}
+
+TEST_P(Ancestry, NeighboursAreTheGmpOnesAtAnyDepth)
+{
+    const Order order = GetParam();
+    const struct {
+        const char* name;
+        Fraction f;
+    } rows[] = {
+        {"the root", {1, 1}},
+        {"3/5", {3, 5}},
+        {"63/1, the last node within the limit", {63, 1}},
+        {"1/63, the first", {1, 63}},
+        {"64/1, one level too deep", {64, 1}},
+        {"63/64", {63, 64}},
+        {"F(64)/F(63), the largest terms at depth 62", {10610209857723, 6557470319842}},
+        {"7111623405/1, a long run", {7111623405, 1}},
+        {"top/1, the deepest 64-bit node", {top, 1}},
+        {"1/top", {1, top}},
+        {"top/(top - 1)", {top, top - 1}},
+        {"(top - 1)/top", {top - 1, top}},
+        {"top/2", {top, 2}},
+        {"F(93)/F(92), the longest continued fraction", {12200160415121876738u, 7540113804746346429u}},
+        {"F(92)/F(93)", {7540113804746346429u, 12200160415121876738u}},
+        {"bounds of terms adding up to more and less than 2^64", {16025933006977532081u, 12430656055417138263u}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        expectsameneighbours(row.f, order);
+    }
+    // Seeded: nodes of depth 60 to 62 picked at random, their children just
+    // past the limit, and terms of every size up to 2^64 - 1.
+    std::mt19937_64 random(33);
+    for (int i = 0; i < 3000; ++i) {
+        const int depth = 60 + i % 3;
+        const std::uint64_t first = std::uint64_t {1} << depth;
+        const Fraction deep = cw::fractionat(static_cast<cw::Rank>(first - 1 + random() % first), order);
+        expectsameneighbours(deep, order);
+        const auto near = cw::neighbours(deep, order);
+        for (const auto& child : {near.leftchild, near.rightchild})
+            if (child)
+                expectsameneighbours(*child, order);
+        // Full 64-bit terms often lie between bounds whose terms add up to
+        // more than 2^64 on one side only.
+        const Fraction picks[] = {{random(), random()}, {random() >> (random() % 64), random() >> (random() % 64)}};
+        for (const Fraction g : picks)
+            if (g.nom != 0 && g.denom != 0)
+                expectsameneighbours({g.nom / cw::gcd(g.nom, g.denom), g.denom / cw::gcd(g.nom, g.denom)}, order);
     }
 }
 

@@ -231,17 +231,64 @@ TEST(Converter, ZeroTermsAndTermsBeyond64BitsAreRefused)
     });
 }
 
-// A number that is no code of its family gives no command, so it does nothing.
-TEST(CommandCodes, OnlyTheTagNumbersOfEachFamilyAreCodes)
+// The window gives a command by the Tag of the control that was used: each
+// number of a family is the command its control names, as the user sees it
+// from 3/5 (rank 9) with 2, 7 and 12 typed in the fields and not yet taken
+// over; a number that is no code of its family does nothing.
+TEST(CommandCodes, EachTagGivesItsControlsCommand)
 {
-    for (int n = -1; n <= 8; ++n) {
-        EXPECT_EQ(cw::stepcode(n).has_value(), n >= 1 && n <= 6) << n;
-        EXPECT_EQ(cw::treecode(n).has_value(), n >= 1 && n <= 3) << n;
-        EXPECT_EQ(cw::fieldcode(n).has_value(), n >= 1 && n <= 3) << n;
-    }
-    EXPECT_EQ(cw::stepcode(5), cw::StepCode::rankup);
-    EXPECT_EQ(cw::treecode(3), cw::TreeCode::parent);
-    EXPECT_EQ(cw::fieldcode(2), Field::denom);
+    using Calls = std::vector<std::string>;
+    const Calls none;
+    // The command of the number n, given as the window gives it: only if n is a code.
+    const auto family = [](auto code, auto command) {
+        return [code, command](int n) -> Action {
+            return [code, command, n](cw::Converter& c, RecordingDisplay&) {
+                if (const auto known = code(n))
+                    command(c, *known);
+            };
+        };
+    };
+    const auto steps = family(cw::stepcode, [](cw::Converter& c, cw::StepCode code) { c.stepcommand(code); });
+    const auto moves = family(cw::treecode, [](cw::Converter& c, cw::TreeCode code) { c.treestep(code); });
+    const auto edits = family(cw::fieldcode, [](cw::Converter& c, Field field) { c.commitedit(field); });
+    const std::vector<Calls> stepcalls {none, none,
+        {"fraction 4/5", "rank 29", "black nieuwe rank berekend"}, // 1 nomplus
+        {"fraction 2/5", "rank 11", "black nieuwe rank berekend"}, // 2 nomminus
+        {"fraction 3/6", "red gemeenschappelijke factor", "grey"}, // 3 denomplus
+        {"fraction 3/4", "rank 13", "black nieuwe rank berekend"}, // 4 denomminus
+        {"rank 10", "fraction 5/2", "black nieuwe breuk berekend"}, // 5 rankplus
+        {"rank 8", "fraction 4/3", "black nieuwe breuk berekend"}, // 6 rankminus
+        none, none};
+    const std::vector<Calls> movecalls {none, none,
+        {"fraction 3/8", "rank 19", "black nieuwe rank berekend"}, // 1 leftchildbtn
+        {"fraction 8/5", "rank 20", "black nieuwe rank berekend"}, // 2 rightchildbtn
+        {"fraction 3/2", "rank 4", "black nieuwe rank berekend"}, // 3 parentbtn
+        none, none, none, none, none};
+    const std::vector<Calls> editcalls {none, none,
+        {"read nom", "rank 11", "black nieuwe rank berekend"}, // 1 nomedit: 2/5
+        {"read denom", "rank 27", "black nieuwe rank berekend"}, // 2 denomedit: 3/7
+        {"read rank", "fraction 5/3", "black nieuwe breuk berekend"}, // 3 rankedit
+        none, none, none, none, none};
+    const struct {
+        const char* family;
+        std::function<Action(int)> command;
+        const std::vector<Calls>& calls; // by n, from -1 up
+    } families[]
+        = {{"stepcommand", steps, stepcalls}, {"treestep", moves, movecalls}, {"commitedit", edits, editcalls}};
+    for (const auto& f : families)
+        for (int n = -1; n <= 8; ++n) {
+            SCOPED_TRACE(std::string(f.family) + " " + std::to_string(n));
+            RecordingDisplay display;
+            cw::Converter converter(display);
+            converter.start();
+            converter.setfraction({3, 5});
+            display.type(Field::nom, "2");
+            display.type(Field::denom, "7");
+            display.type(Field::rank, "12");
+            display.calls.clear();
+            f.command(n)(converter, display);
+            EXPECT_EQ(display.calls, f.calls[static_cast<std::size_t>(n + 1)]);
+        }
 }
 
 } // namespace

@@ -192,6 +192,92 @@ private:
 
 const cw::Field fields[] = {cw::Field::nom, cw::Field::denom, cw::Field::rank};
 
+// Gives the converter the next command read from the input, and returns what
+// the model says it should do.
+Expected command(int op, Input& in, cw::Converter& converter, RecordingDisplay& display, const Model& model)
+{
+    switch (op) {
+    case 0: {
+        const int code = in.byte() % 8;
+        if (const auto step = cw::stepcode(code))
+            converter.stepcommand(*step);
+        return model.step(code);
+    }
+    case 1: {
+        const int code = in.byte() % 5;
+        if (const auto move = cw::treecode(code))
+            converter.treestep(*move);
+        return model.tree(code);
+    }
+    case 2:
+        converter.firstrank();
+        return {{1, 1, 0, true}, Msg::lowest};
+    case 3:
+        converter.lastrank();
+        return {{63, 1, oracle::maxrank, true}, Msg::highest};
+    case 4:
+    case 5: {
+        const int code = in.byte() % 5;
+        const std::string text = in.text();
+        if (code >= 1 && code <= 3)
+            display.type(fields[code - 1], text);
+        if (const auto field = cw::fieldcode(code))
+            converter.commitedit(*field);
+        return model.commit(code, text);
+    }
+    case 6:
+        converter.start();
+        return {{1, 1, 0, model.s.validfraction}, Msg::welcome};
+    case 7: // typed but never taken over
+        display.type(fields[in.byte() % 3], in.text());
+        break;
+    }
+    return {model.s};
+}
+
+// Exactly one message, the one the outcome calls for, or none at all.
+void checkmessage(const Expected& expected, const RecordingDisplay& display, const std::string& msgbefore)
+{
+    int shown = 0;
+    for (const auto& call : display.calls)
+        shown += call.rfind("black ", 0) == 0 || call.rfind("red ", 0) == 0 || call.rfind("blue ", 0) == 0
+            || call.rfind("fuchsia ", 0) == 0;
+    if (expected.msg == Msg::none) {
+        check(shown == 0 && display.msgtext == msgbefore, "a silent command showed something");
+    } else {
+        check(shown == 1, "one message per command", std::to_string(shown));
+        check(display.msgtext == cw::message(expected.msg).text, "message", display.msgtext);
+    }
+}
+
+// Whatever is shown is the decimal form of the state it leaves; taken: a
+// field keeps the text taken over, leading zeros and all.
+void checkshown(const Expected& expected, const State& got, RecordingDisplay& display, bool taken)
+{
+    const std::string fraction = "fraction " + std::to_string(got.nom) + "/" + std::to_string(got.denom);
+    for (const auto& call : display.calls) {
+        if (call.rfind("fraction ", 0) == 0)
+            check(call == fraction, "shown fraction", call + " for " + describe(got));
+        if (call.rfind("rank ", 0) == 0)
+            check(call == "rank " + std::to_string(got.rank), "shown rank", call + " for " + describe(got));
+    }
+    const bool greyed = !display.calls.empty() && display.calls.back() == "grey";
+    check(greyed == expected.greyed, "rank greyed", describe(got));
+    if (expected.msg == Msg::newrank || expected.msg == Msg::newfraction || expected.msg == Msg::lowest
+        || expected.msg == Msg::highest) {
+        check(taken
+                || (display.fields[cw::Field::nom] == std::to_string(got.nom)
+                    && display.fields[cw::Field::denom] == std::to_string(got.denom)),
+            "fraction fields", describe(got));
+        const auto index = static_cast<std::uint64_t>(got.rank) + 1;
+        check(oracle::fusc(index) == got.nom && oracle::fusc(index + 1) == got.denom,
+            "the rank belongs to the fraction", describe(got));
+    }
+    if (expected.msg == Msg::newrank || expected.msg == Msg::lowest || expected.msg == Msg::highest)
+        check(display.fields[cw::Field::rank] == std::to_string(got.rank) && display.rankcolor == cw::clBlack,
+            "rank shown in black", display.fields[cw::Field::rank]);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -204,89 +290,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!in.done()) {
         display.calls.clear();
         const std::string msgbefore = display.msgtext;
-        Expected expected {model.s};
         const int op = in.byte() % 8;
-        switch (op) {
-        case 0: {
-            const int code = in.byte() % 8;
-            expected = model.step(code);
-            if (const auto step = cw::stepcode(code))
-                converter.stepcommand(*step);
-            break;
-        }
-        case 1: {
-            const int code = in.byte() % 5;
-            expected = model.tree(code);
-            if (const auto move = cw::treecode(code))
-                converter.treestep(*move);
-            break;
-        }
-        case 2:
-            expected = {{1, 1, 0, true}, Msg::lowest};
-            converter.firstrank();
-            break;
-        case 3:
-            expected = {{63, 1, oracle::maxrank, true}, Msg::highest};
-            converter.lastrank();
-            break;
-        case 4:
-        case 5: {
-            const int code = in.byte() % 5;
-            const std::string text = in.text();
-            if (code >= 1 && code <= 3)
-                display.type(fields[code - 1], text);
-            expected = model.commit(code, text);
-            if (const auto field = cw::fieldcode(code))
-                converter.commitedit(*field);
-            break;
-        }
-        case 6:
-            expected = {{1, 1, 0, model.s.validfraction}, Msg::welcome};
-            converter.start();
-            break;
-        case 7: // typed but never taken over
-            display.type(fields[in.byte() % 3], in.text());
-            break;
-        }
+        const Expected expected = command(op, in, converter, display, model);
         const State& got = converter.state();
         check(got == expected.state, "state", describe(got) + " instead of " + describe(expected.state));
         model.s = got;
-
-        // Exactly one message, the one the outcome calls for, or none at all.
-        int shown = 0;
-        for (const auto& call : display.calls)
-            shown += call.rfind("black ", 0) == 0 || call.rfind("red ", 0) == 0 || call.rfind("blue ", 0) == 0
-                || call.rfind("fuchsia ", 0) == 0;
-        if (expected.msg == Msg::none) {
-            check(shown == 0 && display.msgtext == msgbefore, "a silent command showed something");
-        } else {
-            check(shown == 1, "one message per command", std::to_string(shown));
-            check(display.msgtext == cw::message(expected.msg).text, "message", display.msgtext);
-        }
-        // Whatever is shown is the decimal form of the state it leaves.
-        const std::string fraction = "fraction " + std::to_string(got.nom) + "/" + std::to_string(got.denom);
-        for (const auto& call : display.calls) {
-            if (call.rfind("fraction ", 0) == 0)
-                check(call == fraction, "shown fraction", call + " for " + describe(got));
-            if (call.rfind("rank ", 0) == 0)
-                check(call == "rank " + std::to_string(got.rank), "shown rank", call + " for " + describe(got));
-        }
-        const bool greyed = !display.calls.empty() && display.calls.back() == "grey";
-        check(greyed == expected.greyed, "rank greyed", describe(got));
-        const bool taken = op == 4 || op == 5; // a field keeps the text taken over, leading zeros and all
-        if (expected.msg == Msg::newrank || expected.msg == Msg::newfraction || expected.msg == Msg::lowest
-            || expected.msg == Msg::highest) {
-            check(taken
-                    || (display.fields[cw::Field::nom] == std::to_string(got.nom)
-                        && display.fields[cw::Field::denom] == std::to_string(got.denom)),
-                "fraction fields", describe(got));
-            const auto index = static_cast<std::uint64_t>(got.rank) + 1;
-            check(oracle::fusc(index) == got.nom && oracle::fusc(index + 1) == got.denom,
-                "the rank belongs to the fraction", describe(got));
-        }
-        if (expected.msg == Msg::newrank || expected.msg == Msg::lowest || expected.msg == Msg::highest)
-            check(display.fields[cw::Field::rank] == std::to_string(got.rank) && display.rankcolor == cw::clBlack,
-                "rank shown in black", display.fields[cw::Field::rank]);
+        checkmessage(expected, display, msgbefore);
+        checkshown(expected, got, display, op == 4 || op == 5);
     }
     return 0;
 }

@@ -123,35 +123,36 @@ TEST(BigTreePath, LettersDepthAndTheReversedPath)
     }
 }
 
+// A node's continued fraction as its description gives it: the runs of its
+// path, which fold back into the fraction and add up to its depth plus one.
 TEST(BigTreeContinuedFraction, TermsGiveTheFractionBack)
 {
     struct Row {
         const char* fraction;
-        std::vector<long> terms;
+        std::vector<std::uint64_t> terms;
     };
-    for (const auto& [fraction, terms] : std::vector<Row> {{"1/1", {1}}, {"3/5", {0, 1, 1, 2}}, {"8/5", {1, 1, 1, 2}},
-             {"63/1", {63}}, {"1/63", {0, 63}}, {"355/113", {3, 7, 16}}}) {
+    for (const auto& [fraction, terms] :
+        std::vector<Row> {{"1/1", {1}}, {"3/5", {0, 1, 1, 2}}, {"8/5", {1, 1, 1, 2}}, {"63/1", {63}}, {"1/63", {0, 63}},
+            {"355/113", {3, 7, 16}}, {"18446744073709551615/18446744073709551614", {1, 18446744073709551614u}}}) {
         const std::string s = fraction;
         const auto slash = s.find('/');
         const big::Fraction f {mpz_class(s.substr(0, slash)), mpz_class(s.substr(slash + 1))};
-        std::vector<long> got;
-        for (const auto& t : big::continuedfraction(f))
-            got.push_back(t.get_si());
-        EXPECT_EQ(got, terms) << fraction;
+        EXPECT_EQ(big::describe(f, std::nullopt, cw::Order::cw).continuedfraction, terms) << fraction;
     }
-    // The terms of a node's fraction add up to its depth plus one, and fold back into it.
-    for (const auto& rank : ranks()) {
-        const auto f = oracle(rank, cw::Order::cw);
-        const auto terms = big::continuedfraction(f);
-        mpz_class sum = 0;
-        for (const auto& t : terms)
-            sum += t;
-        EXPECT_EQ(sum, big::depth(rank + 1) + 1) << text(f);
-        big::Fraction back {terms.back(), 1};
-        for (auto t = terms.rbegin() + 1; t != terms.rend(); ++t)
-            back = {*t * back.nom + back.denom, back.nom};
-        EXPECT_EQ(text(back), text(f));
-    }
+    for (const auto& rank : ranks())
+        for (const auto order : {cw::Order::cw, cw::Order::sb}) {
+            const auto f = oracle(rank, order);
+            const auto d = big::describe(f, rank + 1, order);
+            EXPECT_EQ(big::lift(d.depth), big::depth(rank + 1)) << text(f);
+            mpz_class sum = 0;
+            for (const auto t : d.continuedfraction)
+                sum += big::lift(t);
+            EXPECT_EQ(sum, big::depth(rank + 1) + 1) << text(f);
+            big::Fraction back {big::lift(d.continuedfraction.back()), 1};
+            for (auto t = d.continuedfraction.rbegin() + 1; t != d.continuedfraction.rend(); ++t)
+                back = {big::lift(*t) * back.nom + back.denom, back.nom};
+            EXPECT_EQ(text(back), text(f));
+        }
 }
 
 TEST(BigTreeReading, DigitsOnlyWithWhiteSpaceAround)
