@@ -179,24 +179,4 @@ Fraction ancestorat(Fraction f, std::uint64_t depth, Order order)
     return at.node();
 }
 
-std::vector<RowNode> firstrows(int last, Order order)
-{
-    assert(last >= 0 && last <= maxrows);
-    std::vector<RowNode> out;
-    std::vector<Place> row {Place {}};
-    out.push_back({row.front().fraction, 0, std::nullopt});
-    for (int depth = 1; depth <= last; ++depth) {
-        std::vector<Place> next;
-        next.reserve(row.size() * 2);
-        const std::size_t above = out.size() - row.size();
-        for (std::size_t i = 0; i < row.size(); ++i)
-            for (const auto side : {Side::left, Side::right}) {
-                next.push_back(*child(row[i], side, order)); // terms within rows this shallow always fit
-                out.push_back({next.back().fraction, depth, above + i});
-            }
-        row = std::move(next);
-    }
-    return out;
-}
-
 } // namespace cw

@@ -94,15 +94,4 @@ std::vector<Ranked> ranksaround(Rank rank, Order order, int reach);
 // so bounded in time whatever the depths.
 Fraction ancestorat(Fraction f, std::uint64_t depth, Order order);
 
-// Every node of rows 0 to `last` (at most maxrows) of the order's tree, in
-// the order: the node of rank r at index r, with its depth and the index of
-// its parent (none for the root).
-inline constexpr int maxrows = 20;
-struct RowNode {
-    Fraction fraction;
-    int depth;
-    std::optional<std::size_t> parent;
-};
-std::vector<RowNode> firstrows(int last, Order order);
-
 } // namespace cw

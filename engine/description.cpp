@@ -31,8 +31,12 @@ struct Digits {
 Description describe(Fraction f, Order order)
 {
     // The walk up finds no rank for a node deeper than maxdepth.
-    return described::describenode(
-        f, order, continuedfraction(f), rankin(f, order), neighbours(f, order), described::Marks::pastlimit);
+    return describe(f, order, rankin(f, order), neighbours(f, order));
+}
+
+Description describe(Fraction f, Order order, std::optional<Rank> rank, const Neighbours& near)
+{
+    return described::describenode(f, order, continuedfraction(f), rank, near, described::Marks::pastlimit);
 }
 
 std::string infotext(const Description& d)

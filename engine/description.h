@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ancestry.h"
 #include "tree.h"
 
 #include <cstdint>
@@ -44,6 +45,9 @@ inline constexpr std::uint64_t longestletters = 1000000;
 // memory (a few hundred terms at most) except for the path's letters.
 using Description = DescriptionOf<Fraction, Rank>;
 Description describe(Fraction f, Order order);
+// The same from f's rank in the order (none below maxdepth) and its
+// neighbours, where a walk that drew f's path has found them already.
+Description describe(Fraction f, Order order, std::optional<Rank> rank, const Neighbours& near);
 
 // "fraction 3/5, rank 9, depth 3, parent 3/2, left child 3/8, right child
 // 8/5, path LRL, continued fraction [0; 1, 1, 2]", with "-" for a missing

@@ -45,6 +45,8 @@ public:
     {
     }
 
+    // Draws the neighbourhood of shown, and describes shown from the same
+    // walk: its rank from the index, its neighbours from the path.
     void draw(Fraction shown)
     {
         const Path path = lowestpath(shown, s_.order, maxancestors);
@@ -52,7 +54,16 @@ public:
         depth_ = s_.hidden;
         index_ = topindex(path.lowest.front(), depth_, s_.order);
         drawpath(path);
-        drawbelow(path.lowest.back());
+        const Place& place = path.lowest.back();
+        Neighbours near;
+        if (path.lowest.size() > 1)
+            near.parent = path.lowest[path.lowest.size() - 2].fraction;
+        if (const auto left = child(place, Side::left, s_.order))
+            near.leftchild = left->fraction;
+        if (const auto right = child(place, Side::right, s_.order))
+            near.rightchild = right->fraction;
+        s_.description = describe(shown, s_.order, rankof(index_), near);
+        drawbelow(place);
     }
 
 private:
@@ -112,14 +123,26 @@ private:
     std::optional<std::uint64_t> index_;
 };
 
+// Row after row, each node's children in turn: rank r at index r, its
+// parent at (r + 1) / 2 - 1.
 void drawrows(Survey& s, int last)
 {
-    const auto all = firstrows(last, s.order);
-    s.nodes.reserve(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Side side = i % 2 == 1 ? Side::left : Side::right; // index i + 1 even: a left child
-        s.nodes.push_back({all[i].fraction, std::uint64_t(all[i].depth), Rank(i), Relation::member, all[i].parent,
-            i == 0 ? Side::left : side});
+    s.nodes.reserve((std::size_t {2} << last) - 1);
+    s.nodes.push_back({Place {}.fraction, 0, Rank(0), Relation::member, std::nullopt, Side::left});
+    std::vector<Place> row {Place {}};
+    std::vector<Place> next;
+    for (int depth = 1; depth <= last; ++depth) {
+        next.clear();
+        next.reserve(row.size() * 2);
+        const std::size_t above = s.nodes.size() - row.size();
+        for (std::size_t i = 0; i < row.size(); ++i)
+            for (const auto side : {Side::left, Side::right}) {
+                next.push_back(*child(row[i], side, s.order)); // terms within rows this shallow always fit
+                const Rank rank = Rank(s.nodes.size());
+                s.nodes.push_back(
+                    {next.back().fraction, std::uint64_t(depth), rank, Relation::member, above + i, side});
+            }
+        std::swap(row, next);
     }
     if (!s.description)
         return;
@@ -141,12 +164,13 @@ Survey survey(Fraction f, Order order, Sight sight)
 {
     assert(!sight.lastrow || (*sight.lastrow >= 1 && *sight.lastrow <= lastdrawnrow));
     Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}};
-    if (s.reduced)
-        s.description = describe(s.reduced->fraction, order);
-    if (sight.lastrow)
+    if (sight.lastrow) {
+        if (s.reduced)
+            s.description = describe(s.reduced->fraction, order);
         drawrows(s, *sight.lastrow);
-    else if (s.reduced)
+    } else if (s.reduced) {
         Neighbourhood(s).draw(s.reduced->fraction);
+    }
     if (s.reduced && s.reduced->factor == 1 && s.description->rank)
         s.around = ranksaround(*s.description->rank, order, reach);
     return s;

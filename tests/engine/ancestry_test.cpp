@@ -150,23 +150,6 @@ TEST_P(Ancestry, AncestorAtAnyDepthIsTheOracles)
         EXPECT_EQ(text(cw::ancestorat(d.f, d.depth, order)), text(d.ancestor)) << text(d.f) << " at " << d.depth;
 }
 
-// The first rows: rank r at index r, its depth its row, its parent the
-// oracle's at index i / 2.
-TEST_P(Ancestry, FirstRowsAreTheOraclesInOrder)
-{
-    const Order order = GetParam();
-    for (const int last : {0, 1, 4, 10}) {
-        const auto rows = cw::firstrows(last, order);
-        ASSERT_EQ(rows.size(), (std::size_t {2} << last) - 1);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const std::uint64_t index = r + 1;
-            EXPECT_EQ(text(rows[r].fraction), text(*oracle(wide(r), order))) << r;
-            EXPECT_EQ(rows[r].depth, 63 - __builtin_clzll(index)) << r;
-            EXPECT_EQ(rows[r].parent, r == 0 ? std::nullopt : std::optional<std::size_t>(index / 2 - 1)) << r;
-        }
-    }
-}
-
 // Parent and children are the oracle's at i / 2, 2i and 2i + 1, as far as
 // their terms fit; past 2^64 a child is refused.
 TEST_P(Ancestry, NeighboursAreTheOraclesWhereTheyFit)

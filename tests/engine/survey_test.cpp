@@ -81,8 +81,9 @@ TEST_P(Survey, DescriptionAndRanksAroundAreTheEnginesOwn)
         EXPECT_EQ(s.around[i].rank, around[i].rank);
 }
 
-// Whole rows: rank r at index r, and the path marked down to the node or,
-// for a deeper one, to its ancestor on the last row.
+// Whole rows: rank r at index r, its parent at index (r + 1) / 2 - 1, and
+// the path marked down to the node or, for a deeper one, to its ancestor on
+// the last row.
 TEST_P(Survey, RowsMarkThePath)
 {
     const auto [f, order] = GetParam();
@@ -97,7 +98,10 @@ TEST_P(Survey, RowsMarkThePath)
     EXPECT_EQ(s.nodes[*s.marked].relation, lowest < depth ? cw::Relation::lowest : cw::Relation::shown);
     std::size_t onpath = 0;
     for (std::size_t i = 0; i < s.nodes.size(); ++i) {
-        EXPECT_EQ(s.nodes[i].rank, cw::rankin(s.nodes[i].fraction, order));
+        const std::uint64_t index = i + 1;
+        EXPECT_EQ(s.nodes[i].rank, cw::rankin(s.nodes[i].fraction, order)) << i;
+        EXPECT_EQ(s.nodes[i].depth, std::uint64_t(63 - __builtin_clzll(index))) << i;
+        EXPECT_EQ(s.nodes[i].parent, i == 0 ? std::nullopt : std::optional<std::size_t>(index / 2 - 1)) << i;
         onpath += s.nodes[i].relation == cw::Relation::ancestor ? 1 : 0;
     }
     EXPECT_EQ(onpath, lowest);

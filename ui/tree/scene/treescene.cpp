@@ -57,14 +57,35 @@ Slot neighbourslot(const Scene& s, const cw::DrawnNode& n)
     return {below(x, n.side, spread), row};
 }
 
+Node nodeof(const cw::DrawnNode& n, State state, Slot slot)
+{
+    const auto parent = n.parent ? std::optional(int(*n.parent)) : std::nullopt;
+    return {n.fraction, n.depth, n.rank, kindof(n.relation, state), slot, parent};
+}
+
+void layneighbourhood(Scene& s, const cw::Survey& survey)
+{
+    for (const cw::DrawnNode& n : survey.nodes)
+        s.nodes.push_back(nodeof(n, s.state, neighbourslot(s, n)));
+}
+
 // Each row spread over the width of the last, whose nodes are one slot
 // apart; rank r is index r.
-Slot rowslot(std::size_t rank, std::uint64_t depth, int last)
+void layrows(Scene& s, const cw::Survey& survey, int last)
 {
     const double width = double(std::uint64_t {1} << last);
-    const double apart = double(std::uint64_t {1} << (std::uint64_t(last) - depth));
-    const std::size_t first = (std::size_t {1} << depth) - 1;
-    return {(double(rank - first) + 0.5) * apart - width / 2, double(depth)};
+    std::size_t first = 0; // index of the first node of the row
+    double apart = width;
+    std::uint64_t row = 0;
+    for (std::size_t i = 0; i < survey.nodes.size(); ++i) {
+        const cw::DrawnNode& n = survey.nodes[i];
+        if (n.depth != row) {
+            row = n.depth;
+            first = i;
+            apart /= 2;
+        }
+        s.nodes.push_back(nodeof(n, s.state, {(double(i - first) + 0.5) * apart - width / 2, double(row)}));
+    }
 }
 
 } // namespace
@@ -82,12 +103,10 @@ Scene scene(const cw::Survey& survey)
     if (survey.marked)
         s.marked = int(*survey.marked);
     s.nodes.reserve(survey.nodes.size());
-    for (std::size_t i = 0; i < survey.nodes.size(); ++i) {
-        const cw::DrawnNode& n = survey.nodes[i];
-        const Slot slot = s.rows ? rowslot(i, n.depth, *survey.sight.lastrow) : neighbourslot(s, n);
-        const auto parent = n.parent ? std::optional(int(*n.parent)) : std::nullopt;
-        s.nodes.push_back({n.fraction, n.depth, n.rank, kindof(n.relation, s.state), slot, parent});
-    }
+    if (s.rows)
+        layrows(s, survey, *survey.sight.lastrow);
+    else
+        layneighbourhood(s, survey);
     return s;
 }
 
