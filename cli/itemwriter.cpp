@@ -1,7 +1,6 @@
 #include "itemwriter.h"
 
 #include "approx.h"
-#include "exactnumber.h"
 #include "item.h"
 #include "nodetext.h"
 #include "numberwrite.h"
@@ -32,16 +31,6 @@ std::string shown(std::string_view item)
     if (item.size() > 60)
         s += "...";
     return s;
-}
-
-constexpr std::string_view toolong = "te lange invoer";
-
-// A refusal for size alone says how far --unbounded goes.
-std::string sizereason(std::string reason, const Mode& mode)
-{
-    if (!mode.unbounded)
-        reason += " (--unbounded reads up to " + std::to_string(Mode::unboundeditem) + ")";
-    return reason;
 }
 
 } // namespace
@@ -85,23 +74,17 @@ void ItemWriter::write(const HeldLines& held, std::size_t& number)
     number += held.lines;
 }
 
-void ItemWriter::line(std::string_view item, std::string_view where, std::size_t number)
+void ItemWriter::line(std::string_view text, std::string_view where, std::size_t number)
 {
-    if (!item.empty() && item.back() == '\r')
-        item.remove_suffix(1);
-    if (item.size() > mode_.maxitem()) {
-        refuse(item, {toolong, sizereason("more than " + std::to_string(mode_.maxitem()) + " characters", mode_)},
-            where, number);
-    } else if (mode_.approx) {
-        if (const auto x = cw::big::readexact(item, mode_.maxitem()); x.value)
-            writeapproximations(*x.value, mode_, out_);
-        else
-            refuse(item, {cw::big::notanumber, x.toolarge ? sizereason(x.reason, mode_) : x.reason}, where, number);
-    } else if (const auto c = convert(item, mode_); c.refusal == cw::Msg::none) {
-        writenode(c.node, c.wasfraction, mode_, out_);
-    } else {
-        refuse(item, {cw::message(c.refusal).text, c.reason}, where, number);
-    }
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    const Item item = readitem(text, mode_);
+    if (item.refusal)
+        refuse(text, *item.refusal, where, number);
+    else if (item.kind == Item::Kind::number)
+        writeapproximations(item.number, mode_, out_);
+    else if (item.kind != Item::Kind::blank)
+        writenode(item.node, item.kind == Item::Kind::fraction, mode_, out_);
     out_.endline();
 }
 

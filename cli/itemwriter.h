@@ -1,5 +1,6 @@
 #pragma once
 
+#include "item.h"
 #include "linescan.h"
 #include "mode.h"
 #include "numberwrite.h"
@@ -57,11 +58,6 @@ public:
     void finish() { out_.flush(); }
 
 private:
-    // A refusal's message, the window's words, and its reason.
-    struct Refusal {
-        std::string_view message;
-        std::string reason;
-    };
     void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
     // Writes a refusal's message, words being what follows its number.
     void refusal(std::string_view where, std::size_t number, std::string_view words);

@@ -2,7 +2,6 @@
 
 #include "item.h"
 #include "nodetext.h"
-#include "numbertext.h"
 #include "reasons.h"
 #include "sbwalk.h"
 
@@ -19,23 +18,28 @@ template <typename Number> struct Bound {
 
 Bound<cw::Rank> boundedbound(std::string_view text)
 {
-    const auto rank = cw::readrank(text);
-    if (rank.refusal == cw::Msg::none)
-        return {rank.value, {}};
-    if (rank.refusal == cw::Msg::invalidrank)
+    const auto rank = readnumber(text);
+    if (!rank)
         return {std::nullopt, words("'", text, "' is not a number")};
-    return {std::nullopt, words(text, " is beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit)};
+    if (const auto* small = std::get_if<std::uint64_t>(&*rank);
+        small && *small <= static_cast<std::uint64_t>(cw::maxrank))
+        return {static_cast<cw::Rank>(*small), {}};
+    const bool unbounded = std::holds_alternative<std::uint64_t>(*rank) || unboundedanswers(std::get<big::Int>(*rank));
+    return {std::nullopt,
+        words(text, " is beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit, hintif(unbounded))};
 }
 
 Bound<big::Int> unboundedbound(std::string_view text)
 {
-    auto rank = big::readnumber(text);
+    const auto rank = readnumber(text);
     if (!rank)
         return {std::nullopt, words("'", text, "' is not a number")};
-    if (big::depth(*rank + 1) > unboundeddepth)
+    big::Int value = std::holds_alternative<std::uint64_t>(*rank) ? big::lift(std::get<std::uint64_t>(*rank))
+                                                                  : std::get<big::Int>(*rank);
+    if (!unboundedanswers(value))
         return {std::nullopt,
             words(text, " is beyond the highest rank of --unbounded (depth ", std::to_string(unboundeddepth), ")")};
-    return {std::move(rank), {}};
+    return {std::move(value), {}};
 }
 
 template <typename Number, typename Reader> RangeText bounds(std::string_view text, Reader read)

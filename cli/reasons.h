@@ -17,8 +17,15 @@ template <typename... Piece> std::string words(const Piece&... pieces)
     return out;
 }
 
-// After a limit of the default mode.
-inline constexpr std::string_view defaultlimit = " of the default mode (--unbounded has no such limit)";
+// After a limit of the default mode, and then, only where --unbounded
+// would answer the item, the hint.
+inline constexpr std::string_view defaultlimit = " of the default mode";
+inline constexpr std::string_view unboundedhint = " (--unbounded has no such limit)";
+
+inline std::string_view hintif(bool unboundedanswers)
+{
+    return unboundedanswers ? unboundedhint : std::string_view {};
+}
 
 using cw::negativenumber;
 

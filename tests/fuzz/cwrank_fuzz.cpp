@@ -189,7 +189,7 @@ void checkapprox(std::string_view input, std::string_view output, std::string_vi
         if (x)
             checklist(list, *x);
         else
-            ++refused;
+            refused += !item.empty(); // an empty line is answered without a message
     }
     check(at == outlines.size(), "nothing after the last list");
     check(static_cast<std::size_t>(std::count(errors.begin(), errors.end(), '\n')) == refused,
@@ -273,8 +273,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!item.empty() && item.back() == '\r')
             item.remove_suffix(1);
         const std::string_view result = outlines[i];
+        if (item.empty())
+            check(result.empty(), "an empty line gives an empty line", result);
         if (result.empty()) {
-            ++refused;
+            refused += !item.empty(); // an empty line is answered without a message
             continue;
         }
         if (info) {
