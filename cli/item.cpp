@@ -96,16 +96,17 @@ Item smallfraction(cw::Fraction f, const Mode& mode)
     case cw::Verdict::zeroterm:
         return refused(kind, cw::Msg::illegalfraction, "a zero term");
     case cw::Verdict::commonfactor:
-        return refused(kind, cw::Msg::commonfactor, commonfactor(big::lift(cw::gcd(f.nom, f.denom))));
+        return refused(kind, cw::Msg::commonfactor,
+            words("both terms are divisible by ", std::to_string(cw::gcd(f.nom, f.denom))));
     case cw::Verdict::toodeep:
         break;
     }
     if (mode.unbounded)
         return unboundedfraction(big::lift(f.nom), big::lift(f.denom), mode.order);
+    static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
     const auto depth = cw::depth(f);
     return refused(kind, cw::Msg::illegalfraction,
-        words(toodeep(std::to_string(depth), words(std::to_string(cw::maxdepth), defaultlimit)),
-            hintif(depth <= unboundeddepth)));
+        words("depth ", std::to_string(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
 }
 
 Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)

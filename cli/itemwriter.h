@@ -30,7 +30,8 @@ struct HeldLines {
 };
 
 // Converts items and writes one output line for each: the result, or an
-// empty line and a message on err when the item is refused.
+// empty line and a message on err when the item is refused (an empty line
+// for an empty item).
 class ItemWriter {
 public:
     // isa, one of cw::supportedisas(), is the one that the scans of the
@@ -54,13 +55,16 @@ public:
     // number+2, ...; number ends at the last.
     void write(const HeldLines& held, std::size_t& number);
     Output& output() { return out_; }
-    // Writes out every result held; call before the file is closed.
-    void finish() { out_.flush(); }
+    // Writes out every result and message held; call before the files are
+    // closed.
+    void finish();
 
 private:
     void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
     // Writes a refusal's message, words being what follows its number.
     void refusal(std::string_view where, std::size_t number, std::string_view words);
+    // "cwrank: line 3" at to.
+    void refusalplace(Output& to, std::string_view where, std::size_t number);
 
     Mode mode_;
     cw::Isa isa_;
@@ -70,7 +74,15 @@ private:
     DecimalSlots<24> ranks_;
     bool refused_ = false;
     Output out_;
-    std::FILE* err_;
+    bool witherr_; // whether there are files
+    // The messages, gathered as the results are; where both streams reach
+    // one file or terminal, into the results' own output, which keeps them
+    // in order at no cost of a write each.
+    Output err_;
+    Output& messages() { return together_ ? out_ : err_; }
+    // Writes out the messages gathered apart from the results.
+    void passmessages();
+    bool together_;
     // Without files: the refusals so far and their words.
     std::vector<HeldLines::Refusal> refusals_;
     std::string messages_;

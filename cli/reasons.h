@@ -13,6 +13,7 @@ namespace cli {
 template <typename... Piece> std::string words(const Piece&... pieces)
 {
     std::string out;
+    out.reserve((std::string_view(pieces).size() + ...));
     (out.append(pieces), ...);
     return out;
 }

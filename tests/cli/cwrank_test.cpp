@@ -201,6 +201,26 @@ TEST_F(Cwrank, UnixConventions)
     }
 }
 
+// With both streams in one file, as "2>&1" gives, each message stands
+// before its item's empty line, also over many blocks and threads.
+TEST_F(Cwrank, MessagesStayInOrderInOneFile)
+{
+    std::string input, expected;
+    for (int i = 1; i <= 60000; ++i) {
+        input += i % 2 ? "3/5\n" : "4/6\n";
+        expected += i % 2 ? "9\n"
+                          : "cwrank: line " + std::to_string(i)
+                + ": '4/6': gemeenschappelijke factor: both terms are divisible by 2\n\n";
+    }
+    std::ofstream(dir / "many", std::ios::binary) << input;
+    const auto r = shell("CWRANK < " + shellquoted(dir / "many") + " 2>&1");
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.status, 1);
+    const auto args = shell("CWRANK 3/5 4/6 9 2>&1");
+    EXPECT_EQ(
+        args.out, "9\ncwrank: argument 2: '4/6': gemeenschappelijke factor: both terms are divisible by 2\n\n3/5\n");
+}
+
 // A byte that is not printable ASCII is shown escaped in a refusal; a
 // byte-order mark at the very start of the input is skipped.
 TEST_F(Cwrank, UnprintableBytesAndTheByteOrderMark)
