@@ -38,6 +38,15 @@ public:
     const cw::Rank* ranks() const { return ranks_.data(); }
 
 private:
+    // The steps of convert, in order.
+    void grow(std::size_t items);
+    // Each line's one or two runs of digits; returns how many.
+    std::size_t findruns(const Lines& lines);
+    // Each item's kind from its runs' values, and the numbers of the rank
+    // and the fraction items gathered for the batch conversions.
+    void sortitems(std::size_t items, cw::Isa isa);
+    void answer(cw::Order order, cw::Isa isa);
+
     std::vector<Kind> kinds_;
     std::vector<cw::Rank> rankitems_;
     std::vector<cw::Term> fractionnom_, fractiondenom_;

@@ -3,28 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// The AVX-512 forms of two of the batch's steps (PlainBatch::convert), eight
-// lines or items at a time: the runs of digits of the lines, from where the
-// lines end and how many slashes come before each end (scanlines), the first
-// slash of each line gathered and each line's one or two runs compressed
-// into place; and the sorting of the items by the numbers read from their
-// runs, each item's runs found among the next sixteen values by a table of
-// where they start, and the ranks and the fractions picked out of the
-// vectors by compressing them. Call them only where cw::bestisa() allows it.
+// The AVX-512 form of one of the batch's steps (PlainBatch::sortitems),
+// eight items at a time: the sorting of the items by the numbers read from
+// their runs, each item's runs found among the next sixteen values by a
+// table of where they start, and the ranks and the fractions picked out of
+// the vectors by compressing them. It decides nothing of its own: an item is
+// a rank or a fraction exactly where the scalar loop beside it says so, which
+// the batch's tests hold it to. Call it only where cw::bestisa() allows it.
 namespace cli::batchsteps {
-
-// How far it got: lines, and the runs they gave.
-struct Found {
-    std::size_t lines = 0, runs = 0;
-};
-
-// For lines from the first: the end and the length of each run, a line's
-// whole or, after a slash, the two sides of its first slash (the first
-// empty where the line has a second), and kinds[i] 1 for a line with a
-// slash, 0 for one without. ends and lengths need room for eight past the
-// runs they get.
-Found findruns(const std::uint32_t* newlines, const std::uint32_t* slashesbefore, const std::uint32_t* slashes,
-    std::size_t count, std::int64_t* ends, std::int64_t* lengths, std::uint8_t* kinds);
 
 // How far the sorting got: items, and the runs, ranks and fractions kept.
 struct Sorted {
