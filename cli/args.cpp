@@ -25,6 +25,9 @@ constexpr std::string_view usagetext
       "                 empty line ends each list. 'cwrank --approx 0.6' lists\n"
       "                 1/1 0 +4.00e-1, 1/2 1 -1.00e-1, 2/3 5 +6.67e-2, 3/5 9 0\n"
       "  --max-denominator N  with --approx, list denominators up to N only\n"
+      "  --json         write one JSON object per input line (or rank of --range),\n"
+      "                 refusals among them with their message and reason; numbers\n"
+      "                 above 2^53 as strings\n"
       "  --             end the options; every later argument is an item (an item\n"
       "                 that starts with '-' goes after it)\n"
       "  -h, --help     print this help and exit\n"
@@ -90,6 +93,8 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         command.range = value(arg, "--range", i, argc, argv);
     } else if (arg == "--approx") {
         command.mode.approx = true;
+    } else if (arg == "--json") {
+        command.mode.json = true;
     } else if (isoption(arg, "--max-denominator")) {
         const auto text = value(arg, "--max-denominator", i, argc, argv);
         command.mode.maxdenominator = cw::big::readnumber(text);

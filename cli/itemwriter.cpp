@@ -3,6 +3,7 @@
 #include "approx.h"
 #include "decimal.h"
 #include "item.h"
+#include "json.h"
 #include "nodetext.h"
 #include "numberwrite.h"
 
@@ -94,6 +95,8 @@ void ItemWriter::take(HeldLines& into, std::size_t lines)
     into.refusals.swap(refusals_);
     into.messages.swap(messages_);
     into.lines = lines;
+    into.refused = refused_;
+    refused_ = false;
     refusals_.clear();
     messages_.clear();
 }
@@ -101,6 +104,7 @@ void ItemWriter::take(HeldLines& into, std::size_t lines)
 void ItemWriter::write(const HeldLines& held, std::size_t& number)
 {
     const std::string_view text = held.text.held();
+    refused_ |= held.refused;
     // Without refusals the block goes out from where it lies; with them its
     // pieces are copied between the messages, which costs less than a write
     // for each.
@@ -127,7 +131,10 @@ void ItemWriter::line(std::string_view text, std::string_view where, std::size_t
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
     const Item item = readitem(text, mode_);
-    if (item.refusal)
+    if (mode_.json) {
+        refused_ |= item.refusal.has_value();
+        json::writeitem(item, text, where, number, mode_, out_);
+    } else if (item.refusal)
         refuse(text, *item.refusal, where, number);
     else if (item.kind == Item::Kind::number)
         writeapproximations(item.number, mode_, out_);

@@ -27,6 +27,7 @@ struct HeldLines {
     std::vector<Refusal> refusals;
     std::string messages;
     std::size_t lines = 0;
+    bool refused = false; // also where no message was written (--json)
 };
 
 // Converts items and writes one output line for each: the result, or an

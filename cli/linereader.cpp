@@ -57,7 +57,8 @@ void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk, unsigned th
         if (first && got == chunk) {
             // About what each thread's blocks, scan, batch and output take.
             prefaultheap(std::min(std::size_t {threads} * 24 * chunk, std::size_t {8} << 20));
-            if (threads > 1) {
+            // --json numbers its lines as it writes them, so it stays on one thread.
+            if (threads > 1 && !writer.mode().json) {
                 pipeline.emplace(writer, chunk, threads);
                 char* const to = pipeline->block();
                 std::memcpy(to, block, got);

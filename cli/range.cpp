@@ -1,6 +1,7 @@
 #include "range.h"
 
 #include "item.h"
+#include "json.h"
 #include "nodetext.h"
 #include "reasons.h"
 #include "sbwalk.h"
@@ -101,7 +102,10 @@ void fractions(const Bounds<big::Int>& range, Output& out)
 template <typename Number> void nodes(const Bounds<Number>& range, const Mode& mode, Output& out)
 {
     for (Number rank = range.first;; ++rank) {
-        writenode(nodeofrank(rank, mode.order), false, mode, out);
+        if (mode.json)
+            json::writerank(nodeofrank(rank, mode.order), mode, out);
+        else
+            writenode(nodeofrank(rank, mode.order), false, mode, out);
         out.endline();
         if (rank == range.last)
             break; // before the step: the window's last rank has no successor
@@ -121,7 +125,7 @@ namespace {
 
 void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
 {
-    if (mode.info)
+    if (mode.info || mode.json)
         nodes(range, mode, out);
     else if (mode.order == cw::Order::sb)
         sbfractions(range, out);
@@ -148,7 +152,7 @@ void writerange(const Range& range, const Mode& mode, Output& out)
             return;
         large.first = highest + 1;
     }
-    if (mode.order == cw::Order::cw && !mode.info)
+    if (mode.order == cw::Order::cw && !mode.info && !mode.json)
         fractions(large, out);
     else
         nodes(large, mode, out);
