@@ -10,7 +10,7 @@ constexpr std::string_view usagetext
       "Converts between fractions and their ranks in the Calkin-Wilf tree.\n"
       "A fraction a/b gives its rank; a plain number gives the fraction at that rank.\n"
       "Without items, reads one item per line from standard input; an empty line\n"
-      "gives an empty line.\n"
+      "gives an empty line (an empty argument is refused).\n"
       "\n"
       "  --info         print fraction, rank, depth, parent, children, path and\n"
       "                 continued fraction of each item\n"

@@ -186,9 +186,9 @@ std::optional<Number> readnumber(std::string_view text)
     return big::Int(std::string(*digits), 10);
 }
 
-Item readitem(std::string_view text, const Mode& mode)
+Item readitem(std::string_view text, const Mode& mode, From from)
 {
-    if (text.empty())
+    if (text.empty() && from == From::line)
         return {Item::Kind::blank, std::nullopt, SmallNode {}, {}};
     if (text.size() > mode.maxitem())
         return refused(Item::Kind::unread, toolong,

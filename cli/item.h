@@ -48,8 +48,13 @@ struct Item {
     cw::big::Fraction number; // --approx: the number read, when answered
 };
 
+// Where an item comes from. An empty line of input is blank, part of the
+// input's layout; an empty argument is a value the caller meant to give, and
+// refused as empty.
+enum class From : std::uint8_t { line, argument };
+
 // Reads one item (without its line end, CR and all) as the mode reads it.
-Item readitem(std::string_view text, const Mode& mode);
+Item readitem(std::string_view text, const Mode& mode, From from);
 
 // A number's digits read once: 64-bit when they fit, else a GMP number.
 using Number = std::variant<std::uint64_t, cw::big::Int>;

@@ -61,9 +61,9 @@ bool samefile(std::FILE* a, std::FILE* b)
 
 } // namespace
 
-ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa)
+ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, Steps steps)
     : mode_(mode)
-    , isa_(isa)
+    , steps_(steps)
     , out_(out)
     , witherr_(err != nullptr)
     , err_(err, "standard error")
@@ -83,8 +83,8 @@ void ItemWriter::passmessages()
         err_.flush();
 }
 
-ItemWriter::ItemWriter(Mode mode, cw::Isa isa)
-    : ItemWriter(std::move(mode), nullptr, nullptr, isa)
+ItemWriter::ItemWriter(Mode mode, Steps steps)
+    : ItemWriter(std::move(mode), nullptr, nullptr, steps)
 {
 }
 
@@ -130,7 +130,7 @@ void ItemWriter::line(std::string_view text, std::string_view where, std::size_t
 {
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
-    const Item item = readitem(text, mode_);
+    const Item item = readitem(text, mode_, where == "argument" ? From::argument : From::line);
     if (mode_.json) {
         refused_ |= item.refusal.has_value();
         json::writeitem(item, text, where, number, mode_, out_);
@@ -152,13 +152,13 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
         passmessages();
         return;
     }
-    batch_.convert(block, mode_.order, isa_);
+    batch_.convert(block, mode_.order, steps_);
     // The text of every result first, then the lines copied out in order,
     // up to the next item left to the single path, which also words a
     // refusal, and after the last.
-    noms_.fill(batch_.noms(), batch_.rankitems(), isa_);
-    denoms_.fill(batch_.denoms(), batch_.rankitems(), isa_);
-    ranks_.fill(reinterpret_cast<const std::uint64_t*>(batch_.ranks()), batch_.fractionitems(), isa_);
+    noms_.fill(batch_.noms(), batch_.rankitems(), steps_.digits);
+    denoms_.fill(batch_.denoms(), batch_.rankitems(), steps_.digits);
+    ranks_.fill(reinterpret_cast<const std::uint64_t*>(batch_.ranks()), batch_.fractionitems(), steps_.digits);
     const cw::Rank* const ranks = batch_.ranks();
     // The longest result line: two terms below 10^16, '/' and '\n'. Room is
     // asked for a bounded run of lines at a time, so that it is always there

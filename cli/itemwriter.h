@@ -6,10 +6,12 @@
 #include "numberwrite.h"
 #include "output.h"
 #include "plainbatch.h"
+#include "steps.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -35,14 +37,18 @@ struct HeldLines {
 // for an empty item).
 class ItemWriter {
 public:
-    // isa, one of cw::supportedisas(), is the one that the scans of the
-    // input and the batch conversions use.
-    ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa);
+    // steps are the instruction sets that the scans of the input and the
+    // batch's steps use.
+    ItemWriter(Mode mode, std::FILE* out, std::FILE* err, Steps steps);
+    ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa)
+        : ItemWriter(std::move(mode), out, err, Steps::all(isa))
+    {
+    }
     // Without files: the output and the refusals are held, to be taken.
-    ItemWriter(Mode mode, cw::Isa isa);
+    ItemWriter(Mode mode, Steps steps);
 
     const Mode& mode() const { return mode_; }
-    cw::Isa isa() const { return isa_; }
+    const Steps& steps() const { return steps_; }
     // where and number name the item in a message ("line 3", "argument 2").
     void line(std::string_view item, std::string_view where, std::size_t number);
     // Lines number+1, number+2, ... at once, as line() would answer them one
@@ -68,7 +74,7 @@ private:
     void refusalplace(Output& to, std::string_view where, std::size_t number);
 
     Mode mode_;
-    cw::Isa isa_;
+    Steps steps_;
     PlainBatch batch_;
     // The text of the batch's results: the fractions' terms, and the ranks.
     DecimalSlots<16> noms_, denoms_;

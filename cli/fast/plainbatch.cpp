@@ -1,20 +1,16 @@
 #include "plainbatch.h"
 
 #include "numberruns.h"
-#include "plainbatch_x86.h"
 
 namespace cli {
 
-void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
+void PlainBatch::convert(const Lines& lines, cw::Order order, const Steps& steps)
 {
-    // The vector step writes the kinds as bytes.
-    static_assert(static_cast<int>(Kind::rank) == 0 && static_cast<int>(Kind::fraction) == 1
-        && static_cast<int>(Kind::other) == 2);
     grow(lines.count);
     const std::size_t runs = findruns(lines);
-    readruns(lines.text.data(), ends_.data(), lengths_.data(), values_.data(), runs, isa);
-    sortitems(lines.count, isa);
-    answer(order, isa);
+    readruns(lines.text.data(), ends_.data(), lengths_.data(), values_.data(), runs, steps.runs);
+    sortitems(lines.count);
+    answer(order, steps.convert);
 }
 
 void PlainBatch::grow(std::size_t n)
@@ -25,15 +21,15 @@ void PlainBatch::grow(std::size_t n)
             v.resize(size);
     };
     room(kinds_, n);
-    room(rankitems_, n + 8); // the vector step's last stores
+    room(rankitems_, n);
     room(fractionnom_, n);
     room(fractiondenom_, n);
-    room(nomitems_, n + 8);
-    room(denomitems_, n + 8);
+    room(nomitems_, n);
+    room(denomitems_, n);
     room(ranks_, n);
     room(ends_, 2 * n);
     room(lengths_, 2 * n);
-    room(values_, 2 * n + 16); // and its last reads
+    room(values_, 2 * n);
 }
 
 std::size_t PlainBatch::findruns(const Lines& lines)
@@ -70,7 +66,7 @@ std::size_t PlainBatch::findruns(const Lines& lines)
     return runs;
 }
 
-void PlainBatch::sortitems(std::size_t n, cw::Isa isa)
+void PlainBatch::sortitems(std::size_t n)
 {
     Kind* const kinds = kinds_.data();
     const std::uint64_t* const values = values_.data();
@@ -80,16 +76,7 @@ void PlainBatch::sortitems(std::size_t n, cw::Isa isa)
     std::size_t ranks = 0;
     std::size_t fractions = 0;
     std::size_t run = 0;
-    std::size_t i = 0;
-    if (isa == cw::Isa::avx512) {
-        const auto sorted = batchsteps::sortitems(reinterpret_cast<std::uint8_t*>(kinds), n, values, rankitems,
-            nomitems, denomitems, static_cast<std::uint64_t>(cw::maxrank), notanumber);
-        i = sorted.items;
-        run = sorted.runs;
-        ranks = sorted.ranks;
-        fractions = sorted.fractions;
-    }
-    for (; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const bool slash = kinds[i] == Kind::fraction;
         const std::uint64_t a = values[run];
         const std::uint64_t b = values[run + 1];

@@ -2,6 +2,7 @@
 
 #include "batch.h"
 #include "linescan.h"
+#include "steps.h"
 #include "tree.h"
 
 #include <cstdint>
@@ -24,8 +25,8 @@ public:
 
     // Reads and converts the lines, each an item, in the order given. The
     // runlookback bytes before the text and the runlookahead after it must
-    // be readable. isa is one of cw::supportedisas().
-    void convert(const Lines& lines, cw::Order order, cw::Isa isa);
+    // be readable. Each step's instruction set is one of cw::supportedisas().
+    void convert(const Lines& lines, cw::Order order, const Steps& steps);
 
     Kind kind(std::size_t item) const { return kinds_[item]; }
     // The answers, in the order of their items: the fractions of the rank
@@ -44,8 +45,8 @@ private:
     std::size_t findruns(const Lines& lines);
     // Each item's kind from its runs' values, and the numbers of the rank
     // and the fraction items gathered for the batch conversions.
-    void sortitems(std::size_t items, cw::Isa isa);
-    void answer(cw::Order order, cw::Isa isa);
+    void sortitems(std::size_t items);
+    void answer(cw::Order order, cw::Isa convert);
 
     std::vector<Kind> kinds_;
     std::vector<cw::Rank> rankitems_;

@@ -121,6 +121,7 @@ TEST_F(Cwrank, ApproximationRefusals)
             "cwrank: argument 3: '1/0': ongeldig getal: a zero denominator\n"
             "cwrank: argument 4: 'x': ongeldig getal: not a number\n"
             "cwrank: argument 5: '3/5/7': ongeldig getal: more than one slash\n"
+            "cwrank: argument 6: '': ongeldig getal: empty\n"
             "cwrank: argument 7: '0.0': ongeldig getal: zero\n"
             "cwrank: argument 8: '1e': ongeldig getal: not a number\n"
             "cwrank: argument 9: '.': ongeldig getal: not a number\n"

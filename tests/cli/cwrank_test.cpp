@@ -56,8 +56,8 @@ TEST_F(Cwrank, ConvertsEachArgumentOnItsOwnLine)
             1},
         {"-3", "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
         {"twelve", "\n", "cwrank: argument 1: 'twelve': ongeldige rangorde: not a number\n", 1},
-        // An empty item is answered by an empty line alone; blanks are no number.
-        {"", "\n", "", 0},
+        // An empty argument is a value meant and missing; blanks are no number.
+        {"", "\n", "cwrank: argument 1: '': ongeldige rangorde: empty\n", 1},
         {" ", "\n", "cwrank: argument 1: ' ': ongeldige rangorde: empty\n", 1},
         // The hint only where --unbounded answers: not at depth 1000001.
         {"1/1000002", "\n",
@@ -163,7 +163,7 @@ TEST_F(Cwrank, UnixConventions)
             "cwrank: argument 1: '-h': ongeldige rangorde: not a number\n"
             "cwrank: argument 2: '-1': ongeldige rangorde: a negative sign\n",
             1},
-        {{"3/5", "", "9"}, "9\n\n3/5\n", "", 0},
+        {{"3/5", "", "9"}, "9\n\n3/5\n", "cwrank: argument 2: '': ongeldige rangorde: empty\n", 1},
         {{"64/1"}, "\n",
             "cwrank: argument 1: '64/1': illegale breuk: depth 63 is beyond the limit 62 of the default mode "
             "(--unbounded has no such limit)\n",
@@ -513,9 +513,12 @@ TEST_F(Cwrank, BlocksOfLinesAnswerAsSingleItems)
             some.insert(some.end(), items.begin() + i, items.begin() + std::min(items.size(), i + 2000));
             const auto single = run(some);
             out += single.out;
-            // Messages name arguments where the block names lines.
+            // Messages name arguments where the block names lines; an empty
+            // argument is refused where an empty line is blank.
             std::istringstream lines(single.err);
             for (std::string line; std::getline(lines, line);) {
+                if (line.find(": '': ") != std::string::npos)
+                    continue;
                 const auto number = std::stoul(line.substr(17));
                 err += "cwrank: line " + std::to_string(number + i) + line.substr(line.find(':', 17)) + "\n";
             }
