@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,18 @@ void table(const std::string& input, cw::Isa isa, int runs)
     without("convert: batch kernels (batch_x86)", &cli::Steps::convert);
     without("digits: results as text (numberwrite_x86)", &cli::Steps::digits);
     variants.push_back({"all portable", cli::Steps::all(cw::Isa::portable)});
-    // In turns, so that the machine's load falls on all alike; noise only
-    // ever adds time.
-    for (int run = 0; run < runs; ++run)
-        for (auto& v : variants)
-            v.best = std::min(v.best, seconds(input, v.steps));
+    // In turns, so that the machine's load falls on all alike, in a new
+    // order each turn, so that no variant always follows the same one; noise
+    // only ever adds time.
+    std::vector<std::size_t> order(variants.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::mt19937 random(34);
+    for (int run = 0; run < runs; ++run) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const std::size_t i : order)
+            variants[i].best = std::min(variants[i].best, seconds(input, variants[i].steps));
+    }
     const double base = variants.front().best;
     std::printf("%s, fastest of %d runs, %zu bytes, %u threads\n", isa == cw::Isa::avx512 ? "AVX-512" : "AVX2", runs,
         input.size(), cli::LinePipeline::cores());
