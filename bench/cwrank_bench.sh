@@ -51,3 +51,13 @@ if [ -n "$old" ]; then
         "$(ratio "${best[old]}" "${best[default]}")x as fast; --info $(ratio "${best[oldinfo]}" "${best[info]}")x as fast"
 fi
 echo "items per second, default mode: $(awk -v a="${best[default]}" 'BEGIN { printf "%.1f million", 2000000 / a }')"
+# A refusal against an answer: a million items all refused (a common factor
+# or too deep), against the first million of the mixed ones, the messages to
+# /dev/null as the results are.
+seq 1 1000000 | sed 's|$|/7|' >"$work/refused"
+head -n 1000000 "$work/items" >"$work/answered"
+declare -A refusal
+while read -r key took; do refusal[$key]=$took; done < <("$(dirname "$0")/fastest.py" "$runs" \
+    refused "$work/refused" "$cwrank" -- answered "$work/answered" "$cwrank" 2>/dev/null)
+echo "a million refused items $(ms "${refusal[refused]}"), a million answered $(ms "${refusal[answered]}"):" \
+    "a refusal costs $(ratio "${refusal[refused]}" "${refusal[answered]}") answers"

@@ -72,8 +72,12 @@ compare() { # name, then the arguments; standard input from $input
         && [ "$oldstatus" = "$newstatus" ]; then
         echo "same: cwrank $* <${input##*/} ($(wc -l <"$work/new.out") lines)"
     else
-        echo "DIFFERENT: cwrank $* <${input##*/}"
+        echo "DIFFERENT: cwrank $* <${input##*/} (exit status $oldstatus, now $newstatus)"
         diff <(head -c 2000 "$work/old.out") <(head -c 2000 "$work/new.out") | head -n 10
+        # The messages that differ, each kind once with its count, the line
+        # numbers left out.
+        diff "$work/old.err" "$work/new.err" | grep '^[<>]' | sed -E 's/(line|argument) [0-9]+/\1 N/' \
+            | sort | uniq -c | sort -rn | head -n 12
         status=1
     fi
 }

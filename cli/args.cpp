@@ -9,7 +9,8 @@ constexpr std::string_view usagetext
       "       cwrank [OPTION]... --range A..B\n"
       "Converts between fractions and their ranks in the Calkin-Wilf tree.\n"
       "A fraction a/b gives its rank; a plain number gives the fraction at that rank.\n"
-      "Without items, reads one item per line from standard input.\n"
+      "Without items, reads one item per line from standard input; an empty line\n"
+      "gives an empty line (an empty argument is refused).\n"
       "\n"
       "  --info         print fraction, rank, depth, parent, children, path and\n"
       "                 continued fraction of each item\n"
@@ -24,14 +25,19 @@ constexpr std::string_view usagetext
       "                 empty line ends each list. 'cwrank --approx 0.6' lists\n"
       "                 1/1 0 +4.00e-1, 1/2 1 -1.00e-1, 2/3 5 +6.67e-2, 3/5 9 0\n"
       "  --max-denominator N  with --approx, list denominators up to N only\n"
-      "  --             end the options; every later argument is an item\n"
+      "  --json         write one JSON object per input line (or rank of --range),\n"
+      "                 refusals among them with their message and reason; numbers\n"
+      "                 above 2^53 as strings\n"
+      "  --             end the options; every later argument is an item (an item\n"
+      "                 that starts with '-' goes after it)\n"
       "  -h, --help     print this help and exit\n"
-      "  -v, --version  print the version and exit\n"
+      "  -v, --version  print the version and exit (short options combine: -hv)\n"
       "\n"
       "A refused item gives an empty output line and a message on standard error:\n"
       "the window's message, then why, as in\n"
       "  cwrank: argument 1: '64/1': illegale breuk: depth 63 is beyond the limit 62\n"
       "  of the default mode (--unbounded has no such limit)\n"
+      "The hint stands only where --unbounded answers the item.\n"
       "Items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
       "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
       "usage error, 3 when reading or writing failed.\n";
@@ -51,6 +57,64 @@ bool isoption(std::string_view arg, std::string_view name)
     return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
 }
 
+// "-hv" as "-h -v"; any other letter, or a lone "-", is no option.
+void shortoptions(std::string_view arg, Command& command)
+{
+    if (arg.size() < 2)
+        throw UsageError {"unknown option '-' (an item that starts with '-' goes after '--')"};
+    for (const char letter : arg.substr(1)) {
+        if (letter == 'h')
+            command.help = true;
+        else if (letter == 'v')
+            command.version = true;
+        else
+            throw UsageError {
+                "unknown option '" + std::string(arg) + "' (an item that starts with '-' goes after '--')"};
+    }
+}
+
+// A long option, its value taken from the next argument where it has one.
+void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& command)
+{
+    if (arg == "--help") {
+        command.help = true;
+    } else if (arg == "--version") {
+        command.version = true;
+    } else if (arg == "--info") {
+        command.mode.info = true;
+    } else if (arg == "--unbounded") {
+        command.mode.unbounded = true;
+    } else if (isoption(arg, "--tree")) {
+        const auto tree = value(arg, "--tree", i, argc, argv);
+        if (tree != "cw" && tree != "sb")
+            throw UsageError {"unknown tree '" + std::string(tree) + "' (cw or sb)"};
+        command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
+    } else if (isoption(arg, "--range")) {
+        command.range = value(arg, "--range", i, argc, argv);
+    } else if (arg == "--approx") {
+        command.mode.approx = true;
+    } else if (arg == "--json") {
+        command.mode.json = true;
+    } else if (isoption(arg, "--max-denominator")) {
+        const auto text = value(arg, "--max-denominator", i, argc, argv);
+        command.mode.maxdenominator = cw::big::readnumber(text);
+        if (!command.mode.maxdenominator || *command.mode.maxdenominator < 1)
+            throw UsageError {"--max-denominator needs a whole number of at least 1, not '" + std::string(text) + "'"};
+    } else {
+        throw UsageError {"unknown option '" + std::string(arg) + "'"};
+    }
+}
+
+void checkcombination(const Command& command)
+{
+    if (command.range && !command.items.empty())
+        throw UsageError {"--range takes no items"};
+    if (command.range && command.mode.approx)
+        throw UsageError {"--range and --approx do not go together"};
+    if (command.mode.maxdenominator && !command.mode.approx)
+        throw UsageError {"--max-denominator goes with --approx"};
+}
+
 } // namespace
 
 Command parse(int argc, char* argv[])
@@ -59,45 +123,16 @@ Command parse(int argc, char* argv[])
     bool optionsdone = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (!optionsdone && (arg == "-h" || arg == "-v")) {
-            (arg == "-h" ? command.help : command.version) = true;
-        } else if (optionsdone || arg.size() < 2 || arg.substr(0, 2) != "--") {
+        if (optionsdone || arg.empty() || arg[0] != '-')
             command.items.push_back(arg);
-        } else if (arg == "--") {
+        else if (arg == "--")
             optionsdone = true;
-        } else if (arg == "--help") {
-            command.help = true;
-        } else if (arg == "--version") {
-            command.version = true;
-        } else if (arg == "--info") {
-            command.mode.info = true;
-        } else if (arg == "--unbounded") {
-            command.mode.unbounded = true;
-        } else if (isoption(arg, "--tree")) {
-            const auto tree = value(arg, "--tree", i, argc, argv);
-            if (tree != "cw" && tree != "sb")
-                throw UsageError {"unknown tree '" + std::string(tree) + "' (cw or sb)"};
-            command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
-        } else if (isoption(arg, "--range")) {
-            command.range = value(arg, "--range", i, argc, argv);
-        } else if (arg == "--approx") {
-            command.mode.approx = true;
-        } else if (isoption(arg, "--max-denominator")) {
-            const auto text = value(arg, "--max-denominator", i, argc, argv);
-            command.mode.maxdenominator = cw::big::readnumber(text);
-            if (!command.mode.maxdenominator || *command.mode.maxdenominator < 1)
-                throw UsageError {
-                    "--max-denominator needs a whole number of at least 1, not '" + std::string(text) + "'"};
-        } else {
-            throw UsageError {"unknown option '" + std::string(arg) + "'"};
-        }
+        else if (arg.substr(0, 2) == "--")
+            longoption(arg, i, argc, argv, command);
+        else
+            shortoptions(arg, command);
     }
-    if (command.range && !command.items.empty())
-        throw UsageError {"--range takes no items"};
-    if (command.range && command.mode.approx)
-        throw UsageError {"--range and --approx do not go together"};
-    if (command.mode.maxdenominator && !command.mode.approx)
-        throw UsageError {"--max-denominator goes with --approx"};
+    checkcombination(command);
     return command;
 }
 

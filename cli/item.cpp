@@ -1,9 +1,12 @@
 #include "item.h"
 
+#include "exactnumber.h"
 #include "fractioncheck.h"
+#include "messages.h"
 #include "numbertext.h"
 #include "reasons.h"
 
+#include <charconv>
 #include <limits>
 #include <string>
 #include <utility>
@@ -14,9 +17,19 @@ namespace {
 
 namespace big = cw::big;
 
-Converted refused(cw::Msg why, bool wasfraction, std::string reason)
+Item refused(Item::Kind kind, std::string_view message, std::string reason)
 {
-    return {why, std::move(reason), wasfraction, SmallNode {}};
+    return {kind, Refusal {message, std::move(reason)}, SmallNode {}, {}};
+}
+
+Item refused(Item::Kind kind, cw::Msg why, std::string reason)
+{
+    return refused(kind, cw::message(why).text, std::move(reason));
+}
+
+Item answered(Item::Kind kind, Node node)
+{
+    return {kind, std::nullopt, std::move(node), {}};
 }
 
 // Why a number's text cannot be read; name says which number it is.
@@ -46,103 +59,145 @@ std::string commonfactor(const big::Int& factor)
     return words("both terms are divisible by ", factor.get_str());
 }
 
-// The texts on either side of a fraction's slash.
-struct Terms {
-    std::string_view nom, denom;
-};
+const std::string unboundedlimit = words(std::to_string(unboundeddepth), " of --unbounded");
 
-Converted boundedfraction(Terms terms, cw::Order order)
+big::Int lifted(const Number& n)
 {
-    const auto nom = cw::readnumber(terms.nom);
-    const auto denom = cw::readnumber(terms.denom);
-    if (nom.status == cw::NumberStatus::notanumber)
-        return refused(cw::Msg::illegalfraction, true, unreadable(terms.nom, "the numerator is "));
-    if (denom.status == cw::NumberStatus::notanumber)
-        return refused(cw::Msg::illegalfraction, true, unreadable(terms.denom, "the denominator is "));
-    if (nom.status == cw::NumberStatus::toolarge || denom.status == cw::NumberStatus::toolarge)
-        return refused(cw::Msg::illegalfraction, true,
-            words(
-                "a term above ", std::to_string(std::numeric_limits<cw::Term>::max()), ", the largest", defaultlimit));
-    const cw::Fraction f {nom.value, denom.value};
+    if (const auto* small = std::get_if<std::uint64_t>(&n))
+        return big::lift(*small);
+    return std::get<big::Int>(n);
+}
+
+// A fraction of terms of any size as --unbounded answers it, its terms
+// already read.
+Item unboundedfraction(big::Int nom, big::Int denom, cw::Order order)
+{
+    constexpr auto kind = Item::Kind::fraction;
+    if (nom == 0 || denom == 0)
+        return refused(kind, cw::Msg::illegalfraction, "a zero term");
+    if (const big::Int factor = gcd(nom, denom); factor != 1)
+        return refused(kind, cw::Msg::commonfactor, commonfactor(factor));
+    big::Fraction f {std::move(nom), std::move(denom)};
+    auto index = big::fraction2index(f.nom, f.denom, unboundeddepth, order);
+    if (!index)
+        return refused(kind, cw::Msg::illegalfraction, toodeep(depthtext(big::depth(f)), unboundedlimit));
+    return answered(kind, BigNode {std::move(f), std::move(*index)});
+}
+
+// Two 64-bit terms: the window's fraction check, and past its depth, with
+// --unbounded, the GMP walk.
+Item smallfraction(cw::Fraction f, const Mode& mode)
+{
+    constexpr auto kind = Item::Kind::fraction;
     const auto check = cw::checkfraction(f.nom, f.denom);
     switch (check.verdict) {
     case cw::Verdict::ok:
-        break;
+        return answered(kind, SmallNode {f, cw::toorder(static_cast<std::uint64_t>(check.rank) + 1, mode.order)});
     case cw::Verdict::zeroterm:
-        return refused(cw::Msg::illegalfraction, true, "a zero term");
+        return refused(kind, cw::Msg::illegalfraction, "a zero term");
     case cw::Verdict::commonfactor:
-        return refused(cw::Msg::commonfactor, true, commonfactor(big::lift(cw::gcd(f.nom, f.denom))));
+        return refused(kind, cw::Msg::commonfactor,
+            words("both terms are divisible by ", std::to_string(cw::gcd(f.nom, f.denom))));
     case cw::Verdict::toodeep:
-        return refused(cw::Msg::illegalfraction, true,
-            toodeep(std::to_string(cw::depth(f)), words(std::to_string(cw::maxdepth), defaultlimit)));
+        break;
     }
-    const auto index = static_cast<std::uint64_t>(check.rank) + 1;
-    return {cw::Msg::none, {}, true, SmallNode {f, cw::toorder(index, order)}};
+    if (mode.unbounded)
+        return unboundedfraction(big::lift(f.nom), big::lift(f.denom), mode.order);
+    static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
+    const auto depth = cw::depth(f);
+    return refused(kind, cw::Msg::illegalfraction,
+        words("depth ", std::to_string(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
 }
 
-Converted boundedrank(std::string_view text, cw::Order order)
+Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
 {
-    const auto rank = cw::readrank(text);
-    switch (rank.refusal) {
-    case cw::Msg::none:
-        return {cw::Msg::none, {}, false, nodeofrank(*rank.value, order)};
-    case cw::Msg::invalidrank:
-        return refused(rank.refusal, false, unreadable(text, ""));
-    default:
-        return refused(
-            rank.refusal, false, words("beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit));
-    }
-}
-
-const std::string unboundedlimit = words(std::to_string(unboundeddepth), " of --unbounded");
-
-Converted unboundedfraction(Terms terms, cw::Order order)
-{
-    auto nom = big::readnumber(terms.nom);
-    auto denom = big::readnumber(terms.denom);
+    constexpr auto kind = Item::Kind::fraction;
+    if (text.find('/', slash + 1) != std::string_view::npos)
+        return refused(kind, cw::Msg::illegalfraction, "more than one slash");
+    const auto nomtext = text.substr(0, slash);
+    const auto denomtext = text.substr(slash + 1);
+    auto nom = readnumber(nomtext);
+    auto denom = readnumber(denomtext);
     if (!nom)
-        return refused(cw::Msg::illegalfraction, true, unreadable(terms.nom, "the numerator is "));
+        return refused(kind, cw::Msg::illegalfraction, unreadable(nomtext, "the numerator is "));
     if (!denom)
-        return refused(cw::Msg::illegalfraction, true, unreadable(terms.denom, "the denominator is "));
-    if (*nom == 0 || *denom == 0)
-        return refused(cw::Msg::illegalfraction, true, "a zero term");
-    if (const big::Int factor = gcd(*nom, *denom); factor != 1)
-        return refused(cw::Msg::commonfactor, true, commonfactor(factor));
-    big::Fraction f {std::move(*nom), std::move(*denom)};
-    auto index = big::fraction2index(f.nom, f.denom, unboundeddepth, order);
-    if (!index)
-        return refused(cw::Msg::illegalfraction, true, toodeep(depthtext(big::depth(f)), unboundedlimit));
-    return {cw::Msg::none, {}, true, BigNode {std::move(f), std::move(*index)}};
+        return refused(kind, cw::Msg::illegalfraction, unreadable(denomtext, "the denominator is "));
+    const auto* smallnom = std::get_if<std::uint64_t>(&*nom);
+    const auto* smalldenom = std::get_if<std::uint64_t>(&*denom);
+    if (smallnom && smalldenom)
+        return smallfraction({*smallnom, *smalldenom}, mode);
+    auto big = unboundedfraction(lifted(*nom), lifted(*denom), mode.order);
+    if (mode.unbounded)
+        return big;
+    return refused(kind, cw::Msg::illegalfraction,
+        words("a term above ", std::to_string(std::numeric_limits<cw::Term>::max()), ", the largest", defaultlimit,
+            hintif(!big.refusal)));
 }
 
-Converted unboundedrank(std::string_view text, cw::Order order)
+Item readrank(std::string_view text, const Mode& mode)
 {
-    const auto rank = big::readnumber(text);
+    constexpr auto kind = Item::Kind::rank;
+    const auto rank = readnumber(text);
     if (!rank)
-        return refused(cw::Msg::invalidrank, false, unreadable(text, ""));
-    if (const auto depth = big::depth(*rank + 1); depth > unboundeddepth)
-        return refused(cw::Msg::ranktoohigh, false,
-            words("at depth ", std::to_string(depth), ", beyond the limit ", unboundedlimit));
-    return {cw::Msg::none, {}, false, nodeofrank(*rank, order)};
+        return refused(kind, cw::Msg::invalidrank, unreadable(text, ""));
+    if (const auto* small = std::get_if<std::uint64_t>(&*rank);
+        small && *small <= static_cast<std::uint64_t>(cw::maxrank))
+        return answered(kind, nodeofrank(static_cast<cw::Rank>(*small), mode.order));
+    big::Int index = lifted(*rank) + 1;
+    if (const auto depth = big::depth(index); depth > unboundeddepth)
+        return refused(kind, cw::Msg::ranktoohigh,
+            mode.unbounded ? words("at depth ", std::to_string(depth), ", beyond the limit ", unboundedlimit)
+                           : words("beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit));
+    if (!mode.unbounded)
+        return refused(kind, cw::Msg::ranktoohigh,
+            words("beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit, unboundedhint));
+    return answered(kind, BigNode {big::index2fraction(index, mode.order), std::move(index)});
+}
+
+constexpr std::string_view toolong = "te lange invoer";
+
+// A refusal for size alone says how far --unbounded goes.
+std::string sizereason(std::string reason, const Mode& mode)
+{
+    if (!mode.unbounded)
+        reason += " (--unbounded reads up to " + std::to_string(Mode::unboundeditem) + ")";
+    return reason;
+}
+
+Item readapprox(std::string_view text, const Mode& mode)
+{
+    constexpr auto kind = Item::Kind::number;
+    auto x = big::readexact(text, mode.maxitem());
+    if (!x.value)
+        return refused(kind, big::notanumber, x.toolarge ? sizereason(x.reason, mode) : x.reason);
+    return {kind, std::nullopt, SmallNode {}, std::move(*x.value)};
 }
 
 } // namespace
 
-Converted convert(std::string_view item, const Mode& mode)
+std::optional<Number> readnumber(std::string_view text)
 {
-    // --unbounded answers an item within the window's limits as the default
-    // mode does, on 64-bit numbers; GMP numbers only for the rest, and for
-    // the wording of a refusal.
-    const auto slash = item.find('/');
-    if (slash == std::string_view::npos) {
-        auto small = boundedrank(item, mode.order);
-        return mode.unbounded && small.refusal != cw::Msg::none ? unboundedrank(item, mode.order) : small;
-    }
-    if (item.find('/', slash + 1) != std::string_view::npos)
-        return refused(cw::Msg::illegalfraction, true, "more than one slash");
-    const Terms terms {item.substr(0, slash), item.substr(slash + 1)};
-    auto small = boundedfraction(terms, mode.order);
-    return mode.unbounded && small.refusal != cw::Msg::none ? unboundedfraction(terms, mode.order) : small;
+    const auto digits = cw::numberdigits(text);
+    if (!digits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    if (std::from_chars(digits->data(), digits->data() + digits->size(), value).ec == std::errc {})
+        return value;
+    return big::Int(std::string(*digits), 10);
+}
+
+Item readitem(std::string_view text, const Mode& mode, From from)
+{
+    if (text.empty() && from == From::line)
+        return {Item::Kind::blank, std::nullopt, SmallNode {}, {}};
+    if (text.size() > mode.maxitem())
+        return refused(Item::Kind::unread, toolong,
+            sizereason("more than " + std::to_string(mode.maxitem()) + " characters", mode));
+    if (mode.approx)
+        return readapprox(text, mode);
+    if (const auto slash = text.find('/'); slash != std::string_view::npos)
+        return readfraction(text, slash, mode);
+    return readrank(text, mode);
 }
 
 SmallNode nodeofrank(cw::Rank rank, cw::Order order)
@@ -154,6 +209,11 @@ BigNode nodeofrank(const cw::big::Int& rank, cw::Order order)
 {
     cw::big::Int index = rank + 1;
     return {cw::big::index2fraction(index, order), std::move(index)};
+}
+
+bool unboundedanswers(const cw::big::Int& rank)
+{
+    return big::depth(rank + 1) <= unboundeddepth;
 }
 
 } // namespace cli

@@ -1,20 +1,23 @@
 #pragma once
 
 #include "bigtree.h"
-#include "messages.h"
 #include "mode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-// One item of cwrank's input: a fraction "a/b", whose rank is wanted, or a
-// plain number, a rank whose fraction is wanted. Its text is read into
-// numbers once, by the reader of the mode's width (the window's 64-bit
-// readers and checks within its limits, GMP numbers with --unbounded), and
-// converted here; the fast path for many plain items (PlainBatch) answers
-// the items it can exactly as this does and leaves the rest to it.
+// One item of cwrank's input, read once and decided there: what it is (a
+// fraction "a/b", whose rank is wanted; a plain number, a rank whose
+// fraction is wanted; with --approx a number whose best fractions are
+// wanted; or an empty line), its numbers in the width their digits need
+// (64-bit where they fit, GMP numbers where they do not), and its answer or,
+// for a refusal, the message and the reason. Every mode writes its line from
+// this one item; the fast path for many plain items (PlainBatch) answers
+// exactly what this decides, for the items it takes, and leaves the rest to
+// it.
 namespace cli {
 
 // A node as cwrank shows it: its fraction and its index (rank + 1) in the
@@ -29,17 +32,41 @@ struct BigNode {
 };
 using Node = std::variant<SmallNode, BigNode>;
 
-struct Converted {
-    cw::Msg refusal; // Msg::none when the item converted
-    std::string reason; // for a refusal, why, in a few words
-    bool wasfraction;
-    Node node; // meaningful only when the item converted
+// A refusal: the window's message (or cwrank's own: "ongeldig getal", "te
+// lange invoer") and why, in a few words.
+struct Refusal {
+    std::string_view message;
+    std::string reason;
 };
 
-Converted convert(std::string_view item, const Mode& mode);
+struct Item {
+    // What the text was read as. unread: too long to be read at all.
+    enum class Kind : std::uint8_t { blank, rank, fraction, number, unread };
+    Kind kind;
+    std::optional<Refusal> refusal; // nothing when the item is answered
+    Node node; // a rank's or a fraction's, when answered
+    cw::big::Fraction number; // --approx: the number read, when answered
+};
+
+// Where an item comes from. An empty line of input is blank, part of the
+// input's layout; an empty argument is a value the caller meant to give, and
+// refused as empty.
+enum class From : std::uint8_t { line, argument };
+
+// Reads one item (without its line end, CR and all) as the mode reads it.
+Item readitem(std::string_view text, const Mode& mode, From from);
+
+// A number's digits read once: 64-bit when they fit, else a GMP number.
+using Number = std::variant<std::uint64_t, cw::big::Int>;
+// The number of text (digits, white space around them ignored); nothing for
+// text that is no number.
+std::optional<Number> readnumber(std::string_view text);
 
 // The node at a rank of the mode's order, 0 to maxrank or of any depth.
 SmallNode nodeofrank(cw::Rank rank, cw::Order order);
 BigNode nodeofrank(const cw::big::Int& rank, cw::Order order);
+
+// Whether --unbounded answers a rank: its depth is within unboundeddepth.
+bool unboundedanswers(const cw::big::Int& rank);
 
 } // namespace cli

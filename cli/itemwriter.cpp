@@ -1,61 +1,90 @@
 #include "itemwriter.h"
 
 #include "approx.h"
-#include "exactnumber.h"
+#include "decimal.h"
 #include "item.h"
+#include "json.h"
 #include "nodetext.h"
 #include "numberwrite.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace cli {
 
 namespace {
 
-// The item as it may be shown in a message: not too long, and a byte that
-// is not printable ASCII written as \xHH, so that it can be seen.
-std::string shown(std::string_view item)
+// The words of a refusal after its place, handed to add piece by piece:
+// ": 'item': message: reason\n", the item as it may be shown in a message,
+// not too long, and a byte that is not printable ASCII written as \xHH, so
+// that it can be seen.
+template <typename Add> void refusalwords(std::string_view item, const Refusal& why, Add add)
 {
     constexpr char hex[] = "0123456789ABCDEF";
-    std::string s;
-    for (const char c : item.substr(0, 60)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= ' ' && byte <= '~') {
-            s += c;
-        } else {
-            s += "\\x";
-            s += hex[byte >> 4];
-            s += hex[byte & 0xF];
-        }
+    add(": '");
+    const std::string_view shown = item.substr(0, 60);
+    std::size_t plain = 0; // where the run of printable bytes began
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        if (byte >= ' ' && byte <= '~')
+            continue;
+        add(shown.substr(plain, i - plain));
+        const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        add(std::string_view(escape, 4));
+        plain = i + 1;
     }
+    add(shown.substr(plain));
     if (item.size() > 60)
-        s += "...";
-    return s;
+        add("...");
+    add("': ");
+    add(why.message);
+    add(": ");
+    add(why.reason);
+    add("\n");
 }
 
-constexpr std::string_view toolong = "te lange invoer";
-
-// A refusal for size alone says how far --unbounded goes.
-std::string sizereason(std::string reason, const Mode& mode)
+// Whether two files are one: the same stream, or the same file or terminal
+// behind two descriptors (as "> log 2>&1" gives).
+bool samefile(std::FILE* a, std::FILE* b)
 {
-    if (!mode.unbounded)
-        reason += " (--unbounded reads up to " + std::to_string(Mode::unboundeditem) + ")";
-    return reason;
+    if (a == b)
+        return true;
+    struct stat x {
+    }, y {};
+    const int fa = fileno(a), fb = fileno(b);
+    return fa >= 0 && fb >= 0 && fstat(fa, &x) == 0 && fstat(fb, &y) == 0 && x.st_dev == y.st_dev
+        && x.st_ino == y.st_ino;
 }
 
 } // namespace
 
-ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa)
+ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, Steps steps)
     : mode_(mode)
-    , isa_(isa)
+    , steps_(steps)
     , out_(out)
-    , err_(err)
+    , witherr_(err != nullptr)
+    , err_(err, "standard error")
+    , together_(witherr_ && samefile(out, err))
 {
 }
 
-ItemWriter::ItemWriter(Mode mode, cw::Isa isa)
-    : ItemWriter(std::move(mode), nullptr, nullptr, isa)
+void ItemWriter::finish()
+{
+    passmessages();
+    out_.flush();
+}
+
+void ItemWriter::passmessages()
+{
+    if (witherr_ && !together_)
+        err_.flush();
+}
+
+ItemWriter::ItemWriter(Mode mode, Steps steps)
+    : ItemWriter(std::move(mode), nullptr, nullptr, steps)
 {
 }
 
@@ -66,6 +95,8 @@ void ItemWriter::take(HeldLines& into, std::size_t lines)
     into.refusals.swap(refusals_);
     into.messages.swap(messages_);
     into.lines = lines;
+    into.refused = refused_;
+    refused_ = false;
     refusals_.clear();
     messages_.clear();
 }
@@ -73,35 +104,42 @@ void ItemWriter::take(HeldLines& into, std::size_t lines)
 void ItemWriter::write(const HeldLines& held, std::size_t& number)
 {
     const std::string_view text = held.text.held();
+    refused_ |= held.refused;
+    // Without refusals the block goes out from where it lies; with them its
+    // pieces are copied between the messages, which costs less than a write
+    // for each.
+    if (held.refusals.empty()) {
+        out_.pass(text);
+        number += held.lines;
+        return;
+    }
     std::size_t at = 0;
     std::size_t from = 0;
     for (const auto& r : held.refusals) {
-        out_.pass(text.substr(at, r.at - at));
+        out_.write(text.substr(at, r.at - at));
         at = r.at;
         refusal("line", number + r.number, std::string_view(held.messages).substr(from, r.end - from));
         from = r.end;
     }
-    out_.pass(text.substr(at));
+    out_.write(text.substr(at));
     number += held.lines;
+    passmessages();
 }
 
-void ItemWriter::line(std::string_view item, std::string_view where, std::size_t number)
+void ItemWriter::line(std::string_view text, std::string_view where, std::size_t number)
 {
-    if (!item.empty() && item.back() == '\r')
-        item.remove_suffix(1);
-    if (item.size() > mode_.maxitem()) {
-        refuse(item, {toolong, sizereason("more than " + std::to_string(mode_.maxitem()) + " characters", mode_)},
-            where, number);
-    } else if (mode_.approx) {
-        if (const auto x = cw::big::readexact(item, mode_.maxitem()); x.value)
-            writeapproximations(*x.value, mode_, out_);
-        else
-            refuse(item, {cw::big::notanumber, x.toolarge ? sizereason(x.reason, mode_) : x.reason}, where, number);
-    } else if (const auto c = convert(item, mode_); c.refusal == cw::Msg::none) {
-        writenode(c.node, c.wasfraction, mode_, out_);
-    } else {
-        refuse(item, {cw::message(c.refusal).text, c.reason}, where, number);
-    }
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    const Item item = readitem(text, mode_, where == "argument" ? From::argument : From::line);
+    if (mode_.json) {
+        refused_ |= item.refusal.has_value();
+        json::writeitem(item, text, where, number, mode_, out_);
+    } else if (item.refusal)
+        refuse(text, *item.refusal, where, number);
+    else if (item.kind == Item::Kind::number)
+        writeapproximations(item.number, mode_, out_);
+    else if (item.kind != Item::Kind::blank)
+        writenode(item.node, item.kind == Item::Kind::fraction, mode_, out_);
     out_.endline();
 }
 
@@ -111,24 +149,35 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
     if (!mode_.batched()) {
         for (std::size_t i = 0; i < count; ++i)
             line(block.line(i), "line", ++number);
+        passmessages();
         return;
     }
-    batch_.convert(block, mode_.order, isa_);
+    batch_.convert(block, mode_.order, steps_);
     // The text of every result first, then the lines copied out in order,
     // up to the next item left to the single path, which also words a
     // refusal, and after the last.
-    noms_.fill(batch_.noms(), batch_.rankitems(), isa_);
-    denoms_.fill(batch_.denoms(), batch_.rankitems(), isa_);
-    ranks_.fill(reinterpret_cast<const std::uint64_t*>(batch_.ranks()), batch_.fractionitems(), isa_);
+    noms_.fill(batch_.noms(), batch_.rankitems(), steps_.digits);
+    denoms_.fill(batch_.denoms(), batch_.rankitems(), steps_.digits);
+    ranks_.fill(reinterpret_cast<const std::uint64_t*>(batch_.ranks()), batch_.fractionitems(), steps_.digits);
     const cw::Rank* const ranks = batch_.ranks();
-    // The longest result line: two terms below 10^16, '/' and '\n'.
+    // The longest result line: two terms below 10^16, '/' and '\n'. Room is
+    // asked for a bounded run of lines at a time, so that it is always there
+    // without a write: a block's output is written out only when it is full.
     constexpr std::size_t longest = 2 * 16 + 2;
-    const auto room = [&](std::size_t lines) { return out_.room(lines * longest + copyslack); };
-    char* at = room(count);
+    constexpr std::size_t run = 1024;
+    std::size_t left = 0;
+    char* at = nullptr;
     std::size_t rank = 0;
     std::size_t fraction = 0;
     for (std::size_t i = 0; i < count; ++i) {
         ++number;
+        if (left == 0) {
+            if (at != nullptr)
+                out_.advance(at);
+            left = std::min(run, count - i);
+            at = out_.room(left * longest + copyslack);
+        }
+        --left;
         switch (batch_.kind(i)) {
         case PlainBatch::Kind::rank:
             at = noms_.copy(at, rank);
@@ -149,29 +198,40 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
         }
         out_.advance(at);
         line(block.line(i), "line", number);
-        at = room(count - i);
+        at = nullptr;
+        left = 0;
     }
-    out_.advance(at);
+    if (at != nullptr)
+        out_.advance(at);
+    passmessages();
 }
 
 void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)
 {
-    std::string words = ": '" + shown(item) + "': ";
-    words.append(why.message).append(": ").append(why.reason).append("\n");
-    if (err_ != nullptr) {
-        refusal(where, number, words);
+    if (witherr_) {
+        Output& to = messages();
+        refusalplace(to, where, number);
+        refusalwords(item, why, [&](std::string_view piece) { to.append(piece); });
         return;
     }
-    messages_ += words;
+    refusalwords(item, why, [&](std::string_view piece) { messages_.append(piece); });
     refusals_.push_back({out_.held().size(), number, messages_.size()});
+}
+
+void ItemWriter::refusalplace(Output& to, std::string_view where, std::size_t number)
+{
+    refused_ = true;
+    to.append("cwrank: ");
+    to.append(where);
+    to.put(' ');
+    to.advance(decimal::write(to.room(24), number));
 }
 
 void ItemWriter::refusal(std::string_view where, std::size_t number, std::string_view words)
 {
-    refused_ = true;
-    out_.flush(); // keeps results and messages in order on a shared terminal
-    std::fprintf(err_, "cwrank: %.*s %zu%.*s", static_cast<int>(where.size()), where.data(), number,
-        static_cast<int>(words.size()), words.data());
+    Output& to = messages();
+    refusalplace(to, where, number);
+    to.append(words);
 }
 
 } // namespace cli

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "item.h"
 #include "linescan.h"
 #include "mode.h"
 #include "numberwrite.h"
 #include "output.h"
 #include "plainbatch.h"
+#include "steps.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -26,20 +29,26 @@ struct HeldLines {
     std::vector<Refusal> refusals;
     std::string messages;
     std::size_t lines = 0;
+    bool refused = false; // also where no message was written (--json)
 };
 
 // Converts items and writes one output line for each: the result, or an
-// empty line and a message on err when the item is refused.
+// empty line and a message on err when the item is refused (an empty line
+// for an empty item).
 class ItemWriter {
 public:
-    // isa, one of cw::supportedisas(), is the one that the scans of the
-    // input and the batch conversions use.
-    ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa);
+    // steps are the instruction sets that the scans of the input and the
+    // batch's steps use.
+    ItemWriter(Mode mode, std::FILE* out, std::FILE* err, Steps steps);
+    ItemWriter(Mode mode, std::FILE* out, std::FILE* err, cw::Isa isa)
+        : ItemWriter(std::move(mode), out, err, Steps::all(isa))
+    {
+    }
     // Without files: the output and the refusals are held, to be taken.
-    ItemWriter(Mode mode, cw::Isa isa);
+    ItemWriter(Mode mode, Steps steps);
 
     const Mode& mode() const { return mode_; }
-    cw::Isa isa() const { return isa_; }
+    const Steps& steps() const { return steps_; }
     // where and number name the item in a message ("line 3", "argument 2").
     void line(std::string_view item, std::string_view where, std::size_t number);
     // Lines number+1, number+2, ... at once, as line() would answer them one
@@ -53,28 +62,34 @@ public:
     // number+2, ...; number ends at the last.
     void write(const HeldLines& held, std::size_t& number);
     Output& output() { return out_; }
-    // Writes out every result held; call before the file is closed.
-    void finish() { out_.flush(); }
+    // Writes out every result and message held; call before the files are
+    // closed.
+    void finish();
 
 private:
-    // A refusal's message, the window's words, and its reason.
-    struct Refusal {
-        std::string_view message;
-        std::string reason;
-    };
     void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
     // Writes a refusal's message, words being what follows its number.
     void refusal(std::string_view where, std::size_t number, std::string_view words);
+    // "cwrank: line 3" at to.
+    void refusalplace(Output& to, std::string_view where, std::size_t number);
 
     Mode mode_;
-    cw::Isa isa_;
+    Steps steps_;
     PlainBatch batch_;
     // The text of the batch's results: the fractions' terms, and the ranks.
     DecimalSlots<16> noms_, denoms_;
     DecimalSlots<24> ranks_;
     bool refused_ = false;
     Output out_;
-    std::FILE* err_;
+    bool witherr_; // whether there are files
+    // The messages, gathered as the results are; where both streams reach
+    // one file or terminal, into the results' own output, which keeps them
+    // in order at no cost of a write each.
+    Output err_;
+    Output& messages() { return together_ ? out_ : err_; }
+    // Writes out the messages gathered apart from the results.
+    void passmessages();
+    bool together_;
     // Without files: the refusals so far and their words.
     std::vector<HeldLines::Refusal> refusals_;
     std::string messages_;

@@ -21,7 +21,7 @@ unsigned LinePipeline::cores()
 
 LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores)
     : writer_(writer)
-    , reader_ {ItemWriter(writer.mode(), writer.isa()), {}}
+    , reader_ {ItemWriter(writer.mode(), writer.steps()), {}}
     , blocks_(2 * std::size_t {cores}) // one being converted and one waiting, for each thread
 {
     for (auto& b : blocks_)
@@ -100,7 +100,7 @@ void LinePipeline::finish()
 void LinePipeline::work()
 {
     // Each worker's own converter and scan, their room reused block after block.
-    Worker worker {ItemWriter(writer_.mode(), writer_.isa()), {}};
+    Worker worker {ItemWriter(writer_.mode(), writer_.steps()), {}};
     std::unique_lock lock(mutex_);
     for (;;) {
         submitted_or_stopping_.wait(lock, [&] { return stopping_ || failure_ || taken_ < submitted_; });
@@ -119,7 +119,7 @@ void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& loc
         if (b.hasbegun)
             worker.converter.line(b.begun, "line", ++number);
         if (!b.text.empty()) {
-            scanlines(b.text, worker.lines, writer_.isa());
+            scanlines(b.text, worker.lines, writer_.steps().scan);
             worker.converter.lines(worker.lines, number);
         }
         worker.converter.take(b.held, number);

@@ -13,7 +13,8 @@ namespace cli {
 // newline counts. An input of more than one chunk is converted on up to
 // threads threads (LinePipeline), with the same output in the same order as
 // on one, its buffers on a heap made ready at once (prefaultheap); a shorter
-// input never starts one.
+// input, and --json, which numbers its lines as it writes them, never start
+// one.
 void readlines(
     std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 16, unsigned threads = LinePipeline::cores());
 

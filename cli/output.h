@@ -7,11 +7,12 @@
 namespace cli {
 
 // Collects output and writes it to its file in large blocks; without a file
-// it holds everything until taken. Its room is never cleared: only the bytes
+// it holds everything until taken. A failed write throws IoError. Its room is never cleared: only the bytes
 // written are ever touched.
 class Output {
 public:
-    explicit Output(std::FILE* file);
+    // what names the file in a failure's message.
+    explicit Output(std::FILE* file, std::string_view what = "standard output");
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
@@ -27,9 +28,11 @@ public:
     {
         used_ = static_cast<std::size_t>(end - buffer_.get());
         if (used_ >= blocksize && file_ != nullptr)
-            write();
+            writeheld();
     }
     void append(std::string_view text);
+    // Appends text and, like advance(), writes out a full block.
+    void write(std::string_view text);
     void put(char c) { *room(1) = c, ++used_; }
     void endline()
     {
@@ -50,9 +53,10 @@ public:
 private:
     static constexpr std::size_t blocksize = 1 << 16;
     void makeroom(std::size_t n);
-    void write();
+    void writeheld();
 
     std::FILE* file_;
+    std::string_view what_;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;
     std::size_t used_ = 0;

@@ -1,8 +1,8 @@
 #include "range.h"
 
 #include "item.h"
+#include "json.h"
 #include "nodetext.h"
-#include "numbertext.h"
 #include "reasons.h"
 #include "sbwalk.h"
 
@@ -19,23 +19,28 @@ template <typename Number> struct Bound {
 
 Bound<cw::Rank> boundedbound(std::string_view text)
 {
-    const auto rank = cw::readrank(text);
-    if (rank.refusal == cw::Msg::none)
-        return {rank.value, {}};
-    if (rank.refusal == cw::Msg::invalidrank)
+    const auto rank = readnumber(text);
+    if (!rank)
         return {std::nullopt, words("'", text, "' is not a number")};
-    return {std::nullopt, words(text, " is beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit)};
+    if (const auto* small = std::get_if<std::uint64_t>(&*rank);
+        small && *small <= static_cast<std::uint64_t>(cw::maxrank))
+        return {static_cast<cw::Rank>(*small), {}};
+    const bool unbounded = std::holds_alternative<std::uint64_t>(*rank) || unboundedanswers(std::get<big::Int>(*rank));
+    return {std::nullopt,
+        words(text, " is beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit, hintif(unbounded))};
 }
 
 Bound<big::Int> unboundedbound(std::string_view text)
 {
-    auto rank = big::readnumber(text);
+    const auto rank = readnumber(text);
     if (!rank)
         return {std::nullopt, words("'", text, "' is not a number")};
-    if (big::depth(*rank + 1) > unboundeddepth)
+    big::Int value = std::holds_alternative<std::uint64_t>(*rank) ? big::lift(std::get<std::uint64_t>(*rank))
+                                                                  : std::get<big::Int>(*rank);
+    if (!unboundedanswers(value))
         return {std::nullopt,
             words(text, " is beyond the highest rank of --unbounded (depth ", std::to_string(unboundeddepth), ")")};
-    return {std::move(rank), {}};
+    return {std::move(value), {}};
 }
 
 template <typename Number, typename Reader> RangeText bounds(std::string_view text, Reader read)
@@ -97,7 +102,10 @@ void fractions(const Bounds<big::Int>& range, Output& out)
 template <typename Number> void nodes(const Bounds<Number>& range, const Mode& mode, Output& out)
 {
     for (Number rank = range.first;; ++rank) {
-        writenode(nodeofrank(rank, mode.order), false, mode, out);
+        if (mode.json)
+            json::writerank(nodeofrank(rank, mode.order), mode, out);
+        else
+            writenode(nodeofrank(rank, mode.order), false, mode, out);
         out.endline();
         if (rank == range.last)
             break; // before the step: the window's last rank has no successor
@@ -117,7 +125,7 @@ namespace {
 
 void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
 {
-    if (mode.info)
+    if (mode.info || mode.json)
         nodes(range, mode, out);
     else if (mode.order == cw::Order::sb)
         sbfractions(range, out);
@@ -144,7 +152,7 @@ void writerange(const Range& range, const Mode& mode, Output& out)
             return;
         large.first = highest + 1;
     }
-    if (mode.order == cw::Order::cw && !mode.info)
+    if (mode.order == cw::Order::cw && !mode.info && !mode.json)
         fractions(large, out);
     else
         nodes(large, mode, out);

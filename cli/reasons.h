@@ -13,12 +13,20 @@ namespace cli {
 template <typename... Piece> std::string words(const Piece&... pieces)
 {
     std::string out;
+    out.reserve((std::string_view(pieces).size() + ...));
     (out.append(pieces), ...);
     return out;
 }
 
-// After a limit of the default mode.
-inline constexpr std::string_view defaultlimit = " of the default mode (--unbounded has no such limit)";
+// After a limit of the default mode, and then, only where --unbounded
+// would answer the item, the hint.
+inline constexpr std::string_view defaultlimit = " of the default mode";
+inline constexpr std::string_view unboundedhint = " (--unbounded has no such limit)";
+
+inline std::string_view hintif(bool unboundedanswers)
+{
+    return unboundedanswers ? unboundedhint : std::string_view {};
+}
 
 using cw::negativenumber;
 

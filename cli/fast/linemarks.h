@@ -7,12 +7,14 @@
 // newlines and slashes are found by compares that give one bit a byte, and
 // the places of the bits appended to newlines and slashes as offsets in the
 // text; for each newline, how many slashes come before it in the text is
-// appended to slashesbefore. Each form does the words it is given; call one
-// only where cw::bestisa() allows it.
+// appended to slashesbefore. Each form does a leading part of the words it is
+// given (all of them, or none where it is not built) and says how many; the
+// caller does the rest. Call one only where cw::bestisa() allows it.
 namespace cli::marks {
 
 struct Counts {
     std::size_t newlines = 0, slashes = 0;
+    std::size_t words = 0; // done
 };
 
 // Each array needs room for four more entries than it gets.

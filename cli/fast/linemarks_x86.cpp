@@ -77,6 +77,7 @@ AVX2 Counts avx2(
             counts.slashes, slashmarks);
         counts.slashes = places(slashes, counts.slashes, base, slashmarks);
     }
+    counts.words = words;
     return counts;
 }
 
@@ -94,6 +95,7 @@ AVX512 Counts avx512(
             _mm512_cmpeq_epi8_mask(bytes, newline), counts.slashes, slashmarks);
         counts.slashes = places(slashes, counts.slashes, base, slashmarks);
     }
+    counts.words = words;
     return counts;
 }
 
@@ -101,18 +103,16 @@ AVX512 Counts avx512(
 
 #else
 
-#include <cstdlib>
-
 namespace cli::marks {
 
-// Never chosen where the machine has no such vectors.
+// No word done: the caller's portable form does them all.
 Counts avx2(const char*, std::size_t, std::uint32_t*, std::uint32_t*, std::uint32_t*)
 {
-    std::abort();
+    return {};
 }
 Counts avx512(const char*, std::size_t, std::uint32_t*, std::uint32_t*, std::uint32_t*)
 {
-    std::abort();
+    return {};
 }
 
 } // namespace cli::marks

@@ -21,12 +21,12 @@ std::uint64_t bytemarks(std::uint64_t word, std::uint64_t byte)
     return (zero * 0x0002040810204081) >> 56;
 }
 
-// The same as the vector forms, eight bytes at a time.
-marks::Counts portableplaces(
-    const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashesbefore, std::uint32_t* slashes)
+// The same as the vector forms, eight bytes at a time, for the words from
+// counts.words on.
+void portableplaces(const char* text, std::size_t words, std::uint32_t* newlines, std::uint32_t* slashesbefore,
+    std::uint32_t* slashes, marks::Counts& counts)
 {
-    marks::Counts counts;
-    for (std::size_t i = 0; i < words; ++i) {
+    for (std::size_t i = counts.words; i < words; ++i) {
         for (std::size_t part = 0; part < 8; ++part) {
             std::uint64_t word;
             std::memcpy(&word, text + 64 * i + 8 * part, 8);
@@ -45,7 +45,7 @@ marks::Counts portableplaces(
                     = static_cast<std::uint32_t>(base + static_cast<std::size_t>(std::countr_zero(marks)));
         }
     }
-    return counts;
+    counts.words = words;
 }
 
 } // namespace
@@ -72,9 +72,9 @@ std::size_t scanlines(std::string_view text, Lines& lines, cw::Isa isa)
         counts = marks::avx2(text.data(), whole, newlines, slashesbefore, slashes);
         break;
     case cw::Isa::portable:
-        counts = portableplaces(text.data(), whole, newlines, slashesbefore, slashes);
         break;
     }
+    portableplaces(text.data(), whole, newlines, slashesbefore, slashes, counts);
     for (std::size_t i = 64 * whole; i < text.size(); ++i) {
         if (text[i] == '\n') {
             newlines[counts.newlines] = static_cast<std::uint32_t>(i);

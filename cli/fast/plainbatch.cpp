@@ -1,37 +1,44 @@
 #include "plainbatch.h"
 
 #include "numberruns.h"
-#include "plainbatch_x86.h"
 
 namespace cli {
 
-void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
+void PlainBatch::convert(const Lines& lines, cw::Order order, const Steps& steps)
 {
-    // The vector steps write the kinds as bytes.
-    static_assert(static_cast<int>(Kind::rank) == 0 && static_cast<int>(Kind::fraction) == 1
-        && static_cast<int>(Kind::other) == 2);
-    const std::size_t n = lines.count;
+    grow(lines.count);
+    const std::size_t runs = findruns(lines);
+    readruns(lines.text.data(), ends_.data(), lengths_.data(), values_.data(), runs, steps.runs);
+    sortitems(lines.count);
+    answer(order, steps.convert);
+}
+
+void PlainBatch::grow(std::size_t n)
+{
     // Grown, never shrunk: no block pays for clearing room again.
     const auto room = [](auto& v, std::size_t size) {
         if (v.size() < size)
             v.resize(size);
     };
     room(kinds_, n);
-    room(rankitems_, n + 8);
+    room(rankitems_, n);
     room(fractionnom_, n);
     room(fractiondenom_, n);
-    room(nomitems_, n + 8);
-    room(denomitems_, n + 8);
+    room(nomitems_, n);
+    room(denomitems_, n);
     room(ranks_, n);
-    room(ends_, 2 * n + 8); // the vector steps' last stores
-    room(lengths_, 2 * n + 8);
-    room(values_, 2 * n + 16); // and its last reads
+    room(ends_, 2 * n);
+    room(lengths_, 2 * n);
+    room(values_, 2 * n);
+}
+
+std::size_t PlainBatch::findruns(const Lines& lines)
+{
     // The runs of digits: a rank's whole, or a fraction's two terms. Two
     // places are filled for every item and the second kept only after a
     // slash, so that what the items hold steers no branch. A line with a
     // second slash gets an empty first run, which no number is.
     // Local pointers: stores of the one-byte kinds could alias the vectors' own fields.
-    const char* const base = lines.text.data();
     const std::uint32_t* const newlines = lines.newlines.get();
     const std::uint32_t* const slashesbefore = lines.slashesbefore.get();
     const std::uint32_t* const slashes = lines.slashes.get();
@@ -39,16 +46,9 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     std::int64_t* const lengths = lengths_.data();
     Kind* const kinds = kinds_.data();
     std::size_t runs = 0;
-    std::size_t line = 0;
-    if (isa == cw::Isa::avx512) {
-        const auto found = batchsteps::findruns(
-            newlines, slashesbefore, slashes, n, ends, lengths, reinterpret_cast<std::uint8_t*>(kinds));
-        line = found.lines;
-        runs = found.runs;
-    }
-    std::uint32_t before = line == 0 ? 0 : slashesbefore[line - 1]; // the slashes before line i
-    std::int64_t start = line == 0 ? 0 : std::int64_t {newlines[line - 1]} + 1;
-    for (std::size_t i = line; i < n; ++i) {
+    std::uint32_t before = 0; // the slashes before line i
+    std::int64_t start = 0;
+    for (std::size_t i = 0; i < lines.count; ++i) {
         const std::int64_t end = newlines[i];
         const std::uint32_t after = slashesbefore[i];
         const bool fraction = after != before;
@@ -63,7 +63,12 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
         kinds[i] = fraction ? Kind::fraction : Kind::rank; // for now: how many runs
         start = end + 1;
     }
-    readruns(base, ends, lengths, values_.data(), runs, isa);
+    return runs;
+}
+
+void PlainBatch::sortitems(std::size_t n)
+{
+    Kind* const kinds = kinds_.data();
     const std::uint64_t* const values = values_.data();
     cw::Rank* const rankitems = rankitems_.data();
     cw::Term* const nomitems = nomitems_.data();
@@ -71,16 +76,7 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
     std::size_t ranks = 0;
     std::size_t fractions = 0;
     std::size_t run = 0;
-    std::size_t i = 0;
-    if (isa == cw::Isa::avx512) {
-        const auto sorted = batchsteps::sortitems(reinterpret_cast<std::uint8_t*>(kinds), n, values, rankitems,
-            nomitems, denomitems, static_cast<std::uint64_t>(cw::maxrank), notanumber);
-        i = sorted.items;
-        run = sorted.runs;
-        ranks = sorted.ranks;
-        fractions = sorted.fractions;
-    }
-    for (; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const bool slash = kinds[i] == Kind::fraction;
         const std::uint64_t a = values[run];
         const std::uint64_t b = values[run + 1];
@@ -94,18 +90,25 @@ void PlainBatch::convert(const Lines& lines, cw::Order order, cw::Isa isa)
         kinds[i] = rank ? Kind::rank : fraction ? Kind::fraction : Kind::other;
         run += 1 + slash;
     }
-    // The Stern-Brocot order is the Calkin-Wilf order with each path reversed.
-    if (order != cw::Order::cw)
-        for (std::size_t k = 0; k < ranks; ++k)
-            rankitems[k] = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(rankitems[k]) + 1, order) - 1);
     rankcount_ = ranks;
     fractioncount_ = fractions;
-    cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), ranks, isa);
-    cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractions, isa);
+}
+
+void PlainBatch::answer(cw::Order order, cw::Isa isa)
+{
+    // The Stern-Brocot order is the Calkin-Wilf order with each path reversed.
+    const auto toorder = [order](cw::Rank rank) {
+        return static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(rank) + 1, order) - 1);
+    };
     if (order != cw::Order::cw)
-        for (std::size_t k = 0; k < fractions; ++k)
+        for (std::size_t k = 0; k < rankcount_; ++k)
+            rankitems_[k] = toorder(rankitems_[k]);
+    cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), rankcount_, isa);
+    cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractioncount_, isa);
+    if (order != cw::Order::cw)
+        for (std::size_t k = 0; k < fractioncount_; ++k)
             if (ranks_[k] != cw::norank)
-                ranks_[k] = static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(ranks_[k]) + 1, order) - 1);
+                ranks_[k] = toorder(ranks_[k]);
 }
 
 } // namespace cli

@@ -2,20 +2,23 @@
 
 #include "batch.h"
 #include "linescan.h"
+#include "steps.h"
 #include "tree.h"
 
 #include <cstdint>
 #include <vector>
 
 // Items of a rank or a fraction, many at a time: a faster way through the
-// same conversion as a single item's (convert). The plain forms (a rank up
-// to maxrank, or a fraction a/b of two non-zero terms, in digits only) are
-// read by the word-wise forms of the window's number reader and converted by
-// the engine's batch forms, which answer exactly as the single calls do, in
-// either order; within the window's limits --unbounded answers the same. Every
-// other item, and every fraction the batch finds no rank for (a common
-// factor, too deep), is left to the single item's path, which also words
-// the refusal or goes on in GMP numbers.
+// same decision as the one reading's (readitem), which it only executes. Its
+// contract: an item it takes is one the one reading answers with a 64-bit
+// node, in every mode it runs in, and its answer is the same bytes; every
+// other item it leaves to the one reading. It takes the plain forms only (a
+// rank up to maxrank, or a fraction a/b of two non-zero terms with a rank,
+// in digits only, 1 to 19 of them), read word-wise and converted by the
+// engine's batch forms; a fraction the batch finds no rank for (a common
+// factor, too deep) goes to the one reading, which words the refusal or, with
+// --unbounded, goes on in GMP numbers. The line reader's test on every
+// instruction set and the fuzz target hold it to that.
 namespace cli {
 
 class PlainBatch {
@@ -24,8 +27,8 @@ public:
 
     // Reads and converts the lines, each an item, in the order given. The
     // runlookback bytes before the text and the runlookahead after it must
-    // be readable. isa is one of cw::supportedisas().
-    void convert(const Lines& lines, cw::Order order, cw::Isa isa);
+    // be readable. Each step's instruction set is one of cw::supportedisas().
+    void convert(const Lines& lines, cw::Order order, const Steps& steps);
 
     Kind kind(std::size_t item) const { return kinds_[item]; }
     // The answers, in the order of their items: the fractions of the rank
@@ -38,6 +41,15 @@ public:
     const cw::Rank* ranks() const { return ranks_.data(); }
 
 private:
+    // The steps of convert, in order.
+    void grow(std::size_t items);
+    // Each line's one or two runs of digits; returns how many.
+    std::size_t findruns(const Lines& lines);
+    // Each item's kind from its runs' values, and the numbers of the rank
+    // and the fraction items gathered for the batch conversions.
+    void sortitems(std::size_t items);
+    void answer(cw::Order order, cw::Isa convert);
+
     std::vector<Kind> kinds_;
     std::vector<cw::Rank> rankitems_;
     std::vector<cw::Term> fractionnom_, fractiondenom_;

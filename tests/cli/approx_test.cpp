@@ -114,7 +114,7 @@ TEST_F(Cwrank, ApproximationRefusals)
 {
     const std::string limits = " (--unbounded reads up to 100000)";
     expect({
-        {{"--approx", "0", "-1", "1/0", "x", "3/5/7", "", "0.0", "1e", ".", "3/-5", "1.2.3", "2"},
+        {{"--approx", "--", "0", "-1", "1/0", "x", "3/5/7", "", "0.0", "1e", ".", "3/-5", "1.2.3", "2"},
             std::string(11, '\n') + "2/1 2 0\n\n",
             "cwrank: argument 1: '0': ongeldig getal: zero\n"
             "cwrank: argument 2: '-1': ongeldig getal: a negative sign\n"
@@ -164,7 +164,7 @@ TEST_F(Cwrank, ApproximationsOfEachLine)
         "\n\n"
         "0/1 - -5.00e-1\n1/2 1 0\n\n"
         "3/1 6 -1.43e-1\n13/4 70 +1.07e-1\n16/5 134 +5.71e-2\n19/6 262 +2.38e-2\n22/7 518 0\n\n");
-    EXPECT_EQ(r.err, "cwrank: line 2: '': ongeldig getal: empty\ncwrank: line 3: 'x': ongeldig getal: not a number\n");
+    EXPECT_EQ(r.err, "cwrank: line 3: 'x': ongeldig getal: not a number\n");
     EXPECT_EQ(r.status, 1);
 }
 

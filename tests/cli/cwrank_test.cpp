@@ -56,11 +56,22 @@ TEST_F(Cwrank, ConvertsEachArgumentOnItsOwnLine)
             1},
         {"-3", "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
         {"twelve", "\n", "cwrank: argument 1: 'twelve': ongeldige rangorde: not a number\n", 1},
+        // An empty argument is a value meant and missing; blanks are no number.
         {"", "\n", "cwrank: argument 1: '': ongeldige rangorde: empty\n", 1},
+        {" ", "\n", "cwrank: argument 1: ' ': ongeldige rangorde: empty\n", 1},
+        // The hint only where --unbounded answers: not at depth 1000001.
+        {"1/1000002", "\n",
+            "cwrank: argument 1: '1/1000002': illegale breuk: depth 1000001 is beyond the limit 62 of the default "
+            "mode\n",
+            1},
+        {"1/1000001", "\n",
+            "cwrank: argument 1: '1/1000001': illegale breuk: depth 1000000 is beyond the limit 62 of the default "
+            "mode (--unbounded has no such limit)\n",
+            1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        const auto r = run({c.item});
+        const auto r = run({"--", c.item});
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);
@@ -73,7 +84,7 @@ TEST_F(Cwrank, RefusalsSayWhy)
 {
     const std::string bounded = " of the default mode (--unbounded has no such limit)\n";
     expect({
-        {{"64/1", "1000/1", "-3/5", "3/5/7", "0/1"}, std::string(5, '\n'),
+        {{"--", "64/1", "1000/1", "-3/5", "3/5/7", "0/1"}, std::string(5, '\n'),
             "cwrank: argument 1: '64/1': illegale breuk: depth 63 is beyond the limit 62" + bounded
                 + "cwrank: argument 2: '1000/1': illegale breuk: depth 999 is beyond the limit 62" + bounded
                 + "cwrank: argument 3: '-3/5': illegale breuk: a negative sign\n"
@@ -82,12 +93,16 @@ TEST_F(Cwrank, RefusalsSayWhy)
             1},
         {{"18446744073709551616/1", "3/", "5/-2", " -3", "12/18"}, std::string(5, '\n'),
             "cwrank: argument 1: '18446744073709551616/1': illegale breuk: a term above 18446744073709551615, "
-            "the largest"
-                + bounded
-                + "cwrank: argument 2: '3/': illegale breuk: the denominator is empty\n"
-                  "cwrank: argument 3: '5/-2': illegale breuk: a negative sign\n"
-                  "cwrank: argument 4: ' -3': ongeldige rangorde: a negative sign\n"
-                  "cwrank: argument 5: '12/18': gemeenschappelijke factor: both terms are divisible by 6\n",
+            "the largest of the default mode\n"
+            "cwrank: argument 2: '3/': illegale breuk: the denominator is empty\n"
+            "cwrank: argument 3: '5/-2': illegale breuk: a negative sign\n"
+            "cwrank: argument 4: ' -3': ongeldige rangorde: a negative sign\n"
+            "cwrank: argument 5: '12/18': gemeenschappelijke factor: both terms are divisible by 6\n",
+            1},
+        {{"19740274219868223167/12200160415121876738"}, "\n",
+            "cwrank: argument 1: '19740274219868223167/12200160415121876738': illegale breuk: a term above "
+            "18446744073709551615, the largest"
+                + bounded,
             1},
         {{"--unbounded", "12/18", "1/" + std::string(1, '1') + std::string(40, '0')}, "\n\n",
             "cwrank: argument 1: '12/18': gemeenschappelijke factor: both terms are divisible by 6\n"
@@ -122,14 +137,88 @@ TEST_F(Cwrank, OptionsAndUsageErrors)
     EXPECT_EQ(bad.status, 2);
     const auto dashes = run({"--", "--info"});
     EXPECT_EQ(dashes.err, "cwrank: argument 1: '--info': ongeldige rangorde: not a number\n");
-    // -h and -v are --help and --version, but items after --.
-    EXPECT_EQ(run({"-h"}).out, help.out);
-    EXPECT_EQ(run({"-v"}).out, version.out);
-    const auto shortafter = run({"--", "-h", "-1"});
-    EXPECT_EQ(shortafter.err,
-        "cwrank: argument 1: '-h': ongeldige rangorde: not a number\n"
-        "cwrank: argument 2: '-1': ongeldige rangorde: a negative sign\n");
-    EXPECT_EQ(shortafter.status, 1);
+}
+
+// What a script meets: an argument that starts with '-' is an option or a
+// usage error, unless it comes after "--"; short options combine; an empty
+// line is answered by an empty line and changes no exit status.
+TEST_F(Cwrank, UnixConventions)
+{
+    const std::string help = run({"--help"}).out;
+    const std::string version = run({"--version"}).out;
+    const auto usage = [](std::string_view option) {
+        return "cwrank: unknown option '" + std::string(option)
+            + "' (an item that starts with '-' goes after '--')\nTry 'cwrank --help'.\n";
+    };
+    expect({
+        {{"-h"}, help, "", 0},
+        {{"-v"}, version, "", 0},
+        {{"-hv"}, help, "", 0},
+        {{"-vv"}, version, "", 0},
+        {{"-x"}, "", usage("-x"), 2},
+        {{"-hx"}, "", usage("-hx"), 2},
+        {{"3/5", "-1"}, "", usage("-1"), 2},
+        {{"-"}, "", usage("-"), 2},
+        {{"--", "-h", "-1"}, "\n\n",
+            "cwrank: argument 1: '-h': ongeldige rangorde: not a number\n"
+            "cwrank: argument 2: '-1': ongeldige rangorde: a negative sign\n",
+            1},
+        {{"3/5", "", "9"}, "9\n\n3/5\n", "cwrank: argument 2: '': ongeldige rangorde: empty\n", 1},
+        {{"64/1"}, "\n",
+            "cwrank: argument 1: '64/1': illegale breuk: depth 63 is beyond the limit 62 of the default mode "
+            "(--unbounded has no such limit)\n",
+            1},
+        {{"18446744073709551615/1"}, "\n",
+            "cwrank: argument 1: '18446744073709551615/1': illegale breuk: depth 18446744073709551614 is beyond the "
+            "limit 62 of the default mode\n",
+            1},
+    });
+    struct Blank {
+        std::vector<std::string> args;
+        std::string in, out;
+    };
+    // Within one block and over many, where the fast path reads the lines.
+    std::string many, manyout;
+    for (int i = 0; i < 40000; ++i) {
+        many += i % 3 == 0 ? "\n" : i % 3 == 1 ? "3/5\r\n" : "\r\n";
+        manyout += i % 3 == 1 ? "9\n" : "\n";
+    }
+    const Blank blanks[] = {
+        {{}, "3/5\n\n9\r\n\r\n\n", "9\n\n3/5\n\n\n"},
+        {{}, many, manyout},
+        {{"--info"}, "\n0\n",
+            "\nfraction 1/1, rank 0, depth 0, parent -, left child 1/2, right child 2/1, path -, continued fraction "
+            "[1]\n"},
+        {{"--unbounded"}, "\n", "\n"},
+        {{"--approx"}, "\n2\n", "\n2/1 2 0\n\n"},
+    };
+    for (const auto& b : blanks) {
+        SCOPED_TRACE(b.args.empty() ? "default" : b.args[0]);
+        const auto r = run(b.args, b.in);
+        EXPECT_EQ(r.out, b.out);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// With both streams in one file, as "2>&1" gives, each message stands
+// before its item's empty line, also over many blocks and threads.
+TEST_F(Cwrank, MessagesStayInOrderInOneFile)
+{
+    std::string input, expected;
+    for (int i = 1; i <= 60000; ++i) {
+        input += i % 2 ? "3/5\n" : "4/6\n";
+        expected += i % 2 ? "9\n"
+                          : "cwrank: line " + std::to_string(i)
+                + ": '4/6': gemeenschappelijke factor: both terms are divisible by 2\n\n";
+    }
+    std::ofstream(dir / "many", std::ios::binary) << input;
+    const auto r = shell("CWRANK < " + shellquoted(dir / "many") + " 2>&1");
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.status, 1);
+    const auto args = shell("CWRANK 3/5 4/6 9 2>&1");
+    EXPECT_EQ(
+        args.out, "9\ncwrank: argument 2: '4/6': gemeenschappelijke factor: both terms are divisible by 2\n\n3/5\n");
 }
 
 // A byte that is not printable ASCII is shown escaped in a refusal; a
@@ -157,7 +246,6 @@ TEST_F(Cwrank, StandardInputStaysAlignedWithItsLines)
     const auto r = run({}, input);
     EXPECT_EQ(r.out, "1\n\n2/3\n\n\n5/3\n\n11184810\n");
     EXPECT_EQ(r.err,
-        "cwrank: line 2: '': ongeldige rangorde: empty\n"
         "cwrank: line 4: '-3': ongeldige rangorde: a negative sign\n"
         "cwrank: line 5: 'x\\x00y': ongeldige rangorde: not a number\n"
         "cwrank: line 7: '"
@@ -216,7 +304,7 @@ TEST_F(Cwrank, Unbounded)
         {{"--unbounded", "0/1"}, "\n", "cwrank: argument 1: '0/1': illegale breuk: a zero term\n", 1},
         {{"--unbounded", "5/0"}, "\n", "cwrank: argument 1: '5/0': illegale breuk: a zero term\n", 1},
         {{"--unbounded", "1/2/3"}, "\n", "cwrank: argument 1: '1/2/3': illegale breuk: more than one slash\n", 1},
-        {{"--unbounded", "-3"}, "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
+        {{"--unbounded", "--", "-3"}, "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
         {{"--unbounded", "0x10"}, "\n", "cwrank: argument 1: '0x10': ongeldige rangorde: not a number\n", 1},
         {{"--unbounded", std::string(100001, '1')}, "\n",
             "cwrank: argument 1: '" + std::string(60, '1') + "...': te lange invoer: more than 100000 characters\n", 1},
@@ -277,7 +365,7 @@ TEST_F(Cwrank, InfoWithinTheWindowsTerms)
             "", 0},
         {{"--info", "1/4294967296"}, "\n",
             "cwrank: argument 1: '1/4294967296': illegale breuk: depth 4294967295 is beyond the limit 62 of the "
-            "default mode (--unbounded has no such limit)\n",
+            "default mode\n",
             1},
     });
     const auto r = run({"--info", "--unbounded", big});
@@ -425,9 +513,12 @@ TEST_F(Cwrank, BlocksOfLinesAnswerAsSingleItems)
             some.insert(some.end(), items.begin() + i, items.begin() + std::min(items.size(), i + 2000));
             const auto single = run(some);
             out += single.out;
-            // Messages name arguments where the block names lines.
+            // Messages name arguments where the block names lines; an empty
+            // argument is refused where an empty line is blank.
             std::istringstream lines(single.err);
             for (std::string line; std::getline(lines, line);) {
+                if (line.find(": '': ") != std::string::npos)
+                    continue;
                 const auto number = std::stoul(line.substr(17));
                 err += "cwrank: line " + std::to_string(number + i) + line.substr(line.find(':', 17)) + "\n";
             }

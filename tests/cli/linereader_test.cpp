@@ -1,6 +1,8 @@
 // The line reader over several threads against one thread and against the
 // items given one by one: results and messages, written to one stream as on
-// a terminal, must be the same bytes in the same order, in every mode.
+// a terminal, must be the same bytes in the same order, in every mode and
+// on every instruction set: the fast path's contract with the one reading.
+#include "isaname.h"
 #include "itemwriter.h"
 #include "linereader.h"
 
@@ -19,7 +21,7 @@ struct Written {
     bool refused;
 };
 
-template <typename Feed> Written writeall(const cli::Mode& mode, Feed feed)
+template <typename Feed> Written writeall(const cli::Mode& mode, cw::Isa isa, Feed feed)
 {
     char* data = nullptr;
     std::size_t size = 0;
@@ -27,7 +29,7 @@ template <typename Feed> Written writeall(const cli::Mode& mode, Feed feed)
     EXPECT_NE(out, nullptr);
     bool refused = false;
     {
-        cli::ItemWriter writer(mode, out, out, cw::bestisa());
+        cli::ItemWriter writer(mode, out, out, isa);
         feed(writer);
         writer.finish();
         refused = writer.refused();
@@ -38,9 +40,9 @@ template <typename Feed> Written writeall(const cli::Mode& mode, Feed feed)
     return w;
 }
 
-Written read(const std::string& input, const cli::Mode& mode, std::size_t chunk, unsigned threads)
+Written read(const std::string& input, const cli::Mode& mode, cw::Isa isa, std::size_t chunk, unsigned threads)
 {
-    return writeall(mode, [&](cli::ItemWriter& writer) {
+    return writeall(mode, isa, [&](cli::ItemWriter& writer) {
         std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
         ASSERT_NE(in, nullptr);
         cli::readlines(in, writer, chunk, threads);
@@ -51,7 +53,7 @@ Written read(const std::string& input, const cli::Mode& mode, std::size_t chunk,
 // The input's lines handed over one at a time, its byte-order mark left out.
 Written onebyone(std::string_view input, const cli::Mode& mode)
 {
-    return writeall(mode, [&](cli::ItemWriter& writer) {
+    return writeall(mode, cw::Isa::portable, [&](cli::ItemWriter& writer) {
         std::string_view rest = input.substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
         std::size_t number = 0;
         while (!rest.empty()) {
@@ -90,7 +92,9 @@ std::string mixedinput()
     return input;
 }
 
-TEST(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
+class LineReader : public OnEveryIsa { };
+
+TEST_P(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
 {
     static const std::string input = mixedinput();
     cli::Mode sb, unbounded, unboundedsb, info, unboundedinfo, approx;
@@ -119,8 +123,8 @@ TEST(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
         ASSERT_TRUE(single.refused);
         for (const auto& run : runs) {
             SCOPED_TRACE("chunk " + std::to_string(run.chunk) + ", " + std::to_string(run.threads) + " threads");
-            const Written one = read(some, mode, run.chunk, 1);
-            const Written many = read(some, mode, run.chunk, run.threads);
+            const Written one = read(some, mode, GetParam(), run.chunk, 1);
+            const Written many = read(some, mode, GetParam(), run.chunk, run.threads);
             EXPECT_EQ(one.refused, single.refused);
             EXPECT_EQ(many.refused, single.refused);
             // Whole streams compared, then the first line that differs shown.
@@ -138,5 +142,7 @@ TEST(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, LineReader, ::testing::ValuesIn(everyisa), isatestname);
 
 } // namespace

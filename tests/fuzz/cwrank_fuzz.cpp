@@ -4,13 +4,15 @@
 // every input line yields exactly one output line and that
 // every accepted line converts back; with --approx, that every line yields
 // one list, and that each list is of fractions coming ever closer to the
-// number, read here on its own.
+// number, read here on its own; with --json, that every line is one valid
+// JSON object.
 #include "bigoracle.h"
 #include "itemwriter.h"
 #include "linereader.h"
 #include "oracle.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -51,6 +53,97 @@ std::uint64_t number(std::string_view text)
 }
 
 cli::Mode mode;
+
+// A strict reader of one JSON value (RFC 8259), of printable ASCII only as
+// cwrank writes it: whether text from at on is one, advancing at past it.
+bool jsonvalue(std::string_view text, std::size_t& at);
+
+bool jsonstring(std::string_view text, std::size_t& at)
+{
+    if (at >= text.size() || text[at] != '"')
+        return false;
+    for (++at; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') {
+            ++at;
+            return true;
+        }
+        if (c < ' ' || c > '~')
+            return false;
+        if (c == '\\') {
+            if (++at >= text.size())
+                return false;
+            if (text[at] == 'u') {
+                if (at + 4 >= text.size()
+                    || !std::all_of(text.begin() + static_cast<long>(at) + 1, text.begin() + static_cast<long>(at) + 5,
+                        [](char h) { return std::isxdigit(h); }))
+                    return false;
+                at += 4;
+            } else if (std::string_view("\"\\/bfnrt").find(text[at]) == std::string_view::npos) {
+                return false;
+            }
+        }
+    }
+    return false;
+}
+
+bool jsonnumber(std::string_view text, std::size_t& at)
+{
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    // Only whole numbers, without leading zeros.
+    return at > start && (text[start] != '0' || at == start + 1);
+}
+
+template <typename Item> bool jsonlist(std::string_view text, std::size_t& at, char close, Item item)
+{
+    ++at;
+    if (at < text.size() && text[at] == close)
+        return ++at, true;
+    for (;;) {
+        if (!item())
+            return false;
+        if (at >= text.size())
+            return false;
+        if (text[at] == close)
+            return ++at, true;
+        if (text[at++] != ',')
+            return false;
+    }
+}
+
+bool jsonvalue(std::string_view text, std::size_t& at)
+{
+    if (at >= text.size())
+        return false;
+    switch (text[at]) {
+    case '{':
+        return jsonlist(text, at, '}',
+            [&] { return jsonstring(text, at) && at < text.size() && text[at++] == ':' && jsonvalue(text, at); });
+    case '[':
+        return jsonlist(text, at, ']', [&] { return jsonvalue(text, at); });
+    case '"':
+        return jsonstring(text, at);
+    case 'n':
+        return text.substr(at, 4) == "null" && (at += 4, true);
+    default:
+        return jsonnumber(text, at);
+    }
+}
+
+// With --json: one object a line, for every input line, and no message.
+void checkjson(std::string_view text, const std::string& output, const std::string& errors)
+{
+    check(errors.empty(), "no message beside the objects", errors);
+    check(output.empty() || output.back() == '\n', "output ends its last line");
+    const auto outlines = lines(output);
+    check(outlines.size() == lines(text).size(), "one object per input line");
+    for (const auto line : outlines) {
+        std::size_t at = 0;
+        check(!line.empty() && line[0] == '{' && jsonvalue(line, at) && at == line.size(), "valid JSON", line);
+    }
+}
 
 // Checks one accepted item against its result: a fraction and its rank must
 // belong together in the tree of the mode's order, whichever was given.
@@ -189,7 +282,7 @@ void checkapprox(std::string_view input, std::string_view output, std::string_vi
         if (x)
             checklist(list, *x);
         else
-            ++refused;
+            refused += !item.empty(); // an empty line is answered without a message
     }
     check(at == outlines.size(), "nothing after the last list");
     check(static_cast<std::size_t>(std::count(errors.begin(), errors.end(), '\n')) == refused,
@@ -206,6 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mode.unbounded = data[0] & 0x40;
     mode.order = data[0] & 0x20 ? cw::Order::sb : cw::Order::cw;
     mode.approx = data[0] & 0x10;
+    mode.json = data[0] & 0x08;
     if (mode.approx)
         mode.maxdenominator = cw::big::lift(fuzzmaxdenominator); // keeps each list short
     else
@@ -216,7 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // whole vectors of lines and items fit in one.
     const auto isas = cw::supportedisas();
     const cw::Isa isa = isas[data[1] % isas.size()];
-    const std::size_t chunk = std::size_t {1u + (data[0] & 0x0Fu)} << ((data[1] >> 2) & 7);
+    const std::size_t chunk = std::size_t {1u + (data[0] & 0x07u)} << ((data[1] >> 2) & 7);
     const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     // One thread, then, for an input of more than one chunk, the threads
@@ -258,6 +352,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text = input;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
+    if (mode.json) {
+        checkjson(text, output, errors);
+        return 0;
+    }
     if (mode.approx) {
         checkapprox(text, output, errors);
         return 0;
@@ -273,8 +371,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!item.empty() && item.back() == '\r')
             item.remove_suffix(1);
         const std::string_view result = outlines[i];
+        if (item.empty())
+            check(result.empty(), "an empty line gives an empty line", result);
         if (result.empty()) {
-            ++refused;
+            refused += !item.empty(); // an empty line is answered without a message
             continue;
         }
         if (info) {

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,7 +43,7 @@ std::vector<std::size_t> counts(std::size_t all)
     return out;
 }
 
-class Batch : public ::testing::TestWithParam<cw::Isa> { };
+class Batch : public OnEveryIsa { };
 
 TEST_P(Batch, Rank2fractionAgreesWithTheSingleCall)
 {
@@ -111,15 +115,27 @@ TEST_P(Batch, AFractionWithACommonFactorHasNoRank)
         ASSERT_EQ(out[i], cw::norank) << nom[i] << "/" << denom[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, Batch, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, Batch, ::testing::ValuesIn(everyisa), isatestname);
 
-TEST(BatchIsas, ThePortableFormIsAlwaysThereAndTheBestIsUsable)
+// The choice at run time against what the processor reports of itself: a
+// machine with AVX-512 (F, CD, BW and DQ) that ran the portable or the AVX2
+// forms, or one without it that was handed them, would fail here.
+TEST(BatchIsas, TheBestIsWhatTheProcessorReports)
 {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(cpuinfo, line) && line.rfind("flags", 0) != 0) { }
+    if (line.empty())
+        GTEST_SKIP() << "no /proc/cpuinfo flags to compare with";
+    std::istringstream words(line.substr(line.find(':') + 1));
+    const std::set<std::string> flags {std::istream_iterator<std::string>(words), {}};
+    const auto has = [&](const char* flag) { return flags.contains(flag); };
+    const cw::Isa expected = has("avx512f") && has("avx512cd") && has("avx512bw") && has("avx512dq") ? cw::Isa::avx512
+        : has("avx2")                                                                                ? cw::Isa::avx2
+                      : cw::Isa::portable;
+    EXPECT_EQ(isaname(cw::bestisa()), isaname(expected));
     const auto isas = cw::supportedisas();
-    ASSERT_FALSE(isas.empty());
-    EXPECT_EQ(isas.front(), cw::Isa::portable);
-    EXPECT_EQ(isas.back(), cw::bestisa());
+    EXPECT_EQ(isas.size(), static_cast<std::size_t>(expected) + 1);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ Found scanned(std::string_view text, cw::Isa isa)
     return f;
 }
 
-class LineScan : public ::testing::TestWithParam<cw::Isa> { };
+class LineScan : public OnEveryIsa { };
 
 TEST_P(LineScan, FindsTheLinesAndSlashesAsAByteLoopDoes)
 {
@@ -81,7 +81,6 @@ TEST_P(LineScan, FindsTheLinesAndSlashesAsAByteLoopDoes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, LineScan, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, LineScan, ::testing::ValuesIn(everyisa), isatestname);
 
 } // namespace

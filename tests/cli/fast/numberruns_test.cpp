@@ -24,7 +24,7 @@ std::uint64_t expected(std::string_view run)
     return error == std::errc {} && end == run.data() + run.size() ? value : cli::notanumber;
 }
 
-class NumberRuns : public ::testing::TestWithParam<cw::Isa> { };
+class NumberRuns : public OnEveryIsa { };
 
 TEST_P(NumberRuns, ReadAsTheStandardReaderDoes)
 {
@@ -56,7 +56,6 @@ TEST_P(NumberRuns, ReadAsTheStandardReaderDoes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, NumberRuns, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, NumberRuns, ::testing::ValuesIn(everyisa), isatestname);
 
 } // namespace

@@ -61,7 +61,7 @@ template <std::size_t Width> void expectwrittenasbytochars(const std::vector<std
     }
 }
 
-class NumberWrite : public ::testing::TestWithParam<cw::Isa> { };
+class NumberWrite : public OnEveryIsa { };
 
 TEST_P(NumberWrite, SlotsOf16HoldEveryNumberBelow10To16)
 {
@@ -73,7 +73,6 @@ TEST_P(NumberWrite, SlotsOf24HoldEveryNumber)
     expectwrittenasbytochars<24>(numbersbelow(0), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInstructionSetHere, NumberWrite, ::testing::ValuesIn(cw::supportedisas()),
-    [](const ::testing::TestParamInfo<cw::Isa>& info) { return isaname(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, NumberWrite, ::testing::ValuesIn(everyisa), isatestname);
 
 } // namespace
