@@ -31,7 +31,8 @@ struct Cwrank {
     QString refusal; // the message and reason after the item, for a refused one
 };
 
-// The item on a line of cwrank's input, so that an empty one is an item too.
+// The item as an argument after "--", so that an empty one is an item too
+// (an empty line of input is passed over) and one with a leading "-" no option.
 Cwrank cwrank(const QString& number, int maxdenominator, bool sternbrocot)
 {
     QProcess process;
@@ -39,14 +40,14 @@ Cwrank cwrank(const QString& number, int maxdenominator, bool sternbrocot)
         QStringLiteral("--approx"), QStringLiteral("--max-denominator"), QString::number(maxdenominator)};
     if (sternbrocot)
         arguments << QStringLiteral("--tree=sb");
+    arguments << QStringLiteral("--") << number;
     process.start(QStringLiteral(CWRANK), arguments);
-    process.write((number + u'\n').toUtf8());
     process.closeWriteChannel();
     if (!process.waitForFinished(60000))
         return {};
     Cwrank result;
     result.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    static const QRegularExpression refused(QStringLiteral("^cwrank: line 1: '.*': (.*)\n$"));
+    static const QRegularExpression refused(QStringLiteral("^cwrank: argument 1: '.*': (.*)\n$"));
     if (const auto match = refused.match(QString::fromUtf8(process.readAllStandardError())); match.hasMatch())
         result.refusal = match.captured(1);
     return result;
