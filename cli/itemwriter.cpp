@@ -186,7 +186,7 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
             *at++ = '\n';
             continue;
         case PlainBatch::Kind::fraction:
-            if (ranks[fraction] != cw::norank) {
+            if (cw::batchrank(ranks[fraction])) {
                 at = ranks_.copy(at, fraction++);
                 *at++ = '\n';
                 continue;

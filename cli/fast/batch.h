@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The conversions over many items at once, for cwrank's streams. Each gives
@@ -15,8 +16,16 @@ namespace cw {
 
 enum class Isa : std::uint8_t { portable, avx2, avx512 };
 
-// The batch answer for a fraction that fraction2rank gives no rank.
+// The batch answer for a fraction that fraction2rank gives no rank: a value
+// no rank has, so that the kernels can store it in the same vector as the
+// ranks. Read it back through batchrank, which gives it as nothing.
 inline constexpr Rank norank = -1;
+
+// A batch answer as fraction2rank gives it.
+inline std::optional<Rank> batchrank(Rank answer)
+{
+    return answer == norank ? std::nullopt : std::optional(answer);
+}
 
 // The instruction sets this machine runs, portable first and best last.
 std::vector<Isa> supportedisas();

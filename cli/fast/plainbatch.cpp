@@ -107,8 +107,8 @@ void PlainBatch::answer(cw::Order order, cw::Isa isa)
     cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractioncount_, isa);
     if (order != cw::Order::cw)
         for (std::size_t k = 0; k < fractioncount_; ++k)
-            if (ranks_[k] != cw::norank)
-                ranks_[k] = toorder(ranks_[k]);
+            if (const auto rank = cw::batchrank(ranks_[k]))
+                ranks_[k] = toorder(*rank);
 }
 
 } // namespace cli
