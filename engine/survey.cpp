@@ -140,7 +140,7 @@ void drawrows(Survey& s, int last)
 Survey survey(Fraction f, Order order, Sight sight)
 {
     assert(!sight.lastrow || (*sight.lastrow >= 1 && *sight.lastrow <= lastdrawnrow));
-    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}};
+    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}, std::nullopt};
     if (s.reduced)
         s.description = describe(s.reduced->fraction, order);
     if (sight.lastrow)
@@ -149,6 +149,8 @@ Survey survey(Fraction f, Order order, Sight sight)
         Neighbourhood(s).draw(s.reduced->fraction);
     if (s.reduced && s.reduced->factor == 1 && s.description->rank)
         s.around = ranksaround(*s.description->rank, order, reach);
+    if (s.reduced && order == Order::sb && s.description->rank)
+        s.calkinwilfrank = rankin(s.reduced->fraction, Order::cw);
     return s;
 }
 

@@ -19,12 +19,11 @@ class QRadioButton;
 class QSpinBox;
 
 // The second window: the tree around the current fraction, in Calkin-Wilf
-// or Stern-Brocot order, with the fraction's --info line below, a number's
-// best fractions beside it (marked in the picture) and a line of its own for
-// what it reports. It shows what it is given (follow) and asks for changes
-// through its signals; the main window decides. Of the engine it asks one
-// question a change of the fraction, the order or the rows shown (engine),
-// and hands the one answer to the picture, the strip and the lines.
+// or Stern-Brocot order, with the fraction's --info line in Dutch below, a
+// number's best fractions beside it when asked for (Ctrl+G or its button;
+// marked in the picture) and a line of its own for what it reports. It shows what it is given (follow) and asks for
+// changes through its signals; the main window decides. Of the engine it asks one question a change of the fraction,
+// the order or the rows shown (engine), and hands the one answer to the picture, the strip and the lines.
 class TreeWindow : public QWidget, public NamedWindow {
     Q_OBJECT
 public:
@@ -42,7 +41,7 @@ public:
     // in the message line and returns whether it was written.
     bool exportto(const QString& path);
     QString message() const;
-    // The line under the picture, the node's description.
+    // The line under the picture, the node's description in Dutch.
     QString infoline() const;
 
 signals:
@@ -80,6 +79,7 @@ private:
     QCheckBox* rows_;
     QSpinBox* lastrow_;
     QPushButton* fit_;
+    QPushButton* panel_; // shows and hides the number panel
     QLabel* state_;
     QPlainTextEdit* info_;
     MessageLine* message_;
