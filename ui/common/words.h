@@ -62,10 +62,21 @@ inline constexpr QLatin1String weigering("%1: %2"); // a refused number: cwrank'
 inline constexpr QLatin1String tegroot("%1 past niet in de velden van het hoofdvenster");
 inline constexpr QLatin1String opgeslagen("opgeslagen: %1");
 inline constexpr QLatin1String nietopgeslagen("niet opgeslagen: %1: %2");
-inline constexpr QLatin1String kiesnaam("niet opgeslagen: kies een naam op .svg of .png");
+inline constexpr QLatin1String kiesnaam("niet opgeslagen: kies een naam op .svg, .png of .pdf");
 inline constexpr QLatin1String boomopslaan("Boom opslaan");
 inline constexpr QLatin1String boomsvg("boom.svg");
-inline constexpr QLatin1String filters("SVG (*.svg);;PNG (*.png)");
+// The save dialog's types, in this order: SVG, PNG at 1x, at 2x, A4 at 300 dpi, PDF.
+inline constexpr QLatin1String filtersvg("SVG (*.svg)");
+inline constexpr QLatin1String filterpng("PNG (*.png)");
+inline constexpr QStringView filterpng2(u"PNG, 2× (*.png)");
+inline constexpr QLatin1String filterpnga4("PNG, A4 op 300 dpi (*.png)");
+inline constexpr QLatin1String filterpdf("PDF, A4 liggend (*.pdf)");
+// The title line of a PDF or a print: the order, the fraction, what is shown.
+inline constexpr QStringView paginatitel(u"%1 — breuk %2 — %3");
+inline constexpr QLatin1String buurttitel("de buurt van de breuk");
+inline constexpr QLatin1String rijentitel("rijen 0 tot %1");
+inline constexpr QLatin1String afgedrukt("afgedrukt: %1");
+inline constexpr QLatin1String nietafgedrukt("niet afgedrukt: %1");
 // The number panel, shown on demand beside the picture.
 inline constexpr QLatin1String getalknop("getal (Ctrl+G)"); // the button that shows or hides it
 inline constexpr QLatin1String getalknoptip("de beste breuken van een getal tonen of verbergen");

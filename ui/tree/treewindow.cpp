@@ -6,23 +6,24 @@
 #include "messageline.h"
 #include "orderstrip.h"
 #include "treecolors.h"
+#include "treeexport.h"
 #include "words.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +49,6 @@ QString title(cw::Order order)
 constexpr qsizetype longestline = 10000;
 constexpr int infolines = 2; // the box's height in lines; longer text scrolls
 constexpr int firstlastrow = 4; // whole rows: the last row drawn when the window opens
-constexpr double largestexport = 8192; // pixels of a PNG's longer side; larger pictures are scaled down
 
 QString cut(const QString& line)
 {
@@ -233,6 +233,7 @@ void TreeWindow::connectcontrols()
     connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TreeWindow::print);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
 }
 
@@ -307,41 +308,23 @@ QString TreeWindow::infoline() const
     return info_->toPlainText();
 }
 
-bool TreeWindow::exportto(const QString& path)
+bool TreeWindow::exportto(const QString& path, double resolution)
 {
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    if (!svg && !png) {
+    const auto is = [&path](const char* extension) {
+        return path.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+    };
+    if (!is(".svg") && !is(".png") && !is(".pdf")) {
         say(QString(words::kiesnaam), treecolors::outofrange);
         return false;
     }
-    const QRectF area = view_->bounds();
-    // Vectors at the natural size; pixels no larger than an image viewer takes.
-    const double scale = svg ? 1.0 : std::min(1.0, largestexport / std::max(area.width(), area.height()));
-    const QSize size = (area.size() * scale).toSize();
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
-    if (written && svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(), size));
-        generator.setTitle(windowTitle());
-        QPainter painter(&generator);
-        painter.fillRect(QRect(QPoint(), size), treecolors::ground);
-        painter.translate(-area.topLeft());
-        view_->draw(painter, area, scale);
-        written = painter.end();
-    } else if (written) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(treecolors::ground);
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        painter.translate(-area.topLeft());
-        view_->draw(painter, area, scale);
-        painter.end();
-        written = image.save(&file, "PNG");
-    }
+    if (written && is(".svg"))
+        written = treeexport::svg(file, *view_, windowTitle());
+    else if (written && is(".png"))
+        written = treeexport::png(file, *view_, resolution);
+    else if (written)
+        written = treeexport::pdf(file, *view_, pagetitle());
     written = written && file.commit();
     if (!written) {
         file.cancelWriting();
@@ -352,10 +335,51 @@ bool TreeWindow::exportto(const QString& path)
     return true;
 }
 
+QString TreeWindow::pagetitle() const
+{
+    const QString shown
+        = rows_->isChecked() ? QString(words::rijentitel).arg(lastrow_->value()) : QString(words::buurttitel);
+    return words::paginatitel.toString().arg(windowTitle(), text(current_), shown);
+}
+
+bool TreeWindow::printto(QPrinter& printer)
+{
+    const bool printed = treeexport::pages(printer, *view_, pagetitle());
+    const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    say(QString(printed ? words::afgedrukt : words::nietafgedrukt).arg(where),
+        printed ? treecolors::text : treecolors::outofrange);
+    return printed;
+}
+
+void TreeWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printto(printer);
+}
+
 void TreeWindow::save()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QString(words::boomopslaan), QString(words::boomsvg), QString(words::filters));
-    if (!path.isEmpty())
-        exportto(path);
+    // The types in the order of words.h: SVG, PNG 1x, PNG 2x, PNG A4 at 300 dpi, PDF.
+    const QStringList types {QString(words::filtersvg), QString(words::filterpng), words::filterpng2.toString(),
+        QString(words::filterpnga4), QString(words::filterpdf)};
+    const QStringList suffixes {QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("png"),
+        QStringLiteral("png"), QStringLiteral("pdf")};
+    QFileDialog dialog(this, QString(words::boomopslaan), lastfolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(types);
+    dialog.setDefaultSuffix(suffixes[0]); // added to a name without an extension
+    dialog.selectFile(QString(words::boomsvg));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&](const QString& type) { dialog.setDefaultSuffix(suffixes.value(types.indexOf(type), suffixes[0])); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastfolder_ = QFileInfo(path).absolutePath();
+    const qsizetype type = types.indexOf(dialog.selectedNameFilter());
+    const double resolution = type == 2 ? 2.0 : type == 3 ? treeexport::a4at300(*view_) : 1.0;
+    exportto(path, resolution);
 }

@@ -14,6 +14,7 @@ class OrderStrip;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -36,10 +37,16 @@ public:
     TreeView& view() const { return *view_; }
     OrderStrip& strip() const { return *strip_; }
     ApproxPanel& approximations() const { return *approx_; }
-    // Writes the picture to path, as SVG or PNG after its extension, through
-    // a file that replaces the old one only when whole; reports the outcome
-    // in the message line and returns whether it was written.
-    bool exportto(const QString& path);
+    // Writes the picture to path, as SVG, PNG or PDF after its extension,
+    // through a file that replaces the old one only when whole; a PNG at
+    // `resolution` pixels a picture pixel. Reports the outcome in the
+    // message line and returns whether it was written.
+    bool exportto(const QString& path, double resolution = 1);
+    // Prints the pages a PDF would hold on a printer set up already (Ctrl+P
+    // sets it up with the system's print dialog); reports the outcome.
+    bool printto(QPrinter& printer);
+    // The title line of a PDF or a print.
+    QString pagetitle() const;
     QString message() const;
     // The line under the picture, the node's description in Dutch.
     QString infoline() const;
@@ -64,6 +71,7 @@ private:
     void connectpanel();
     void redraw();
     void save();
+    void print();
     void say(const QString& text, const QColor& color);
 
     const cw::Surveyor& engine_;
@@ -83,4 +91,5 @@ private:
     QLabel* state_;
     QPlainTextEdit* info_;
     MessageLine* message_;
+    QString lastfolder_; // where the picture was saved last in this run
 };
