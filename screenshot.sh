@@ -1,29 +1,55 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts the program on a private Xvfb display
 # and grabs its window into screenshot.png; then types 3/5, opens the tree
-# window with Ctrl+B, switches its ranks on and grabs it into
-# screenshot-tree.png, and then its whole rows into screenshot-rows.png.
+# window with Ctrl+B at 800x409 (its size below the main window on a 1024x768
+# screen) and grabs it into screenshot-tree.png, and its whole rows 0 to 5 at
+# 1280x800 into screenshot-rows.png. With a folder as its argument it also
+# grabs every first view a class meets into it: 3/5, 64/1 with ranks, whole
+# rows 5 and 10, each at 800x409, 800x600 and 1280x800 (tree-SIZE-WHAT.png).
 set -euo pipefail
 cd "$(dirname "$0")"
+all=${1:-}
 ./deps.sh
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
 cmake --build --preset default --target rangorde >/dev/null
-XVFB_SCREEN=1800x1000x24 tests/ui/with-xvfb.sh bash -c '
-    build/default/app/rangorde & program=$!
-    main=$(timeout 20 xdotool search --sync --name "breuk naar rangorde" | head -n 1)
-    sleep 0.5
-    import -window "$main" screenshot.png
-    xdotool windowfocus --sync "$main" type --delay 40 3
-    xdotool key Tab type --delay 40 5
-    xdotool key ctrl+b
-    tree=$(timeout 20 xdotool search --sync --name "Calkin-Wilf-boom" | head -n 1)
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$tree")"
-    xdotool mousemove $((X + 285)) $((Y + 22)) click 1 # the "rangorde" check box
-    sleep 0.5
-    import -window "$tree" screenshot-tree.png
-    xdotool mousemove $((X + 338)) $((Y + 22)) click 1 # the "hele rijen" check box
-    sleep 0.5
-    import -window "$tree" screenshot-rows.png
-    kill $program'
-echo "wrote screenshot.png, screenshot-tree.png and screenshot-rows.png"
+[ -z "$all" ] || mkdir -p "$all"
+# shot SIZE NOM DENOM RANKS ROWS FILE: the tree window as the keys leave it.
+XVFB_SCREEN=1920x1200x24 ALL="$all" tests/ui/with-xvfb.sh bash -c '
+    set -eu
+    shot() {
+        build/default/app/rangorde & program=$!
+        main=$(timeout 20 xdotool search --sync --name "breuk naar rangorde" | head -n 1)
+        sleep 0.5
+        [ "$6" != screenshot.png ] || { import -window "$main" screenshot.png; kill $program; wait $program || true; return; }
+        xdotool windowfocus --sync "$main" type --delay 30 "$2"
+        xdotool key Tab type --delay 30 "$3"
+        xdotool key ctrl+b
+        tree=$(timeout 20 xdotool search --sync --name "Calkin-Wilf-boom" | head -n 1)
+        xdotool windowmove --sync "$tree" 0 0 windowsize --sync "$tree" ${1/x/ }
+        sleep 0.3
+        xdotool windowfocus --sync "$main" key F6 # into the picture
+        sleep 0.3
+        xdotool key Tab Tab # past the order, to "rangorde"
+        [ "$4" = 0 ] || xdotool key space
+        xdotool key Tab # "hele rijen"
+        if [ "$5" != 0 ]; then
+            xdotool key space Tab ctrl+a type "$5"
+            xdotool key Return
+        fi
+        xdotool key F6 F6 # to the main window and back into the picture
+        sleep 0.8
+        import -window "$tree" "$6"
+        kill $program; wait $program || true
+    }
+    shot - - - 0 0 screenshot.png
+    shot 800x409 3 5 0 0 screenshot-tree.png
+    shot 1280x800 3 5 0 5 screenshot-rows.png
+    if [ -n "$ALL" ]; then
+        for size in 800x409 800x600 1280x800; do
+            shot $size 3 5 0 0 "$ALL/tree-$size-3_5.png"
+            shot $size 64 1 1 0 "$ALL/tree-$size-64_1-ranks.png"
+            shot $size 3 5 0 5 "$ALL/tree-$size-rows5.png"
+            shot $size 3 5 0 10 "$ALL/tree-$size-rows10.png"
+        done
+    fi'
+echo "wrote screenshot.png, screenshot-tree.png and screenshot-rows.png${all:+, and the first views in $all}"

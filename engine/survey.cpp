@@ -163,7 +163,7 @@ void drawrows(Survey& s, int last)
 Survey survey(Fraction f, Order order, Sight sight)
 {
     assert(!sight.lastrow || (*sight.lastrow >= 1 && *sight.lastrow <= lastdrawnrow));
-    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}};
+    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}, std::nullopt};
     if (sight.lastrow) {
         if (s.reduced)
             s.description = describe(s.reduced->fraction, order);
@@ -173,6 +173,8 @@ Survey survey(Fraction f, Order order, Sight sight)
     }
     if (s.reduced && s.reduced->factor == 1 && s.description->rank)
         s.around = ranksaround(*s.description->rank, order, reach);
+    if (s.reduced && order == Order::sb && s.description->rank)
+        s.calkinwilfrank = rankin(s.reduced->fraction, Order::cw);
     return s;
 }
 

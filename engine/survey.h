@@ -53,6 +53,10 @@ struct Survey {
     std::optional<std::size_t> marked; // the shown node, or the lowest one of its path
     std::uint64_t hidden = 0; // ancestors above the top of the neighbourhood
     std::vector<Ranked> around; // the ranks up to `reach` before and after its own
+    // The reduced fraction's rank in the Calkin-Wilf order, which the main
+    // window counts in, when the survey is of the other order; none within
+    // the Calkin-Wilf order (the description's rank is that one) or past maxdepth.
+    std::optional<Rank> calkinwilfrank;
 };
 
 inline constexpr std::size_t maxancestors = 80; // drawn above the node at most

@@ -124,6 +124,33 @@ try:
             check("selected tree items", selected, ["teller 1, noemer 2, rangorde 1"])
             # Qt's bridge gives tree items the role of table cells, as for its own tree views.
             check("roles of the tree's children", sorted({i.get_role_name() for i in items}), ["table cell"])
+        # The strip's caption, read first of what it describes; the number
+        # panel's button, and once Ctrl+G has shown the panel, the list's
+        # column headings, in its description and as a label of their own.
+        strip = next((c for (role, name), c in parts.items() if name == "volgorde"), None)
+        if strip is None:
+            failures.append(f"no strip named 'volgorde' in the tree window; it holds {sorted(parts)}")
+        else:
+            caption = "de rangordes ervoor en erna in de Calkin-Wilf-volgorde, onder elke breuk; " \
+                "blauwe streep: begin van een nieuwe rij"
+            check("the strip's caption", strip.get_description().split(", teller")[0], caption)
+        # A button that stays down while the panel is shown: a toggle, which Qt's bridge calls a check box.
+        if ("check box", "getal (Ctrl+G)") not in parts:
+            failures.append(f"no button 'getal (Ctrl+G)' in the tree window; it holds {sorted(parts)}")
+        tree = subprocess.run(["xdotool", "search", "--sync", "--name", "Calkin-Wilf-boom"],
+                              capture_output=True, text=True, timeout=20).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", tree[0], "key", "ctrl+g"], check=True)
+
+        def panel():
+            return {(c.get_role_name(), c.get_name()): c for c in descendants(frame)}
+
+        headings = "kolommen: breuk, rangorde, verschil"
+        if not pump(10, lambda: ("list", "beste breuken") in panel()):
+            failures.append(f"Ctrl+G showed no list of best fractions; the tree window holds {sorted(panel())}")
+        else:
+            check("the list's description", panel()[("list", "beste breuken")].get_description(), headings)
+            if ("label", headings) not in panel():
+                failures.append(f"no column headings {headings!r} over the list")
 finally:
     program.terminate()
     program.wait(10)

@@ -81,7 +81,7 @@ ROWS = [
     # spoken once.
     ("a number entered and its first fraction chosen", ["F6", "ctrl+g", "0", "period", "6", "Return"],
      ["Tab", "Tab", "Tab", "Return"],
-     ["teller 1, noemer 1, rangorde 0, verschil +4.00e-1"], ["nieuwe rank berekend"]),
+     ["teller 1, noemer 1, rangorde 0, verschil +4,00e-1"], ["nieuwe rank berekend"]),
 ]
 
 # Rows whose outcome must also reach the braille display, as one of its lines.

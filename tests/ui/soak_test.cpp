@@ -5,16 +5,17 @@
 // After every burst the window must still answer and show its state. A
 // second storm does the same with the tree window open beside it, on its
 // picture and controls too: clicks, wheel, drags, zoom, switches of order
-// and way of drawing, rows typed, numbers entered and their best fractions
+// and way of drawing, rows typed, the number panel shown and hidden, numbers
+// entered (with a point or a comma) and their best fractions
 // chosen, Ctrl+B and F6; its memory after the last
 // burst may exceed that after the first only by a small bound.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
+#include "colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
-#include "treewindow.h"
-#include "colors.h"
 #include "tedit.h"
+#include "treewindow.h"
 #include "tspeedbutton.h"
 #include "ttimer.h"
 
@@ -69,11 +70,12 @@ const char* const controls[]
     = {"nomedit", "denomedit", "rankedit", "nomplus", "nomminus", "denomplus", "denomminus", "rankplus", "rankminus",
         "firstrankbtn", "lastrankbtn", "parentbtn", "leftchildbtn", "rightchildbtn", "Image1", "msgtext", "Label2"};
 const char* const fields[] = {"nomedit", "denomedit", "rankedit"};
-const char* const treecontrols[]
-    = {"treeview", "treeview", "treeview", "orderstrip", "cworder", "sborder", "ranks", "rows", "lastrow", "fit",
-        "info", "state", "message", "number", "number", "maxdenominator", "bestfractions", "listfractions"};
-const char* const treekeys[] = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6",
-    "ctrl+b", "ctrl+g", "Tab", "space", "1", "0", "period", "e", "slash", "minus", "Return", "Down", "BackSpace"};
+const char* const treecontrols[] = {"treeview", "treeview", "treeview", "orderstrip", "cworder", "sborder", "ranks",
+    "rows", "lastrow", "fit", "info", "state", "message", "showpanel", "number", "number", "maxdenominator",
+    "bestfractions", "listfractions"};
+const char* const treekeys[]
+    = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6", "ctrl+b", "ctrl+g", "Tab",
+        "space", "1", "0", "period", "comma", "e", "slash", "minus", "Return", "Down", "BackSpace"};
 
 // The process's resident memory in kB, as the kernel counts it.
 long resident()

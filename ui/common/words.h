@@ -62,9 +62,54 @@ inline constexpr QLatin1String weigering("%1: %2"); // a refused number: cwrank'
 inline constexpr QLatin1String tegroot("%1 past niet in de velden van het hoofdvenster");
 inline constexpr QLatin1String opgeslagen("opgeslagen: %1");
 inline constexpr QLatin1String nietopgeslagen("niet opgeslagen: %1: %2");
-inline constexpr QLatin1String kiesnaam("niet opgeslagen: kies een naam op .svg of .png");
+inline constexpr QLatin1String kiesnaam("niet opgeslagen: kies een naam op .svg, .png of .pdf");
 inline constexpr QLatin1String boomopslaan("Boom opslaan");
 inline constexpr QLatin1String boomsvg("boom.svg");
-inline constexpr QLatin1String filters("SVG (*.svg);;PNG (*.png)");
+// The save dialog's types, in this order: SVG, PNG at 1x, at 2x, A4 at 300 dpi, PDF.
+inline constexpr QLatin1String filtersvg("SVG (*.svg)");
+inline constexpr QLatin1String filterpng("PNG (*.png)");
+inline constexpr QStringView filterpng2(u"PNG, 2× (*.png)");
+inline constexpr QLatin1String filterpnga4("PNG, A4 op 300 dpi (*.png)");
+inline constexpr QLatin1String filterpdf("PDF, A4 liggend (*.pdf)");
+// The title line of a PDF or a print: the order, the fraction, what is shown.
+inline constexpr QStringView paginatitel(u"%1 — breuk %2 — %3");
+inline constexpr QLatin1String buurttitel("de buurt van de breuk");
+inline constexpr QLatin1String rijentitel("rijen 0 tot %1");
+inline constexpr QLatin1String afgedrukt("afgedrukt: %1");
+inline constexpr QLatin1String nietafgedrukt("niet afgedrukt: %1");
+// The number panel, shown on demand beside the picture.
+inline constexpr QLatin1String getalknop("getal (Ctrl+G)"); // the button that shows or hides it
+inline constexpr QLatin1String getalknoptip("de beste breuken van een getal tonen of verbergen");
+inline constexpr QStringView kolommen(u"breuk · rangorde · verschil"); // the list's column headings
+inline constexpr QLatin1String kolommengesproken("kolommen: breuk, rangorde, verschil");
+// Why a number is refused, for each reason the engine gives in English.
+inline constexpr QLatin1String geengetal("geen getal");
+inline constexpr QLatin1String leeg("leeg");
+inline constexpr QLatin1String nul("nul");
+inline constexpr QLatin1String noemernul("de noemer is nul");
+inline constexpr QLatin1String minteken("een minteken");
+inline constexpr QStringView tweestrepen(u"meer dan één schuine streep");
+inline constexpr QLatin1String tevelcijfers("uitgeschreven meer dan %1 cijfers");
+// The node's line under the picture, field by field.
+inline constexpr QLatin1String breukveld("breuk ");
+inline constexpr QLatin1String rangordeveld(", rangorde ");
+inline constexpr QLatin1String diepteveld(", diepte ");
+inline constexpr QLatin1String ouderveld(", ouder ");
+inline constexpr QLatin1String linkerkindveld(", linkerkind ");
+inline constexpr QLatin1String rechterkindveld(", rechterkind ");
+inline constexpr QLatin1String padveld(", pad ");
+inline constexpr QLatin1String kettingbreukveld(", kettingbreuk [");
+inline constexpr QLatin1String opdiepte(" (diepte %1)"); // after a neighbour past the depth limit
+// The strip's caption, and in the Stern-Brocot order the main window's rank.
+inline constexpr QLatin1String stripkop(
+    "de rangordes ervoor en erna in de %1-volgorde, onder elke breuk; blauwe streep: begin van een nieuwe rij");
+inline constexpr QLatin1String stripmeer("meer met Page Up en Page Down");
+inline constexpr QLatin1String tweerangordes(
+    "%1 heeft rangorde %2 in de Stern-Brocot-volgorde en %3 in de Calkin-Wilf-volgorde, waarin het hoofdvenster telt");
+// The picture's one line when what was asked does not fit at a readable size.
+inline constexpr QLatin1String passtniet(
+    "niet alles past leesbaar: slepen of scrollen toont de rest, Ctrl+min zoomt uit rond de huidige knoop");
+inline constexpr QLatin1String tekleinvoorgetallen(
+    "getallen te klein om te lezen: Ctrl+plus zoomt in rond de huidige knoop");
 
 } // namespace words

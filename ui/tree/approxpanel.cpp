@@ -26,11 +26,36 @@ QString text(const big::Int& n)
     return QString::fromStdString(n.get_str());
 }
 
+// A difference as a Dutch reader writes it, with a decimal comma.
+QString difference(const big::BestFraction& row)
+{
+    return QString::fromStdString(row.difference).replace(u'.', u',');
+}
+
+// The reason of a refused number in Dutch, for each of the engine's reasons.
+QString dutchreason(const std::string& reason)
+{
+    static const std::pair<std::string_view, QString> reasons[] = {
+        {"not a number", QString(words::geengetal)},
+        {"empty", QString(words::leeg)},
+        {"zero", QString(words::nul)},
+        {"a zero denominator", QString(words::noemernul)},
+        {"a negative sign", QString(words::minteken)},
+        {"more than one slash", words::tweestrepen.toString()},
+    };
+    for (const auto& [english, dutch] : reasons)
+        if (reason == english)
+            return dutch;
+    if (reason.starts_with("more than ")) // "more than 1000 digits written out"
+        return QString(words::tevelcijfers).arg(maxdigits);
+    return QString::fromStdString(reason); // a reason added to the engine later, until it has its words here
+}
+
 // The entry as cwrank writes the line.
 QString line(const big::BestFraction& row)
 {
     return text(row.fraction.nom) + u'/' + text(row.fraction.denom) + u' '
-        + (row.rank ? text(*row.rank) : QStringLiteral("-")) + u' ' + QString::fromStdString(row.difference);
+        + (row.rank ? text(*row.rank) : QStringLiteral("-")) + u' ' + difference(row);
 }
 
 // The entry as the main window speaks a fraction, its difference after it.
@@ -40,7 +65,7 @@ QString spoken(const big::BestFraction& row)
         : row.fraction.nom == 0   ? QString(words::geen)
                                   : QString(words::buitenbereik);
     return QString(words::gesproken).arg(text(row.fraction.nom), text(row.fraction.denom), rank) + words::between
-        + QString(words::verschil).arg(QString::fromStdString(row.difference));
+        + QString(words::verschil).arg(difference(row));
 }
 
 std::optional<cw::Fraction> small(const big::Fraction& f)
@@ -122,6 +147,7 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     field_->setAccessibleName(QString(words::getal));
     denominator_->setAccessibleName(QString(words::grootstenoemer));
     list_->setAccessibleName(QString(words::bestebreuken));
+    list_->setAccessibleDescription(QString(words::kolommengesproken));
     denominator_->setRange(1, largestdenominator);
     denominator_->setValue(defaultdenominator);
     list_->setModel(rows_);
@@ -140,6 +166,10 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     layout->addWidget(most);
     layout->addWidget(denominator_);
     layout->addWidget(show);
+    auto* headings = new QLabel(words::kolommen.toString(), this);
+    headings->setObjectName(QStringLiteral("headings"));
+    headings->setAccessibleName(QString(words::kolommengesproken));
+    layout->addWidget(headings);
     layout->addWidget(list_, 1);
 
     setTabOrder(field_, denominator_);
@@ -162,11 +192,12 @@ void ApproxPanel::setorder(cw::Order order)
 
 void ApproxPanel::read()
 {
-    const auto x = big::readexact(field_->text().toStdString(), maxdigits);
+    // A decimal comma reads as the point cwrank takes.
+    const auto x = big::readexact(field_->text().replace(u',', u'.').toStdString(), maxdigits);
     if (!x.value) {
         emit refused(QString(words::weigering)
                          .arg(QLatin1String(big::notanumber.data(), static_cast<qsizetype>(big::notanumber.size())),
-                             QString::fromStdString(x.reason)));
+                             dutchreason(x.reason)));
         return;
     }
     number_ = std::make_unique<Number>(Number {*x.value});

@@ -20,6 +20,11 @@ QString fractiontext(cw::Fraction f)
     return QString::number(f.nom) + u'/' + QString::number(f.denom);
 }
 
+QString ordername(cw::Order order)
+{
+    return order == cw::Order::sb ? QStringLiteral("Stern-Brocot") : QStringLiteral("Calkin-Wilf");
+}
+
 } // namespace
 
 OrderStrip::OrderStrip(QWidget* parent)
@@ -34,6 +39,7 @@ OrderStrip::OrderStrip(QWidget* parent)
 void OrderStrip::follow(const cw::Survey& survey)
 {
     entries_ = survey.around;
+    order_ = survey.order;
     current_.reset();
     why_.clear();
     const cw::Fraction f = survey.asked;
@@ -48,11 +54,30 @@ void OrderStrip::follow(const cw::Survey& survey)
     } else {
         why_ = QString(words::geenrangordediep).arg(fractiontext(f)).arg(cw::maxdepth);
     }
-    QStringList spoken;
+    describe();
+    update();
+}
+
+void OrderStrip::describe()
+{
+    QStringList spoken {caption()};
     for (const auto& e : entries_)
         spoken << QString(words::gesproken).arg(e.fraction.nom).arg(e.fraction.denom).arg(e.rank);
     setAccessibleDescription(why_.isEmpty() ? spoken.join(words::between) : why_);
-    update();
+}
+
+void OrderStrip::resizeEvent(QResizeEvent*)
+{
+    describe(); // what fits, and so what the caption says, changes with the width
+}
+
+QString OrderStrip::caption() const
+{
+    QString text = QString(words::stripkop).arg(ordername(order_));
+    const auto [first, last] = shown();
+    if (!entries_.empty() && (first > 0 || last + 1 < entries_.size()))
+        text += QStringLiteral(". ") + QString(words::stripmeer);
+    return text;
 }
 
 double OrderStrip::pitch() const
@@ -61,31 +86,69 @@ double OrderStrip::pitch() const
     const QFontMetricsF metrics(font());
     double widest = metrics.horizontalAdvance(QStringLiteral("00"));
     for (const auto& e : entries_)
-        widest = std::max({widest, metrics.horizontalAdvance(QString::number(e.fraction.nom)),
-            metrics.horizontalAdvance(QString::number(e.fraction.denom)),
+        widest = std::max({widest, metrics.horizontalAdvance(fractiontext(e.fraction)),
             metrics.horizontalAdvance(QString::number(e.rank))});
     return widest + 2 * padding;
 }
 
+double OrderStrip::spacing(std::size_t entry) const
+{
+    return entries_[entry].depth != entries_[entry - 1].depth ? rowbreak : gap;
+}
+
+std::pair<std::size_t, std::size_t> OrderStrip::shown() const
+{
+    if (entries_.empty())
+        return {0, 0};
+    const double room = width() - 2 * padding;
+    const double width = pitch();
+    std::size_t first = current_.value_or(entries_.size() / 2);
+    std::size_t last = first;
+    double whole = width;
+    // Grow by one entry at a time, alternately after and before the current one.
+    for (bool after = true;; after = !after) {
+        const bool canafter = last + 1 < entries_.size();
+        const bool canbefore = first > 0;
+        if (!canafter && !canbefore)
+            break;
+        const bool grow = after ? canafter : !canbefore;
+        const std::size_t next = grow ? last + 1 : first - 1;
+        const double more = width + (grow ? spacing(next) : spacing(first));
+        if (whole + more > room)
+            break;
+        whole += more;
+        (grow ? last : first) = next;
+    }
+    return {first, last};
+}
+
+bool OrderStrip::drawn(std::size_t entry) const
+{
+    const auto [first, last] = shown();
+    return !entries_.empty() && entry >= first && entry <= last;
+}
+
 QRectF OrderStrip::entryrect(std::size_t entry) const
 {
+    if (!drawn(entry))
+        return {};
     const QFontMetricsF metrics(font());
+    const auto [first, last] = shown();
     const double width = pitch();
-    const auto spacing = [this](std::size_t i) { return entries_[i].depth != entries_[i - 1].depth ? rowbreak : gap; };
-    double whole = width * static_cast<double>(entries_.size());
-    for (std::size_t i = 1; i < entries_.size(); ++i)
-        whole += spacing(i);
-    // Centred, and made smaller where a row of long ranks would not fit.
-    const double scale = std::min(1.0, (this->width() - 2 * padding) / whole);
-    double x = std::max(padding, (this->width() - whole * scale) / 2);
-    for (std::size_t i = 1; i <= entry; ++i)
-        x += (width + spacing(i)) * scale;
-    return {x, padding, width * scale, (3 * metrics.height() + 2 * padding + 2) * scale};
+    double whole = width;
+    for (std::size_t i = first + 1; i <= last; ++i)
+        whole += width + spacing(i);
+    double x = std::max(padding, (this->width() - whole) / 2);
+    for (std::size_t i = first + 1; i <= entry; ++i)
+        x += width + spacing(i);
+    const double top = metrics.height() + 2 * padding; // below the caption
+    return {x, top, width, 2 * metrics.height() + 2 * padding};
 }
 
 std::optional<double> OrderStrip::breakbefore(std::size_t entry) const
 {
-    if (entry == 0 || entry >= entries_.size() || entries_[entry].depth == entries_[entry - 1].depth)
+    if (entry == 0 || entry >= entries_.size() || entries_[entry].depth == entries_[entry - 1].depth || !drawn(entry)
+        || !drawn(entry - 1))
         return std::nullopt;
     return (entryrect(entry).left() + entryrect(entry - 1).right()) / 2;
 }
@@ -93,7 +156,7 @@ std::optional<double> OrderStrip::breakbefore(std::size_t entry) const
 QSize OrderStrip::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    return {400, static_cast<int>(3 * metrics.height() + 4 * padding + 2) + 1};
+    return {400, static_cast<int>(3 * metrics.height() + 5 * padding) + 1};
 }
 
 void OrderStrip::paintEvent(QPaintEvent*)
@@ -107,11 +170,13 @@ void OrderStrip::paintEvent(QPaintEvent*)
         painter.drawText(rect().adjusted(padding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, why_);
         return;
     }
-    const double scale = entries_.empty() ? 1.0 : entryrect(0).height() / (3 * metrics.height() + 2 * padding + 2);
-    QFont small = font();
-    small.setPixelSize(std::max(1, static_cast<int>(fontheight * scale)));
-    painter.setFont(small);
+    painter.setPen(treecolors::text);
+    const QRectF captionline(padding, padding, width() - 2 * padding, metrics.height());
+    painter.drawText(captionline, Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(caption(), Qt::ElideRight, captionline.width()));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!drawn(i))
+            continue;
         const QRectF box = entryrect(i);
         if (const auto at = breakbefore(i)) {
             painter.setPen(QPen(treecolors::pathedge, breakwidth));
@@ -122,14 +187,10 @@ void OrderStrip::paintEvent(QPaintEvent*)
         painter.setBrush(look.fill);
         painter.drawRoundedRect(box, 4, 4);
         const cw::Ranked& e = entries_[i];
-        const double height = metrics.height() * scale;
-        QRectF line(box.left(), box.top() + padding * scale, box.width(), height);
+        const double height = metrics.height();
+        QRectF line(box.left(), box.top() + padding, box.width(), height);
         painter.setPen(treecolors::text);
-        painter.drawText(line, Qt::AlignCenter, QString::number(e.fraction.nom));
-        painter.drawLine(QPointF(box.left() + padding * scale, line.bottom() + 1),
-            QPointF(box.right() - padding * scale, line.bottom() + 1));
-        line.translate(0, height + 2 * scale);
-        painter.drawText(line, Qt::AlignCenter, QString::number(e.fraction.denom));
+        painter.drawText(line, Qt::AlignCenter, fractiontext(e.fraction));
         line.translate(0, height);
         painter.setPen(treecolors::rank);
         painter.drawText(line, Qt::AlignCenter, QString::number(e.rank));
@@ -141,6 +202,6 @@ void OrderStrip::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entryrect(i).contains(event->position()))
+        if (drawn(i) && entryrect(i).contains(event->position()))
             emit picked(entries_[i].fraction);
 }

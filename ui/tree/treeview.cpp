@@ -12,12 +12,13 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double pitch = 1.15; // node widths between the centres of slots side by side
-constexpr double rowgap = 30; // pixels between rows
-constexpr double padding = 8; // inside a node's box, around its lines
+constexpr double rowgap = 18; // pixels between rows
+constexpr double padding = 6; // inside a node's box, around its lines
 constexpr double ringinset = 3.5; // a ringed node's ring, inside its border and clear of its lines
 constexpr double ringwidth = 3;
 constexpr double margin = 20; // around the picture and the neighbourhood fitted into view
@@ -26,8 +27,8 @@ constexpr double zoomstep = 1.25; // one wheel step or Ctrl+plus; Ctrl+minus div
 constexpr double smallest = 0.1; // the zoom's limits
 constexpr double largest = 4.0;
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
-constexpr int fontheight = 13;
-constexpr double legible = 5; // pixels of a line's height below which labels are not drawn
+constexpr int fontheight = 13; // at scale 1; scaled below the floor, labels are not drawn
+constexpr double focusgap = 4; // between the current node's box and the focus mark around it
 constexpr double tiny = 4; // pixels of a box's width below which it is drawn as a plain square
 
 QString term(cw::Term t)
@@ -151,7 +152,7 @@ void TreeView::draw(QPainter& painter, QRectF area, double scale) const
     painter.setRenderHint(QPainter::Antialiasing, box_.width() * scale >= tiny);
     painter.setFont(font());
     const QFontMetricsF metrics(font());
-    const bool labels = metrics.height() * scale >= legible;
+    const bool labels = readable(scale);
     // Edges first, under the boxes: parent's bottom to child's top.
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
         const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
@@ -211,6 +212,50 @@ void TreeView::paintEvent(QPaintEvent*)
     painter.translate(-offset_);
     painter.scale(scale_, scale_);
     draw(painter, QRectF(offset_ / scale_, QSizeF(size()) / scale_), scale_);
+    painter.resetTransform();
+    if (hasFocus() && scene_.marked) {
+        QPen mark(treecolors::text, 2, Qt::DashLine);
+        painter.setPen(mark);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(noderect(*scene_.marked).adjusted(-focusgap, -focusgap, focusgap, focusgap), 6, 6);
+    }
+    if (const QString line = hint(); !line.isEmpty()) {
+        const QFontMetricsF metrics(font());
+        const QRectF band(0, height() - hintband(), width(), hintband());
+        painter.fillRect(band, treecolors::ground);
+        painter.setPen(treecolors::text);
+        painter.drawText(band.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(line, Qt::ElideRight, band.width() - 12));
+    }
+}
+
+double TreeView::hintband() const
+{
+    return QFontMetricsF(font()).height() + 6;
+}
+
+bool TreeView::readable(double scale) const
+{
+    return fontheight * scale >= floorpixels(*this) - 0.01;
+}
+
+QString TreeView::hint() const
+{
+    if (scene_.nodes.empty())
+        return {};
+    if (!readable(scale_))
+        return QString(words::tekleinvoorgetallen);
+    const QRectF wanted = neighbourhood();
+    const QRectF shown(offset_ / scale_, QSizeF(size()) / scale_);
+    if (!shown.contains(wanted.adjusted(margin, margin, -margin, -margin)))
+        return QString(words::passtniet);
+    return {};
+}
+
+void TreeView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update(); // the focus mark goes
 }
 
 void TreeView::resizeEvent(QResizeEvent*)
@@ -243,9 +288,11 @@ void TreeView::bringintoview()
     const QRectF shown = noderect(*scene_.marked).adjusted(-inview, -inview, inview, inview);
     if (rect().contains(shown.toAlignedRect()))
         return;
-    // The neighbourhood's centre to the view's, which shows the node and as
-    // much as fits around it; in whole rows the node's own.
-    const QPointF centre = scene_.rows ? scenerect(*scene_.marked).center() : neighbourhood().center();
+    // The neighbourhood's centre to the view's where it fits, else the
+    // node's own, with as much as fits around it.
+    const QRectF area = neighbourhood();
+    const bool fits = !scene_.rows && area.width() * scale_ <= width() && area.height() * scale_ <= height();
+    const QPointF centre = fits ? area.center() : scenerect(*scene_.marked).center();
     offset_ = centre * scale_ - QPointF(width() / 2.0, height() / 2.0);
     update();
 }
@@ -261,9 +308,34 @@ void TreeView::fitwithin(double upto)
     if (!scene_.marked && !scene_.rows)
         return;
     const QRectF area = neighbourhood();
-    scale_ = std::clamp(std::min(width() / area.width(), height() / area.height()), smallestscale(), upto);
-    offset_ = area.center() * scale_ - QPointF(width() / 2.0, height() / 2.0);
+    const auto fits = [this](QRectF r) { return std::min(width() / r.width(), height() / r.height()); };
+    // What was asked, unless its text would be too small to read: then at the
+    // smallest readable scale, the current node with its parent and children
+    // in the middle, as much of the rest around them as fits.
+    // A pixel above the floor: a scaled glyph, drawn unhinted at a fraction
+    // of a pixel, blurs by about that much.
+    const double readablescale = (std::ceil(floorpixels(*this)) + 1) / fontheight;
+    const double whole = fits(area);
+    scale_ = std::clamp(std::max(whole, readablescale), smallestscale(), upto);
+    const bool part = whole < readablescale && scene_.marked;
+    // A part is centred above the line that says how to reach the rest.
+    const QPointF centre = part ? core().center() : area.center();
+    const double above = part ? height() - hintband() : height();
+    offset_ = centre * scale_ - QPointF(width() / 2.0, above / 2.0);
     update();
+}
+
+QRectF TreeView::core() const
+{
+    QRectF area = scenerect(*scene_.marked);
+    if (scene_.rows)
+        return area; // whose parent and children lie rows' widths away
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
+        const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
+        if (i == scene_.nodes[static_cast<std::size_t>(*scene_.marked)].parent || node.parent == scene_.marked)
+            area = area.united(scenerect(i));
+    }
+    return area;
 }
 
 double TreeView::smallestscale() const
@@ -334,7 +406,8 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
 void TreeView::keyPressEvent(QKeyEvent* event)
 {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const QPointF centre(width() / 2.0, height() / 2.0);
+    // Keys zoom around the current node, which stays where it is.
+    const QPointF centre = scene_.marked ? noderect(*scene_.marked).center() : QPointF(width() / 2.0, height() / 2.0);
     if (modifiers & Qt::ControlModifier) {
         if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
             zoom(zoomstep, centre);
@@ -375,6 +448,7 @@ void TreeView::keyPressEvent(QKeyEvent* event)
 void TreeView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    update(); // the focus mark comes
     // After the picture's own focus is told, so the node is the last word.
     QMetaObject::invokeMethod(this, &TreeView::announce, Qt::QueuedConnection);
 }

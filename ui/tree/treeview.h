@@ -13,7 +13,10 @@ class QPainter;
 
 // The picture of the tree around the current fraction. It scrolls (wheel,
 // drag), zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) and fits the current
-// node's neighbourhood into view on request ("passend"); it fits it so too
+// node's neighbourhood into view on request ("passend"), never so small that
+// its text falls below the floor (fonts.h): then the current node, its parent
+// and children are in the middle, and a line says how to reach the rest. It
+// fits it so too
 // whenever the node or the view's size changes, unless the user has zoomed
 // or panned since, and then only brings the node into view. It reports a
 // click on a node and the keys Up (parent), Left and Right (children), Home
@@ -38,6 +41,9 @@ public:
     QRectF noderect(int node) const;
     QRectF scenerect(int node) const;
     std::optional<int> nodeat(QPointF point) const;
+    // The one line drawn at the picture's foot when what was asked for does
+    // not fit at a readable size, saying how to reach the rest; or empty.
+    QString hint() const;
     // The whole picture at its natural size, as it is exported.
     QRectF bounds() const;
     // Draws what lies in `area` of the picture, for a painter that scales it
@@ -68,9 +74,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRectF neighbourhood() const;
+    // The current node with its parent and children (in whole rows, alone).
+    QRectF core() const;
+    // Whether labels drawn at this scale are no smaller than the floor.
+    bool readable(double scale) const;
+    double hintband() const; // the height of the hint's line
     // Fits the neighbourhood at a scale of at most upto.
     void fitwithin(double upto);
     QPointF toview(QPointF p) const { return p * scale_ - offset_; }

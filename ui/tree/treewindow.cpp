@@ -1,31 +1,36 @@
 #include "treewindow.h"
 
+#include "dutchline.h"
+#include "fonts.h"
 #include "formpalette.h"
 #include "messageline.h"
 #include "orderstrip.h"
 #include "treecolors.h"
+#include "treeexport.h"
 #include "words.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int approxwidth = 200; // the best fractions' column: "355/113 67107846 +2.67e-7" and a scroll bar
+constexpr int approxwidth = 220; // the best fractions' column: "355/113 67107846 +2,67e-7" and a scroll bar
+constexpr double textpoints = 9; // the controls and lines, a point above the floor
+constexpr int statelines = 2; // the state line's fixed height, so that nothing moves when it changes
 
 QString text(cw::Fraction f)
 {
@@ -42,21 +47,21 @@ QString title(cw::Order order)
 // laid out, which would take long for a million; what is left out is said
 // in words.
 constexpr qsizetype longestline = 10000;
-constexpr int infolines = 3; // the box's height in lines; longer text scrolls
+constexpr int infolines = 2; // the box's height in lines; longer text scrolls
 constexpr int firstlastrow = 4; // whole rows: the last row drawn when the window opens
-constexpr double largestexport = 8192; // pixels of a PNG's longer side; larger pictures are scaled down
 
-QString cut(const std::string& line)
+QString cut(const QString& line)
 {
-    if (line.size() <= static_cast<std::size_t>(longestline))
-        return QString::fromStdString(line);
-    const QString shown = QString::fromUtf8(line.data(), longestline);
-    return shown + words::ingekort.toString().arg(static_cast<qulonglong>(line.size()) - longestline);
+    if (line.size() <= longestline)
+        return line;
+    return line.left(longestline) + words::ingekort.toString().arg(line.size() - longestline);
 }
 
-// The state line: why the fraction has no rank, and what the picture leaves out.
-QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep, int lastrow)
+// The state line: why the fraction has no rank, what the picture leaves out,
+// and in the Stern-Brocot order the rank the main window counts.
+QString stateline(const tree::Scene& scene, const cw::Survey& survey, bool deep, int lastrow)
 {
+    const cw::Fraction current = survey.asked;
     QString state;
     if (scene.rows && scene.state != tree::State::zeroterm && scene.depth > std::uint64_t(lastrow))
         state = QString(words::onderrijen).arg(text(current)).arg(scene.depth).arg(lastrow);
@@ -76,6 +81,11 @@ QString stateline(const tree::Scene& scene, cw::Fraction current, bool deep, int
     }
     if (scene.hidden > 0)
         add(QString(words::verborgen).arg(scene.hidden));
+    if (survey.calkinwilfrank)
+        add(QString(words::tweerangordes)
+                .arg(text(current))
+                .arg(*survey.description->rank)
+                .arg(*survey.calkinwilfrank));
     return state;
 }
 
@@ -93,12 +103,14 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , rows_(new QCheckBox(QString(words::helerijen), this))
     , lastrow_(new QSpinBox(this))
     , fit_(new QPushButton(QString(words::passend), this))
+    , panel_(new QPushButton(QString(words::getalknop), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , message_(new MessageLine(this))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
+    setFont(arialpoints(textpoints)); // the main window's typeface, at a size read at a distance
     setAutoFillBackground(true);
     resize(800, 600);
     setupcontrols();
@@ -123,6 +135,10 @@ void TreeWindow::setupcontrols()
     sborder_->setObjectName(QStringLiteral("sborder"));
     ranks_->setObjectName(QStringLiteral("ranks"));
     fit_->setToolTip(QString(words::passendtip));
+    panel_->setObjectName(QStringLiteral("showpanel"));
+    panel_->setCheckable(true);
+    panel_->setToolTip(QString(words::getalknoptip));
+    approx_->hide(); // until asked for: the picture first
     cworder_->setChecked(true);
 }
 
@@ -147,7 +163,11 @@ void TreeWindow::setupinfo()
         label->setAccessibleName(QString(words::melding));
         label->setWordWrap(true); // a long line wraps, and never widens the window
         label->setMinimumWidth(1);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    // Of fixed heights, so that the picture keeps its size whatever they say.
+    state_->setFixedHeight(statelines * state_->fontMetrics().lineSpacing());
+    message_->setFixedHeight(statelines * message_->fontMetrics().lineSpacing());
     // The message line is shown with its first message: a screen reader
     // speaks a notification each time it is shown, also when it is empty.
     QSizePolicy keeps = message_->sizePolicy();
@@ -171,19 +191,26 @@ void TreeWindow::arrange()
     controls->addWidget(lastrow_);
     controls->addStretch();
     controls->addWidget(fit_);
+    controls->addWidget(panel_);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
     layout->addLayout(controls);
-    // The best fractions in a narrow column beside the picture, which keeps
-    // the window's whole height less the column's width.
+    // The best fractions, when shown, in a narrow column beside the picture,
+    // which keeps the window's whole height less the column's width.
     auto* picture = new QHBoxLayout;
     picture->addWidget(view_, 1);
     approx_->setFixedWidth(approxwidth);
     picture->addWidget(approx_);
     layout->addLayout(picture, 1);
     layout->addWidget(strip_);
-    layout->addWidget(state_);
+    // What the picture leaves out and what the window reports, side by side
+    // in a row of fixed height.
+    auto* lines = new QHBoxLayout;
+    lines->addWidget(state_, 3);
+    lines->addWidget(message_, 2);
+    layout->addLayout(lines);
     layout->addWidget(info_);
-    layout->addWidget(message_);
 }
 
 void TreeWindow::connectcontrols()
@@ -201,10 +228,12 @@ void TreeWindow::connectcontrols()
         view_->fit();
     });
     connect(fit_, &QPushButton::clicked, view_, &TreeView::fit);
+    connect(panel_, &QPushButton::toggled, approx_, &ApproxPanel::setVisible);
     connect(view_, &TreeView::picked, this, &TreeWindow::picked);
     connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TreeWindow::save);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TreeWindow::print);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &TreeWindow::leave);
 }
 
@@ -216,6 +245,7 @@ void TreeWindow::connectpanel()
     connect(approx_, &ApproxPanel::numberread, message_, &QLabel::clear); // a refusal no longer holds
     connect(approx_, &ApproxPanel::refused, this, [this](const QString& why) { say(why, treecolors::outofrange); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
+        panel_->setChecked(true);
         approx_->field().setFocus(Qt::ShortcutFocusReason);
         approx_->field().selectAll();
     });
@@ -244,8 +274,8 @@ void TreeWindow::redraw()
     const cw::Survey& survey = *survey_;
     tree::Scene scene = tree::scene(survey);
     const bool deep = survey.description && !survey.description->rank;
-    state_->setText(stateline(scene, current_, deep, lastrow_->value()));
-    info_->setPlainText(survey.description ? cut(cw::infotext(*survey.description)) : QString());
+    state_->setText(stateline(scene, survey, deep, lastrow_->value()));
+    info_->setPlainText(survey.description ? cut(dutchline(*survey.description)) : QString());
     strip_->follow(survey);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }
@@ -278,41 +308,23 @@ QString TreeWindow::infoline() const
     return info_->toPlainText();
 }
 
-bool TreeWindow::exportto(const QString& path)
+bool TreeWindow::exportto(const QString& path, double resolution)
 {
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    if (!svg && !png) {
+    const auto is = [&path](const char* extension) {
+        return path.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+    };
+    if (!is(".svg") && !is(".png") && !is(".pdf")) {
         say(QString(words::kiesnaam), treecolors::outofrange);
         return false;
     }
-    const QRectF area = view_->bounds();
-    // Vectors at the natural size; pixels no larger than an image viewer takes.
-    const double scale = svg ? 1.0 : std::min(1.0, largestexport / std::max(area.width(), area.height()));
-    const QSize size = (area.size() * scale).toSize();
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
-    if (written && svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(), size));
-        generator.setTitle(windowTitle());
-        QPainter painter(&generator);
-        painter.fillRect(QRect(QPoint(), size), treecolors::ground);
-        painter.translate(-area.topLeft());
-        view_->draw(painter, area, scale);
-        written = painter.end();
-    } else if (written) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(treecolors::ground);
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        painter.translate(-area.topLeft());
-        view_->draw(painter, area, scale);
-        painter.end();
-        written = image.save(&file, "PNG");
-    }
+    if (written && is(".svg"))
+        written = treeexport::svg(file, *view_, windowTitle());
+    else if (written && is(".png"))
+        written = treeexport::png(file, *view_, resolution);
+    else if (written)
+        written = treeexport::pdf(file, *view_, pagetitle());
     written = written && file.commit();
     if (!written) {
         file.cancelWriting();
@@ -323,10 +335,51 @@ bool TreeWindow::exportto(const QString& path)
     return true;
 }
 
+QString TreeWindow::pagetitle() const
+{
+    const QString shown
+        = rows_->isChecked() ? QString(words::rijentitel).arg(lastrow_->value()) : QString(words::buurttitel);
+    return words::paginatitel.toString().arg(windowTitle(), text(current_), shown);
+}
+
+bool TreeWindow::printto(QPrinter& printer)
+{
+    const bool printed = treeexport::pages(printer, *view_, pagetitle());
+    const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    say(QString(printed ? words::afgedrukt : words::nietafgedrukt).arg(where),
+        printed ? treecolors::text : treecolors::outofrange);
+    return printed;
+}
+
+void TreeWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printto(printer);
+}
+
 void TreeWindow::save()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QString(words::boomopslaan), QString(words::boomsvg), QString(words::filters));
-    if (!path.isEmpty())
-        exportto(path);
+    // The types in the order of words.h: SVG, PNG 1x, PNG 2x, PNG A4 at 300 dpi, PDF.
+    const QStringList types {QString(words::filtersvg), QString(words::filterpng), words::filterpng2.toString(),
+        QString(words::filterpnga4), QString(words::filterpdf)};
+    const QStringList suffixes {QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("png"),
+        QStringLiteral("png"), QStringLiteral("pdf")};
+    QFileDialog dialog(this, QString(words::boomopslaan), lastfolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(types);
+    dialog.setDefaultSuffix(suffixes[0]); // added to a name without an extension
+    dialog.selectFile(QString(words::boomsvg));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&](const QString& type) { dialog.setDefaultSuffix(suffixes.value(types.indexOf(type), suffixes[0])); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastfolder_ = QFileInfo(path).absolutePath();
+    const qsizetype type = types.indexOf(dialog.selectedNameFilter());
+    const double resolution = type == 2 ? 2.0 : type == 3 ? treeexport::a4at300(*view_) : 1.0;
+    exportto(path, resolution);
 }

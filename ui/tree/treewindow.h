@@ -14,17 +14,17 @@ class OrderStrip;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
 // The second window: the tree around the current fraction, in Calkin-Wilf
-// or Stern-Brocot order, with the fraction's --info line below, a number's
-// best fractions beside it (marked in the picture) and a line of its own for
-// what it reports. It shows what it is given (follow) and asks for changes
-// through its signals; the main window decides. Of the engine it asks one
-// question a change of the fraction, the order or the rows shown (engine),
-// and hands the one answer to the picture, the strip and the lines.
+// or Stern-Brocot order, with the fraction's --info line in Dutch below, a
+// number's best fractions beside it when asked for (Ctrl+G or its button;
+// marked in the picture) and a line of its own for what it reports. It shows what it is given (follow) and asks for
+// changes through its signals; the main window decides. Of the engine it asks one question a change of the fraction,
+// the order or the rows shown (engine), and hands the one answer to the picture, the strip and the lines.
 class TreeWindow : public QWidget, public NamedWindow {
     Q_OBJECT
 public:
@@ -37,12 +37,18 @@ public:
     TreeView& view() const { return *view_; }
     OrderStrip& strip() const { return *strip_; }
     ApproxPanel& approximations() const { return *approx_; }
-    // Writes the picture to path, as SVG or PNG after its extension, through
-    // a file that replaces the old one only when whole; reports the outcome
-    // in the message line and returns whether it was written.
-    bool exportto(const QString& path);
+    // Writes the picture to path, as SVG, PNG or PDF after its extension,
+    // through a file that replaces the old one only when whole; a PNG at
+    // `resolution` pixels a picture pixel. Reports the outcome in the
+    // message line and returns whether it was written.
+    bool exportto(const QString& path, double resolution = 1);
+    // Prints the pages a PDF would hold on a printer set up already (Ctrl+P
+    // sets it up with the system's print dialog); reports the outcome.
+    bool printto(QPrinter& printer);
+    // The title line of a PDF or a print.
+    QString pagetitle() const;
     QString message() const;
-    // The line under the picture, the node's description.
+    // The line under the picture, the node's description in Dutch.
     QString infoline() const;
 
 signals:
@@ -65,6 +71,7 @@ private:
     void connectpanel();
     void redraw();
     void save();
+    void print();
     void say(const QString& text, const QColor& color);
 
     const cw::Surveyor& engine_;
@@ -80,7 +87,9 @@ private:
     QCheckBox* rows_;
     QSpinBox* lastrow_;
     QPushButton* fit_;
+    QPushButton* panel_; // shows and hides the number panel
     QLabel* state_;
     QPlainTextEdit* info_;
     MessageLine* message_;
+    QString lastfolder_; // where the picture was saved last in this run
 };

@@ -145,7 +145,7 @@ private slots:
                     ->findChild<QLabel*>(QStringLiteral("state"))
                     ->text()
                     .contains(QStringLiteral("7111623405/1 ligt dieper dan 62")));
-        QVERIFY(form->treewindow()->infoline().contains(QStringLiteral("path R×7111623404")));
+        QVERIFY(form->treewindow()->infoline().contains(QStringLiteral("pad R×7111623404")));
         const long after = resident();
         QVERIFY2(after - before < 32 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
     }
@@ -383,8 +383,8 @@ private slots:
             inked = row;
         }
         QVERIFY2(lines >= 2, qPrintable(QStringLiteral("%1 lines of text").arg(lines)));
-        QVERIFY(tree.infoline().startsWith(QStringLiteral("fraction 355/113, rank ")));
-        QVERIFY(tree.infoline().endsWith(QStringLiteral("continued fraction [3; 7, 16]")));
+        QVERIFY(tree.infoline().startsWith(QStringLiteral("breuk 355/113, rangorde ")));
+        QVERIFY(tree.infoline().endsWith(QStringLiteral("kettingbreuk [3; 7, 16]")));
     }
 
     // A real click on an entry of the order strip types its fraction.

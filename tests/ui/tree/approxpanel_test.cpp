@@ -8,9 +8,9 @@
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
+#include "tedit.h"
 #include "treecolors.h"
 #include "treewindow.h"
-#include "tedit.h"
 #include "windowpair.h"
 
 #include <QAccessible>
@@ -47,6 +47,11 @@ Cwrank cwrank(const QString& number, int maxdenominator, bool sternbrocot)
         return {};
     Cwrank result;
     result.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // The window writes the difference, the last field, with a decimal comma.
+    for (QString& line : result.lines) {
+        const qsizetype last = line.lastIndexOf(u' ');
+        line = line.left(last) + line.mid(last).replace(u'.', u',');
+    }
     static const QRegularExpression refused(QStringLiteral("^cwrank: argument 1: '.*': (.*)\n$"));
     if (const auto match = refused.match(QString::fromUtf8(process.readAllStandardError())); match.hasMatch())
         result.refusal = match.captured(1);
@@ -148,28 +153,33 @@ private slots:
     void aRefusalIsCwranksAndChangesNothing_data()
     {
         QTest::addColumn<QString>("number");
-        for (const char* number : {"abc", "-1", "-.5", "0", "0.000", "1/0", "1/2/3", "", "  ", "3,14", "1e99999999999",
-                 "1e-2000", "12345678901234567890e990"})
-            QTest::addRow("'%s'", number) << QString::fromLatin1(number);
+        QTest::addColumn<QString>("reason");
+        for (const auto& [number, reason] : {std::pair {"abc", "geen getal"}, std::pair {"-1", "een minteken"},
+                 std::pair {"-.5", "een minteken"}, std::pair {"0", "nul"}, std::pair {"0.000", "nul"},
+                 std::pair {"1/0", "de noemer is nul"}, std::pair {"1/2/3", "meer dan \u00e9\u00e9n schuine streep"},
+                 std::pair {"", "leeg"}, std::pair {"  ", "leeg"}, std::pair {"3,14,15", "geen getal"},
+                 std::pair {"1e99999999999", "uitgeschreven meer dan 1000 cijfers"},
+                 std::pair {"1e-2000", "uitgeschreven meer dan 1000 cijfers"},
+                 std::pair {"12345678901234567890e990", "uitgeschreven meer dan 1000 cijfers"}})
+            QTest::addRow("'%s'", number) << QString::fromLatin1(number) << QString::fromUtf8(reason);
     }
 
-    // cwrank's message and reason in the message line, in red; the list,
-    // its marks, the typed text and the fraction as they were, and the
-    // number listed the one the other order lists. cwrank says
-    // after a refusal for size how far its --unbounded reads, which the
-    // window, without it, leaves out.
+    // cwrank's message in the message line with the reason in Dutch, in
+    // red, for a number cwrank refuses too; the list, its marks, the typed
+    // text and the fraction as they were, and the number listed the one the
+    // other order lists.
     void aRefusalIsCwranksAndChangesNothing()
     {
         QFETCH(QString, number);
+        QFETCH(QString, reason);
         open();
         enter(QStringLiteral("0.6"), 1000);
         const QStringList listed = texts(list());
         QCOMPARE(listed.size(), 4);
         list().setCurrentIndex(entry(2));
         enter(number, 1000);
-        QString expected = cwrank(number, 1000, false).refusal;
-        QVERIFY(expected.startsWith(QStringLiteral("ongeldig getal: ")));
-        expected.remove(QStringLiteral(" (--unbounded reads up to 100000)"));
+        QVERIFY(cwrank(number, 1000, false).refusal.startsWith(QStringLiteral("ongeldig getal: ")));
+        const QString expected = QStringLiteral("ongeldig getal: ") + reason;
         QCOMPARE(tree().message(), expected);
         const auto* line = tree().findChild<QLabel*>(QStringLiteral("message"));
         const auto ink = ink::of(*line);
@@ -186,6 +196,29 @@ private slots:
         // A number read again takes the message away.
         enter(QStringLiteral("0.6"), 1000);
         QCOMPARE(tree().message(), QString());
+    }
+
+    // A Dutch reader's decimal comma reads as cwrank's point.
+    void aDecimalCommaReadsAsAPoint_data()
+    {
+        QTest::addColumn<QString>("comma");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("3,14159") << QStringLiteral("3,14159") << QStringLiteral("3.14159");
+        QTest::newRow(",5") << QStringLiteral(",5") << QStringLiteral(".5");
+        QTest::newRow("1,5e-3") << QStringLiteral("1,5e-3") << QStringLiteral("1.5e-3");
+    }
+
+    void aDecimalCommaReadsAsAPoint()
+    {
+        QFETCH(QString, comma);
+        QFETCH(QString, point);
+        open();
+        enter(comma, 1000);
+        QCOMPARE(tree().message(), QString());
+        const Cwrank expected = cwrank(point, 1000, false);
+        QVERIFY(!expected.lines.isEmpty());
+        QCOMPARE(texts(list()), expected.lines);
+        QVERIFY(expected.lines.last().contains(u',') || expected.lines.last().endsWith(QStringLiteral(" 0")));
     }
 
     void theListedNodesAreRinged_data()
@@ -288,7 +321,7 @@ private slots:
     {
         open();
         enter(QStringLiteral("0.3333"), 10);
-        QCOMPARE(entry(0).data().toString(), QStringLiteral("0/1 - -3.33e-1"));
+        QCOMPARE(entry(0).data().toString(), QStringLiteral("0/1 - -3,33e-1"));
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(entry(0)).center());
         QCoreApplication::processEvents();
         const QString picked = fields();

@@ -78,43 +78,43 @@ struct Case {
 
 const Case cases[] = {
     {"7111623405/1 Calkin-Wilf", "7111623405", "1", "cw",
-        "fraction 7111623405/1, rank -, depth 7111623404, parent 7111623404/1, left child 7111623405/7111623406, "
-        "right child 7111623406/1, path R\u00d77111623404, continued fraction [7111623405]",
+        "breuk 7111623405/1, rangorde -, diepte 7111623404, ouder 7111623404/1, linkerkind 7111623405/7111623406, "
+        "rechterkind 7111623406/1, pad R\u00d77111623404, kettingbreuk [7111623405]",
         "7111623405/1 ligt dieper dan 62", "7111623404/1"},
     {"7111623405/1 Stern-Brocot", "7111623405", "1", "sb",
-        "fraction 7111623405/1, rank -, depth 7111623404, parent 7111623404/1, left child 14223246809/2, "
-        "right child 7111623406/1, path R\u00d77111623404, continued fraction [7111623405]",
+        "breuk 7111623405/1, rangorde -, diepte 7111623404, ouder 7111623404/1, linkerkind 14223246809/2, "
+        "rechterkind 7111623406/1, pad R\u00d77111623404, kettingbreuk [7111623405]",
         "7111623324 hogere voorouders niet getekend", "7111623404/1"},
-    {"1/7111623405 Calkin-Wilf", "1", "7111623405", "cw", "path L\u00d77111623404, continued fraction [0; 7111623405]",
+    {"1/7111623405 Calkin-Wilf", "1", "7111623405", "cw", "pad L\u00d77111623404, kettingbreuk [0; 7111623405]",
         "ligt dieper dan 62", "1/7111623404"},
-    {"1/7111623405 Stern-Brocot", "1", "7111623405", "sb", "left child 1/7111623406, right child 2/14223246809",
+    {"1/7111623405 Stern-Brocot", "1", "7111623405", "sb", "linkerkind 1/7111623406, rechterkind 2/14223246809",
         "ligt dieper dan 62", "1/7111623404"},
     {"18446744073709551615/1 Calkin-Wilf", "18446744073709551615", "1", "cw",
-        "rank -, depth 18446744073709551614, parent 18446744073709551614/1, left child -, right child -, "
-        "path R\u00d718446744073709551614, continued fraction [18446744073709551615]",
+        "rangorde -, diepte 18446744073709551614, ouder 18446744073709551614/1, linkerkind -, rechterkind -, "
+        "pad R\u00d718446744073709551614, kettingbreuk [18446744073709551615]",
         "18446744073709551534 hogere voorouders", "18446744073709551614/1"},
     {"18446744073709551615/1 Stern-Brocot", "18446744073709551615", "1", "sb",
-        "parent 18446744073709551614/1, left child -, right child -", "ligt dieper dan 62", "18446744073709551614/1"},
+        "ouder 18446744073709551614/1, linkerkind -, rechterkind -", "ligt dieper dan 62", "18446744073709551614/1"},
     {"18446744073709551615/18446744073709551614 Calkin-Wilf", "18446744073709551615", "18446744073709551614", "cw",
-        "depth 18446744073709551614, parent 1/18446744073709551614, left child -, right child -, "
-        "path L\u00d718446744073709551613 R\u00d71, continued fraction [1; 18446744073709551614]",
+        "diepte 18446744073709551614, ouder 1/18446744073709551614, linkerkind -, rechterkind -, "
+        "pad L\u00d718446744073709551613 R\u00d71, kettingbreuk [1; 18446744073709551614]",
         "ligt dieper dan 62", "1/18446744073709551614"},
     {"18446744073709551615/18446744073709551614 Stern-Brocot", "18446744073709551615", "18446744073709551614", "sb",
-        "path R\u00d71 L\u00d718446744073709551613, continued fraction [1; 18446744073709551614]", "ligt dieper dan 62",
+        "pad R\u00d71 L\u00d718446744073709551613, kettingbreuk [1; 18446744073709551614]", "ligt dieper dan 62",
         "18446744073709551614/18446744073709551613"},
-    {"14223246810/2 Calkin-Wilf", "14223246810", "2", "cw", "fraction 7111623405/1, rank -, depth 7111623404",
+    {"14223246810/2 Calkin-Wilf", "14223246810", "2", "cw", "breuk 7111623405/1, rangorde -, diepte 7111623404",
         "14223246810/2 heeft een gemeenschappelijke factor en is geen knoop; gemarkeerd is 7111623405/1",
         "14223246808/2"},
-    {"14223246810/2 Stern-Brocot", "14223246810", "2", "sb", "path R\u00d77111623404", "gemarkeerd is 7111623405/1",
+    {"14223246810/2 Stern-Brocot", "14223246810", "2", "sb", "pad R\u00d77111623404", "gemarkeerd is 7111623405/1",
         "14223246808/2"},
     // [1; 2000000, 3000000, 2000000]: four long runs of large terms.
     {"12000006000004000001/12000000000004000000 Calkin-Wilf", "12000006000004000001", "12000000000004000000", "cw",
-        "depth 7000000, parent 6000000000001/12000000000004000000, left child -, right child -, "
-        "path L\u00d71999999 R\u00d73000000 L\u00d72000000 R\u00d71, "
-        "continued fraction [1; 2000000, 3000000, 2000000]",
+        "diepte 7000000, ouder 6000000000001/12000000000004000000, linkerkind -, rechterkind -, "
+        "pad L\u00d71999999 R\u00d73000000 L\u00d72000000 R\u00d71, "
+        "kettingbreuk [1; 2000000, 3000000, 2000000]",
         "ligt dieper dan 62", "6000000000001/12000000000004000000"},
     {"12000006000004000001/12000000000004000000 Stern-Brocot", "12000006000004000001", "12000000000004000000", "sb",
-        "path R\u00d71 L\u00d72000000 R\u00d73000000 L\u00d71999999, continued fraction [1; 2000000, 3000000, 2000000]",
+        "pad R\u00d71 L\u00d72000000 R\u00d73000000 L\u00d71999999, kettingbreuk [1; 2000000, 3000000, 2000000]",
         "6999920 hogere voorouders niet getekend", nullptr},
 };
 

@@ -204,11 +204,11 @@ private slots:
         };
         QCOMPARE(after([&] { window.follow({4, 3}); }), 1);
         QCOMPARE(window.strip().entries().size(), std::size_t(2 * cw::reach + 1));
-        QVERIFY(window.infoline().startsWith(QStringLiteral("fraction 4/3, rank 8,")));
+        QVERIFY(window.infoline().startsWith(QStringLiteral("breuk 4/3, rangorde 8,")));
         QCOMPARE(after([&] { window.follow({4, 3}); }), 0); // the same fraction again
         QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("ranks"))->click(); }), 0);
         QCOMPARE(after([&] { window.findChild<QRadioButton*>(QStringLiteral("sborder"))->click(); }), 1);
-        QVERIFY(window.infoline().startsWith(QStringLiteral("fraction 4/3, rank 11,")));
+        QVERIFY(window.infoline().startsWith(QStringLiteral("breuk 4/3, rangorde 11,")));
         QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("rows"))->click(); }), 1);
         QCOMPARE(after([&] { window.follow({4, 6}); }), 1);
     }
@@ -376,9 +376,19 @@ private slots:
         if (depth > last)
             QVERIFY(state.startsWith(
                 nom + u'/' + denom + QStringLiteral(" ligt op diepte %1, onder rij %2").arg(depth).arg(last)));
-        // Fitted as "passend" fits it, every node in view.
+        // Fitted as "passend" fits it: every node in view where all fit at a
+        // readable size, else the marked node in view with its parent and
+        // children, and the line that says how to reach the rest.
+        bool everyinview = true;
         for (std::size_t r = 0; r < count; ++r)
-            QVERIFY2(view().rect().contains(view().noderect(int(r)).toAlignedRect()), qPrintable(QString::number(r)));
+            everyinview = everyinview && view().rect().contains(view().noderect(int(r)).toAlignedRect());
+        QCOMPARE(view().hint().isEmpty(), everyinview);
+        if (!everyinview) {
+            QCOMPARE(view().hint(),
+                QStringLiteral("niet alles past leesbaar: slepen of scrollen toont de rest, "
+                               "Ctrl+min zoomt uit rond de huidige knoop"));
+            QVERIFY(view().rect().contains(view().noderect(*scene.marked).toAlignedRect()));
+        }
         const QImage shown = view().grab().toImage();
         tree().findChild<QPushButton*>(QStringLiteral("fit"))->click();
         QCOMPARE(view().grab().toImage(), shown);
@@ -455,28 +465,32 @@ private slots:
         QCOMPARE(ancestors, int(tree::maxancestors));
     }
 
-    void theLineIsCwranksInfo_data()
+    void theLineIsCwranksInfoInDutch_data()
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("denom");
         QTest::addColumn<bool>("sternbrocot");
         for (const bool sb : {false, true}) {
             const char* order = sb ? " Stern-Brocot" : " Calkin-Wilf";
-            // 1/63 at depth 62: both children past the limit, marked with their depth.
-            for (const auto& [nom, denom] : {std::pair {"1", "1"}, std::pair {"3", "5"}, std::pair {"63", "1"},
-                     std::pair {"1", "63"}, std::pair {"355", "113"}, std::pair {"999999", "1"}})
+            // 1/63 at depth 62: both children past the limit, marked with their
+            // depth; 64/1 below the limit; 4/6 described as its reduced 2/3.
+            for (const auto& [nom, denom] :
+                {std::pair {"1", "1"}, std::pair {"3", "5"}, std::pair {"63", "1"}, std::pair {"1", "63"},
+                    std::pair {"64", "1"}, std::pair {"4", "6"}, std::pair {"355", "113"}, std::pair {"999999", "1"}})
                 QTest::addRow("%s/%s%s", nom, denom, order)
                     << QString::fromLatin1(nom) << QString::fromLatin1(denom) << sb;
         }
     }
 
-    // The line under the picture is what cwrank --info writes of the node;
-    // a node past the window's depth limit is refused by cwrank's default
+    // The line under the picture is what cwrank --info writes of the node,
+    // field by field in Dutch words: the same numbers in the same places. A
+    // node past the window's depth limit is refused by cwrank's default
     // mode, so it is held to --unbounded --info, whose rank the window's
-    // 64-bit line gives as "-", and whose million letters it cuts short.
+    // 64-bit line gives as "-", and whose million letters it cuts short; a
+    // fraction with a common factor is described as its reduced fraction.
     // Within the window the line wraps, whole, in a box a screen reader
     // reads as text.
-    void theLineIsCwranksInfo()
+    void theLineIsCwranksInfoInDutch()
     {
         QFETCH(QString, nom);
         QFETCH(QString, denom);
@@ -492,20 +506,36 @@ private slots:
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), line);
-        const bool deep = nom == QStringLiteral("999999");
+        const bool deep = nom == QStringLiteral("999999") || nom == QStringLiteral("64");
+        const auto divisor = std::gcd(nom.toULongLong(), denom.toULongLong());
         QProcess cwrank;
         QStringList arguments {QStringLiteral("--info")};
         if (sternbrocot)
             arguments << QStringLiteral("--tree=sb");
         if (deep)
             arguments << QStringLiteral("--unbounded");
-        cwrank.start(QStringLiteral(CWRANK), arguments << nom + u'/' + denom);
+        cwrank.start(QStringLiteral(CWRANK),
+            arguments << QString::number(nom.toULongLong() / divisor) + u'/'
+                    + QString::number(denom.toULongLong() / divisor));
         QVERIFY(cwrank.waitForFinished(60000));
         QCOMPARE(cwrank.exitCode(), 0);
-        QString expected = QString::fromUtf8(cwrank.readAllStandardOutput()).trimmed();
+        QString english = QString::fromUtf8(cwrank.readAllStandardOutput()).trimmed();
         if (deep) {
             static const QRegularExpression rank(QStringLiteral(", rank [0-9]+,"));
-            expected.replace(rank, QStringLiteral(", rank -,"));
+            english.replace(rank, QStringLiteral(", rank -,"));
+        }
+        // Each field's name in Dutch, its value as it is.
+        static const std::pair<const char*, const char*> names[]
+            = {{", continued fraction [", ", kettingbreuk ["}, {"fraction ", "breuk "}, {", rank ", ", rangorde "},
+                {", depth ", ", diepte "}, {", parent ", ", ouder "}, {", left child ", ", linkerkind "},
+                {", right child ", ", rechterkind "}, {", path ", ", pad "}, {" (depth ", " (diepte "}};
+        QString expected = english;
+        for (const auto& [from, to] : names) {
+            QVERIFY2(english.contains(QString::fromLatin1(from)) || !std::strcmp(from, " (depth "), from);
+            expected.replace(QString::fromLatin1(from), QString::fromLatin1(to));
+        }
+        QVERIFY(!expected.contains(QStringLiteral("child")) && !expected.contains(QStringLiteral("depth")));
+        if (nom == QStringLiteral("999999")) {
             QVERIFY(line.startsWith(expected.left(10000)));
             QCOMPARE(line.mid(10000), QStringLiteral("… (nog %1 tekens)").arg(expected.size() - 10000));
             return;
@@ -551,10 +581,22 @@ private slots:
         const OrderStrip& strip = tree().strip();
         QCOMPARE(int(strip.entries().size()), count);
         const QImage shot = const_cast<OrderStrip&>(strip).grab().toImage();
+        // Those that fit at the strip's size are drawn, around the current
+        // one; the caption says how to reach the others.
+        int drawn = 0;
+        for (int i = 0; i < count; ++i)
+            drawn += strip.drawn(static_cast<std::size_t>(i));
+        QVERIFY(strip.current() && strip.drawn(*strip.current()));
+        QCOMPARE(strip.caption().endsWith(QStringLiteral("meer met Page Up en Page Down")), drawn < count);
+        QVERIFY(strip.caption().startsWith(
+            QStringLiteral("de rangordes ervoor en erna in de %1-volgorde")
+                .arg(sternbrocot ? QStringLiteral("Stern-Brocot") : QStringLiteral("Calkin-Wilf"))));
         for (int i = 0; i < count; ++i) {
             const auto& e = strip.entries()[static_cast<std::size_t>(i)];
             QCOMPARE(e.rank, first + i);
             QCOMPARE(e.fraction, oraclenode(static_cast<std::uint64_t>(first + i) + 1, sternbrocot));
+            if (!strip.drawn(static_cast<std::size_t>(i)))
+                continue;
             const QRectF box = strip.entryrect(static_cast<std::size_t>(i));
             QVERIFY(shot.rect().contains(box.toRect()));
             const bool current = strip.current() == static_cast<std::size_t>(i);
@@ -562,7 +604,7 @@ private slots:
             QCOMPARE(current, (e.fraction == cw::Fraction {state.nom, state.denom}));
             QVERIFY(near(fill(shot, box), documented::fill(current ? tree::Kind::current : tree::Kind::sibling)));
             int blue = 0;
-            for (int y = int(box.top() + box.height() * 2 / 3); y < int(box.bottom()) - 1; ++y)
+            for (int y = int(box.top() + box.height() / 2); y < int(box.bottom()) - 1; ++y)
                 for (int x = int(box.left()) + 2; x < int(box.right()) - 2; ++x)
                     blue += near(shot.pixel(x, y), treecolors::rank, 120);
             QVERIFY2(blue > 3, qPrintable(QStringLiteral("rank %1").arg(e.rank)));
@@ -639,8 +681,9 @@ private slots:
     }
 
     // On a small screen the window is made 800x409; opened at 1/1 and then
-    // following a typed 3/5, it shows 3/5's neighbourhood, its children and
-    // grandchildren, as "passend" does; a zoom of the user's is kept.
+    // following a typed 3/5, it shows 3/5 with its parent and children, as
+    // "passend" does, at the smallest readable size, and says in one line
+    // how to reach the rest; a zoom of the user's is kept.
     void theViewFitsTheNeighbourhoodUnlessTheUserZoomed()
     {
         open();
@@ -649,14 +692,16 @@ private slots:
         type(QStringLiteral("3"), QStringLiteral("5"));
         const auto inview = [this] {
             const auto& scene = view().scene();
-            const double row = scene.nodes.at(static_cast<std::size_t>(*scene.marked)).slot.y;
+            const QRectF above(0, 0, view().width(), view().height() - 20); // clear of the hint's line
             for (int i = 0; i < int(scene.nodes.size()); ++i)
-                if (scene.nodes[static_cast<std::size_t>(i)].slot.y >= row - 1
-                    && !QRectF(view().rect()).contains(view().noderect(i)))
+                if ((i == *scene.marked || scene.nodes[static_cast<std::size_t>(i)].parent == scene.marked
+                        || scene.nodes[static_cast<std::size_t>(*scene.marked)].parent == i)
+                    && !above.contains(view().noderect(i)))
                     return false;
             return true;
         };
         QVERIFY(inview());
+        QCOMPARE(view().hint().left(24), QStringLiteral("niet alles past leesbaar"));
         const QImage shot = view().grab().toImage();
         const auto& nodes = view().scene().nodes;
         const auto child = std::find_if(nodes.begin(), nodes.end(), [](const tree::Node& n) {

@@ -10,7 +10,7 @@ namespace {
 // far the other way, so each row holds the path's node and its sibling.
 constexpr double aside = 0.6;
 // The spread of the first level below the node; each next level has half.
-constexpr double firstspread = 2.2;
+constexpr double firstspread = 1.8;
 
 Kind kindof(cw::Relation relation, State state)
 {

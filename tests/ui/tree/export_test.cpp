@@ -1,0 +1,166 @@
+// The tree window's picture written out as a user asks for it: a PNG at a
+// chosen resolution, a PDF on A4 landscape with a title line, the same pages
+// printed to a file; each read back as a reader meets it (its size, the text
+// pdftotext finds, the pixels pdftoppm renders).
+#include "documentedcolours.h"
+#include "windowpair.h"
+
+#include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+// What a program wrote, when it succeeded.
+std::optional<QString> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool near(QRgb a, QColor b)
+{
+    return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue()) <= 24;
+}
+
+} // namespace
+
+class ExportTest : public QObject, WindowPair {
+    Q_OBJECT
+
+    void type(const QString& nom, const QString& denom)
+    {
+        for (auto [field, text] : {std::pair {edit("nomedit"), nom}, std::pair {edit("denomedit"), denom}}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QCoreApplication::processEvents();
+    }
+    void showrows(int last)
+    {
+        tree().findChild<QCheckBox*>(QStringLiteral("rows"))->setChecked(true);
+        tree().findChild<QSpinBox*>(QStringLiteral("lastrow"))->setValue(last);
+        QCoreApplication::processEvents();
+    }
+    // Every term of every node drawn is in the PDF's text, as often as drawn
+    // at least; the pages are A4 landscape; the first page shows the title
+    // line; the rendered pages show the marked node and the path.
+    void checkpdf(const QString& path, int pages)
+    {
+        const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+        QVERIFY2(info.contains(QStringLiteral("Pages:")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Page size: +84[12](\\.[0-9]+)? x 595(\\.[0-9]+)? pts \\(A4\\)"))),
+            qPrintable(info));
+        QCOMPARE(info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt(), pages);
+        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QString());
+        QVERIFY(text.contains(tree().pagetitle()));
+        std::map<QString, int> found;
+        static const QRegularExpression number(QStringLiteral("[0-9]+"));
+        for (auto it = number.globalMatch(text); it.hasNext();)
+            ++found[it.next().captured()];
+        std::map<QString, int> drawn;
+        for (const auto& node : view().scene().nodes) {
+            ++drawn[QString::number(node.fraction.nom)];
+            ++drawn[QString::number(node.fraction.denom)];
+        }
+        for (const auto& [term, count] : drawn)
+            QVERIFY2(
+                found[term] >= count, qPrintable(QStringLiteral("%1: %2 of %3").arg(term).arg(found[term]).arg(count)));
+        QTemporaryDir dir;
+        QVERIFY(run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), path,
+                dir.filePath(QStringLiteral("page"))}));
+        int yellow = 0;
+        int blue = 0;
+        for (const QString& file : QDir(dir.path()).entryList({QStringLiteral("page*.png")})) {
+            const QImage page(dir.filePath(file));
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    yellow += near(page.pixel(x, y), documented::fill(tree::Kind::current));
+                    blue += near(page.pixel(x, y), documented::fill(tree::Kind::ancestor));
+                }
+        }
+        QVERIFY2(yellow > 4, qPrintable(QString::number(yellow)));
+        QVERIFY2(blue > 4, qPrintable(QString::number(blue)));
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>(opener);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void aPngAtTwiceTheResolutionIsTwiceTheSize()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir dir;
+        QVERIFY(tree().exportto(dir.filePath(QStringLiteral("one.png"))));
+        QVERIFY(tree().exportto(dir.filePath(QStringLiteral("two.png")), 2));
+        const QImage one(dir.filePath(QStringLiteral("one.png")));
+        const QImage two(dir.filePath(QStringLiteral("two.png")));
+        QVERIFY(!one.isNull());
+        QVERIFY(std::abs(two.width() - 2 * one.width()) <= 1);
+        QVERIFY(std::abs(two.height() - 2 * one.height()) <= 1);
+    }
+
+    void aPdfOfWholeRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("printed"); // through the printer's route, to a file
+        QTest::addColumn<int>("pages");
+        QTest::newRow("rows 4, PDF") << 4 << false << 1;
+        QTest::newRow("rows 4, printed to a file") << 4 << true << 1;
+        QTest::newRow("rows 10, PDF") << 10 << false << 0;
+        QTest::newRow("rows 10, printed to a file") << 10 << true << 0;
+    }
+
+    // Rows 0 to 4 on one page; rows 0 to 10 spread over pages at which
+    // their labels stay at the floor's size, as many of one as of the other.
+    void aPdfOfWholeRows()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, printed);
+        QFETCH(int, pages);
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        showrows(rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.pdf"));
+        if (printed) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            QVERIFY(tree().printto(printer));
+            QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + path);
+        } else {
+            QVERIFY(tree().exportto(path));
+        }
+        QCOMPARE(tree().pagetitle(), QStringLiteral("Calkin-Wilf-boom — breuk 3/5 — rijen 0 tot %1").arg(rows));
+        if (pages == 0) { // as many as the floor needs: more than one
+            const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+            pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+            QVERIFY2(pages > 1, qPrintable(info));
+        }
+        checkpdf(path, pages);
+    }
+};
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"

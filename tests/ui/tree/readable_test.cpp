@@ -1,0 +1,247 @@
+// The tree window as a class meets it, offscreen, at the sizes it is opened
+// at: the smallest text of the picture, the strip and the lines read from
+// the pixels and held to the floor; the picture first, with the number panel
+// on demand; nothing moving when a line changes; keys that zoom around the
+// current node; the focus mark.
+#include "documentedcolours.h"
+#include "fonts.h"
+#include "orderstrip.h"
+#include "textheight.h"
+#include "treecolors.h"
+#include "windowpair.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class ReadableTest : public QObject, WindowPair {
+    Q_OBJECT
+
+    void type(const QString& nom, const QString& denom)
+    {
+        for (auto [field, text] : {std::pair {edit("nomedit"), nom}, std::pair {edit("denomedit"), denom}}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QCoreApplication::processEvents();
+    }
+    template <typename T> T* control(const char* name) const { return tree().findChild<T*>(QString::fromLatin1(name)); }
+    // The smallest line of text in the part of the window a widget covers.
+    static void measure(
+        std::optional<int>& smallest, const QImage& shot, const QWidget& widget, QRect area, QRgb ground, int& measured)
+    {
+        const QRect inwindow = area.translated(widget.mapTo(widget.window(), QPoint()));
+        if (const auto line = textheight::smallestline(shot, inwindow, ground)) {
+            smallest = std::min(smallest.value_or(*line), *line);
+            ++measured;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>(opener);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void noTextBelowTheFloor_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<bool>("ranks");
+        QTest::addColumn<int>("rows"); // 0: the neighbourhood
+        for (const QSize size : {QSize(800, 409), QSize(800, 600), QSize(1280, 800)}) {
+            const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+            QTest::addRow("%s 3/5", at.data()) << size << "3"
+                                               << "5" << false << 0;
+            QTest::addRow("%s 64/1 ranks", at.data()) << size << "64"
+                                                      << "1" << true << 0;
+            QTest::addRow("%s rows 5", at.data()) << size << "3"
+                                                  << "5" << false << 5;
+            QTest::addRow("%s rows 10", at.data()) << size << "3"
+                                                   << "5" << false << 10;
+        }
+    }
+
+    // Every line of text drawn in the first view, in every node's box that
+    // is wholly in view, every entry of the strip and its caption, the
+    // picture's hint and the node's line, is at least as tall as digits at
+    // the floor's size; and the current node with its parent and children
+    // is in view (their labels drawn).
+    void noTextBelowTheFloor()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(bool, ranks);
+        QFETCH(int, rows);
+        open();
+        tree().resize(size);
+        control<QCheckBox>("ranks")->setChecked(ranks);
+        if (rows > 0) {
+            control<QCheckBox>("rows")->setChecked(true);
+            control<QSpinBox>("lastrow")->setValue(rows);
+        }
+        type(nom, denom);
+        QCOMPARE(tree().size(), size);
+        const QImage shot = tree().grab().toImage();
+        const int floor = textheight::digits(floorpoints, view().logicalDpiY());
+        QVERIFY(floor >= 7); // 8 points at 96 dots an inch: digits some 8 pixels high
+        std::optional<int> smallest;
+        int nodes = 0;
+        int measured = 0;
+        const auto& scene = view().scene();
+        const QRect clear(0, 0, view().width(), view().height() - (view().hint().isEmpty() ? 0 : 24));
+        for (int i = 0; i < int(scene.nodes.size()); ++i) {
+            const QRect box = view().noderect(i).toRect();
+            if (!clear.contains(box))
+                continue;
+            ++nodes;
+            const auto kind = scene.nodes[static_cast<std::size_t>(i)].kind;
+            // Clear of the border and its rounded corners, which grow with the zoom.
+            const int aside = box.width() / 6;
+            const int below = box.height() / 12;
+            measure(smallest, shot, view(), box.adjusted(aside, below, -aside, -below), documented::fill(kind).rgb(),
+                measured);
+        }
+        const auto& marked = scene.nodes.at(static_cast<std::size_t>(*scene.marked));
+        QVERIFY(clear.contains(view().noderect(*scene.marked).toRect()));
+        if (rows == 0) // the parent and children in whole rows lie rows' widths away
+            for (int i = 0; i < int(scene.nodes.size()); ++i)
+                if (scene.nodes[static_cast<std::size_t>(i)].parent == scene.marked || marked.parent == i)
+                    QVERIFY2(clear.contains(view().noderect(i).toRect()), qPrintable(QString::number(i)));
+        const OrderStrip& strip = tree().strip();
+        for (std::size_t e = 0; e < strip.entries().size(); ++e)
+            if (strip.drawn(e))
+                measure(smallest, shot, strip, strip.entryrect(e).toRect().adjusted(3, 3, -3, -3),
+                    documented::fill(strip.current() == e ? tree::Kind::current : tree::Kind::sibling).rgb(), measured);
+        const int captionbottom
+            = strip.entries().empty() ? strip.height() : int(strip.entryrect(*strip.current()).top()) - 2;
+        measure(smallest, shot, strip, QRect(0, 0, strip.width(), captionbottom), treecolors::ground.rgb(), measured);
+        if (!view().hint().isEmpty())
+            measure(smallest, shot, view(), QRect(0, view().height() - 19, view().width(), 19),
+                treecolors::ground.rgb(), measured);
+        const auto* info = control<QPlainTextEdit>("info");
+        const QRect inside = info->rect().adjusted(2, 2, -2, -2);
+        measure(smallest, shot, *info, inside, shot.pixel(info->mapTo(&tree(), inside.bottomRight() - QPoint(1, 1))),
+            measured);
+        QVERIFY(nodes >= (rows == 0 ? 3 : 1)); // the current node's neighbours in whole rows lie far apart
+        QVERIFY(measured >= nodes);
+        QVERIFY(smallest);
+        qInfo("smallest text %d px (floor %d px) in %d nodes and %d areas", *smallest, floor, nodes, measured - nodes);
+        QVERIFY2(*smallest >= floor, qPrintable(QStringLiteral("%1 < %2").arg(*smallest).arg(floor)));
+    }
+
+    // The number panel is not there until it is asked for, by its button or
+    // Ctrl+G, and the picture has the room until then.
+    void theNumberPanelComesOnDemand()
+    {
+        open();
+        tree().resize(800, 409);
+        QCoreApplication::processEvents();
+        ApproxPanel& panel = tree().approximations();
+        auto* button = control<QPushButton>("showpanel");
+        QVERIFY(!panel.isVisible());
+        QVERIFY(!button->isChecked());
+        const int wide = view().width();
+        QVERIFY(view().width() * view().height() > tree().width() * tree().height() / 2);
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(panel.isVisible());
+        QVERIFY(button->isChecked());
+        QCOMPARE(QApplication::focusWidget(), &panel.field());
+        QTRY_VERIFY(view().width() < wide);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!panel.isVisible());
+        QTRY_COMPARE(view().width(), wide);
+        QCOMPARE(QApplication::focusWidget(), button); // not lost with the panel
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(panel.isVisible());
+    }
+
+    // A message, a state line and their going leave every part where it was.
+    void nothingMovesWhenALineChanges()
+    {
+        open();
+        tree().resize(800, 409);
+        QCoreApplication::processEvents();
+        const auto places = [this] {
+            QList<QRect> all;
+            for (const QWidget* part : std::initializer_list<const QWidget*> {&view(), &tree().strip(),
+                     control<QPlainTextEdit>("info"), control<QWidget>("state"), control<QWidget>("message")})
+                all << QRect(part->mapTo(&tree(), QPoint()), part->size());
+            return all;
+        };
+        const QList<QRect> before = places();
+        QVERIFY(!tree().exportto(QStringLiteral("/tmp/tree.gif"))); // refused: a message
+        QCoreApplication::processEvents();
+        QVERIFY(!tree().message().isEmpty());
+        QCOMPARE(places(), before);
+        type(QStringLiteral("4"), QStringLiteral("6")); // a state line
+        QVERIFY(!control<QLabel>("state")->text().isEmpty());
+        QCOMPARE(places(), before);
+        type(QStringLiteral("999999"), QStringLiteral("1")); // a long line, a long state
+        QCOMPARE(places(), before);
+        tree().hide();
+        tree().show();
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), before);
+    }
+
+    // Ctrl+plus and Ctrl+minus keep the current node where it is.
+    void keysZoomAroundTheCurrentNode()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        view().setFocus();
+        const QPointF centre = view().noderect(*view().scene().marked).center();
+        const double width = view().noderect(*view().scene().marked).width();
+        QVERIFY(centre.x() != view().width() / 2.0 || centre.y() != view().height() / 2.0);
+        for (const auto key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus}) {
+            QTest::keyClick(&view(), key, Qt::ControlModifier);
+            const QPointF now = view().noderect(*view().scene().marked).center();
+            QVERIFY2(
+                (now - centre).manhattanLength() < 1, qPrintable(QStringLiteral("%1,%2").arg(now.x()).arg(now.y())));
+        }
+        QVERIFY(view().noderect(*view().scene().marked).width() > width * 1.2);
+    }
+
+    // With the keyboard focus in the picture the current node carries a
+    // mark around its box, which goes with the focus.
+    void theFocusIsMarkedOnTheCurrentNode()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        control<QWidget>("cworder")->setFocus();
+        QTRY_VERIFY(!view().hasFocus());
+        const QImage without = view().grab().toImage();
+        view().setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &view());
+        const QImage with = view().grab().toImage();
+        QCOMPARE(with.size(), without.size());
+        const QRect box = view().noderect(*view().scene().marked).toRect();
+        const QRect around = box.adjusted(-8, -8, 8, 8);
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ++(around.contains(x, y) && !box.adjusted(1, 1, -1, -1).contains(x, y) ? inside : outside);
+        QVERIFY2(inside > 2 * (box.width() + box.height()) / 2, qPrintable(QString::number(inside)));
+        QCOMPARE(outside, 0);
+        control<QWidget>("cworder")->setFocus();
+        QTRY_VERIFY(!view().hasFocus());
+        QCOMPARE(view().grab().toImage(), without);
+    }
+};
+
+QTEST_MAIN(ReadableTest)
+#include "readable_test.moc"

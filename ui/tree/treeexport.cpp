@@ -1,0 +1,125 @@
+#include "treeexport.h"
+
+#include "fonts.h"
+#include "treecolors.h"
+#include "treeview.h"
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double largestexport = 8192; // pixels of a PNG's longer side; larger pictures are scaled down
+constexpr double titlepoints = 14;
+constexpr double a4long = 297 / 25.4 * 300; // A4's longer side at 300 dots an inch
+
+// The picture's font at scale 1 is this many points on paper at the least:
+// its labels are as high as the floor there.
+double smallestpaperscale(const TreeView& view, const QPaintDevice& device)
+{
+    const double labelpixels = view.fontInfo().pixelSize();
+    return floorpoints / 72.0 * device.logicalDpiY() / labelpixels;
+}
+
+void drawtitle(QPainter& painter, QRectF line, const QString& title)
+{
+    painter.setPen(treecolors::text);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, title);
+}
+
+} // namespace
+
+namespace treeexport {
+
+bool svg(QIODevice& file, const TreeView& view, const QString& title)
+{
+    const QRectF area = view.bounds();
+    const QSize size = area.size().toSize();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    painter.fillRect(QRect(QPoint(), size), treecolors::ground);
+    painter.translate(-area.topLeft());
+    view.draw(painter, area, 1.0);
+    return painter.end();
+}
+
+bool png(QIODevice& file, const TreeView& view, double resolution)
+{
+    const QRectF area = view.bounds();
+    const double scale = std::min(resolution, largestexport / std::max(area.width(), area.height()));
+    QImage image((area.size() * scale).toSize(), QImage::Format_RGB32);
+    image.fill(treecolors::ground);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.translate(-area.topLeft());
+    view.draw(painter, area, scale);
+    painter.end();
+    return image.save(&file, "PNG");
+}
+
+bool pages(QPagedPaintDevice& device, const TreeView& view, const QString& title)
+{
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return false;
+    painter.setFont(arialpoints(titlepoints));
+    const QRectF page(QPointF(), QSizeF(device.width(), device.height()));
+    const double titleheight = painter.fontMetrics().height() * 1.5;
+    const QRectF room = page.adjusted(0, titleheight, 0, 0);
+    const QRectF area = view.bounds();
+    // Fitted to a page, unless its labels would fall below the floor.
+    const double fitted = std::min(room.width() / area.width(), room.height() / area.height());
+    const double scale = std::max(fitted, smallestpaperscale(view, device));
+    const int across = int(std::ceil(area.width() * scale / room.width() - 1e-9));
+    const int down = int(std::ceil(area.height() * scale / room.height() - 1e-9));
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column) {
+            if (row + column > 0 && !device.newPage())
+                return false;
+            painter.setFont(arialpoints(titlepoints));
+            const QString part = across * down > 1
+                ? title + QStringLiteral(" (%1/%2)").arg(row * across + column + 1).arg(across * down)
+                : title;
+            drawtitle(painter, page.adjusted(0, 0, 0, titleheight - page.height()), part);
+            const QRectF shown(area.topLeft() + QPointF(column * room.width(), row * room.height()) / scale,
+                room.size() / scale);
+            painter.save();
+            painter.setClipRect(room);
+            painter.translate(room.topLeft());
+            painter.scale(scale, scale);
+            painter.translate(-shown.topLeft());
+            view.draw(painter, shown, 1.0); // vectors: every label, however small the page shows it
+            painter.restore();
+        }
+    return painter.end();
+}
+
+bool pdf(QIODevice& file, const TreeView& view, const QString& title)
+{
+    QPdfWriter writer(&file);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("rangorde"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    return pages(writer, view, title);
+}
+
+double a4at300(const TreeView& view)
+{
+    const QRectF area = view.bounds();
+    return a4long / std::max(area.width(), area.height());
+}
+
+} // namespace treeexport
