@@ -91,8 +91,8 @@ bool pages(QPagedPaintDevice& device, const TreeView& view, const QString& title
                 ? title + QStringLiteral(" (%1/%2)").arg(row * across + column + 1).arg(across * down)
                 : title;
             drawtitle(painter, page.adjusted(0, 0, 0, titleheight - page.height()), part);
-            const QRectF shown(area.topLeft() + QPointF(column * room.width(), row * room.height()) / scale,
-                room.size() / scale);
+            const QRectF shown(
+                area.topLeft() + QPointF(column * room.width(), row * room.height()) / scale, room.size() / scale);
             painter.save();
             painter.setClipRect(room);
             painter.translate(room.topLeft());

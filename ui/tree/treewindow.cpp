@@ -310,9 +310,8 @@ QString TreeWindow::infoline() const
 
 bool TreeWindow::exportto(const QString& path, double resolution)
 {
-    const auto is = [&path](const char* extension) {
-        return path.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
-    };
+    const auto is
+        = [&path](const char* extension) { return path.endsWith(QLatin1String(extension), Qt::CaseInsensitive); };
     if (!is(".svg") && !is(".png") && !is(".pdf")) {
         say(QString(words::kiesnaam), treecolors::outofrange);
         return false;

@@ -6,6 +6,9 @@
 #include "windowpair.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
@@ -116,6 +119,49 @@ private slots:
         QVERIFY(!one.isNull());
         QVERIFY(std::abs(two.width() - 2 * one.width()) <= 1);
         QVERIFY(std::abs(two.height() - 2 * one.height()) <= 1);
+    }
+
+    // Ctrl+S twice: the first time the PNG type chosen and a name typed
+    // without an extension, which gets the type's; the second time the
+    // dialog opens in that folder.
+    void theSaveDialogAddsTheExtensionAndKeepsTheFolder()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir dir;
+        QString opened;
+        const auto answer = [&](bool choose) {
+            QTimer::singleShot(300, this, [&, choose] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                opened = dialog->directory().absolutePath();
+                if (!choose) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->setDirectory(dir.path());
+                auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                types->setFocus();
+                QTest::keyClick(types, Qt::Key_Down); // from SVG to PNG, as a user picks it
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, QStringLiteral("tekening"));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        };
+        answer(true);
+        QTest::keyClick(&view(), Qt::Key_S, Qt::ControlModifier);
+        const QString saved = dir.filePath(QStringLiteral("tekening.png"));
+        QCOMPARE(tree().message(), QStringLiteral("opgeslagen: ") + saved);
+        QVERIFY(!QImage(saved).isNull());
+        opened.clear();
+        tree().activateWindow(); // again, after the dialog
+        QVERIFY(QTest::qWaitForWindowActive(&tree()));
+        answer(false);
+        QTest::keyClick(&view(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(opened, QDir(dir.path()).absolutePath());
     }
 
     void aPdfOfWholeRows_data()
