@@ -84,9 +84,11 @@ Item unboundedfraction(big::Int nom, big::Int denom, cw::Order order)
     return answered(kind, BigNode {std::move(f), std::move(*index)});
 }
 
+} // namespace
+
 // Two 64-bit terms: the window's fraction check, and past its depth, with
 // --unbounded, the GMP walk.
-Item smallfraction(cw::Fraction f, const Mode& mode)
+Item fractionitem(cw::Fraction f, const Mode& mode)
 {
     constexpr auto kind = Item::Kind::fraction;
     const auto check = cw::checkfraction(f.nom, f.denom);
@@ -109,6 +111,8 @@ Item smallfraction(cw::Fraction f, const Mode& mode)
         words("depth ", std::to_string(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
 }
 
+namespace {
+
 Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
 {
     constexpr auto kind = Item::Kind::fraction;
@@ -125,7 +129,7 @@ Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
     const auto* smallnom = std::get_if<std::uint64_t>(&*nom);
     const auto* smalldenom = std::get_if<std::uint64_t>(&*denom);
     if (smallnom && smalldenom)
-        return smallfraction({*smallnom, *smalldenom}, mode);
+        return fractionitem({*smallnom, *smalldenom}, mode);
     auto big = unboundedfraction(lifted(*nom), lifted(*denom), mode.order);
     if (mode.unbounded)
         return big;

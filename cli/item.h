@@ -56,6 +56,11 @@ enum class From : std::uint8_t { line, argument };
 // Reads one item (without its line end, CR and all) as the mode reads it.
 Item readitem(std::string_view text, const Mode& mode, From from);
 
+// A fraction whose two terms are already read as 64-bit numbers, decided
+// as readitem decides the text of those digits (the fast path's items that
+// it finds no rank for).
+Item fractionitem(cw::Fraction terms, const Mode& mode);
+
 // A number's digits read once: 64-bit when they fit, else a GMP number.
 using Number = std::variant<std::uint64_t, cw::big::Int>;
 // The number of text (digits, white space around them ignored); nothing for

@@ -8,6 +8,10 @@ FractionCheck checkfraction(Term nom, Term denom)
         return {Verdict::zeroterm, 0};
     if (gcd(nom, denom) > 1)
         return {Verdict::commonfactor, 0};
+    // The depth first, by Euclid: a fraction too deep is told in a few
+    // divisions, not a walk of maxdepth steps.
+    if (depth({nom, denom}) > static_cast<std::uint64_t>(maxdepth))
+        return {Verdict::toodeep, 0};
     if (const auto rank = fraction2rank(nom, denom))
         return {Verdict::ok, *rank};
     return {Verdict::toodeep, 0};
