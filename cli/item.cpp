@@ -17,12 +17,12 @@ namespace {
 
 namespace big = cw::big;
 
-Item refused(Item::Kind kind, std::string_view message, std::string reason)
+Item refused(Item::Kind kind, std::string_view message, Reason reason)
 {
     return {kind, Refusal {message, std::move(reason)}, SmallNode {}, {}};
 }
 
-Item refused(Item::Kind kind, cw::Msg why, std::string reason)
+Item refused(Item::Kind kind, cw::Msg why, Reason reason)
 {
     return refused(kind, cw::message(why).text, std::move(reason));
 }
@@ -99,7 +99,7 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
         return refused(kind, cw::Msg::illegalfraction, "a zero term");
     case cw::Verdict::commonfactor:
         return refused(kind, cw::Msg::commonfactor,
-            words("both terms are divisible by ", std::to_string(cw::gcd(f.nom, f.denom))));
+            Reason::of("both terms are divisible by ", std::to_string(cw::gcd(f.nom, f.denom))));
     case cw::Verdict::toodeep:
         break;
     }
@@ -108,7 +108,7 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
     static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
     const auto depth = cw::depth(f);
     return refused(kind, cw::Msg::illegalfraction,
-        words("depth ", std::to_string(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
+        Reason::of("depth ", std::to_string(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "bigtree.h"
 #include "mode.h"
+#include "reasons.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,7 +37,7 @@ using Node = std::variant<SmallNode, BigNode>;
 // lange invoer") and why, in a few words.
 struct Refusal {
     std::string_view message;
-    std::string reason;
+    Reason reason;
 };
 
 struct Item {
