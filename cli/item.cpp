@@ -17,15 +17,28 @@ namespace {
 
 namespace big = cw::big;
 
-Item refused(Item::Kind kind, std::string_view message, Reason reason)
+Item refused(Item::Kind kind, std::string_view message, const Reason& reason)
 {
-    return {kind, Refusal {message, std::move(reason)}, SmallNode {}, {}};
+    Item item {kind, std::nullopt, SmallNode {}, {}};
+    item.refusal.emplace(message, reason);
+    return item;
 }
 
-Item refused(Item::Kind kind, cw::Msg why, Reason reason)
+Item refused(Item::Kind kind, cw::Msg why, const Reason& reason)
 {
-    return refused(kind, cw::message(why).text, std::move(reason));
+    return refused(kind, cw::message(why).text, reason);
 }
+
+// A number's decimal digits, for a reason, without a string.
+struct Digits {
+    explicit Digits(std::uint64_t n)
+        : end(std::to_chars(text, text + sizeof text, n).ptr)
+    {
+    }
+    operator std::string_view() const { return {text, static_cast<std::size_t>(end - text)}; }
+    char text[20];
+    char* end;
+};
 
 Item answered(Item::Kind kind, Node node)
 {
@@ -98,8 +111,8 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
     case cw::Verdict::zeroterm:
         return refused(kind, cw::Msg::illegalfraction, "a zero term");
     case cw::Verdict::commonfactor:
-        return refused(kind, cw::Msg::commonfactor,
-            Reason::of("both terms are divisible by ", std::to_string(cw::gcd(f.nom, f.denom))));
+        return refused(
+            kind, cw::Msg::commonfactor, Reason::of("both terms are divisible by ", Digits(cw::gcd(f.nom, f.denom))));
     case cw::Verdict::toodeep:
         break;
     }
@@ -108,7 +121,7 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
     static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
     const auto depth = cw::depth(f);
     return refused(kind, cw::Msg::illegalfraction,
-        Reason::of("depth ", std::to_string(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
+        Reason::of("depth ", Digits(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
 }
 
 namespace {
