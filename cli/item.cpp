@@ -19,7 +19,7 @@ namespace big = cw::big;
 
 Item refused(Item::Kind kind, std::string_view message, const Reason& reason)
 {
-    Item item {kind, std::nullopt, SmallNode {}, {}};
+    Item item {kind, std::nullopt, SmallNode {}, std::nullopt};
     item.refusal.emplace(message, reason);
     return item;
 }
@@ -42,7 +42,7 @@ struct Digits {
 
 Item answered(Item::Kind kind, Node node)
 {
-    return {kind, std::nullopt, std::move(node), {}};
+    return {kind, std::nullopt, std::move(node), std::nullopt};
 }
 
 // Why a number's text cannot be read; name says which number it is.
@@ -206,7 +206,7 @@ std::optional<Number> readnumber(std::string_view text)
 Item readitem(std::string_view text, const Mode& mode, From from)
 {
     if (text.empty() && from == From::line)
-        return {Item::Kind::blank, std::nullopt, SmallNode {}, {}};
+        return {Item::Kind::blank, std::nullopt, SmallNode {}, std::nullopt};
     if (text.size() > mode.maxitem())
         return refused(Item::Kind::unread, toolong,
             sizereason("more than " + std::to_string(mode.maxitem()) + " characters", mode));

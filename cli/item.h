@@ -36,6 +36,11 @@ using Node = std::variant<SmallNode, BigNode>;
 // A refusal: the window's message (or cwrank's own: "ongeldig getal", "te
 // lange invoer") and why, in a few words.
 struct Refusal {
+    Refusal(std::string_view message, const Reason& reason)
+        : message(message)
+        , reason(reason)
+    {
+    }
     std::string_view message;
     Reason reason;
 };
@@ -46,7 +51,7 @@ struct Item {
     Kind kind;
     std::optional<Refusal> refusal; // nothing when the item is answered
     Node node; // a rank's or a fraction's, when answered
-    cw::big::Fraction number; // --approx: the number read, when answered
+    std::optional<cw::big::Fraction> number; // --approx: the number read, when answered
 };
 
 // Where an item comes from. An empty line of input is blank, part of the

@@ -129,10 +129,19 @@ void ItemWriter::write(const HeldLines& held, std::size_t& number)
     std::size_t at = 0;
     std::size_t from = 0;
     for (const auto& r : held.refusals) {
-        out_.write(text.substr(at, r.at - at));
+        const std::string_view results = text.substr(at, r.at - at);
+        const std::string_view words = held.messages.held().substr(from, r.end - from);
         at = r.at;
-        refusal("line", number + r.number, held.messages.held().substr(from, r.end - from));
         from = r.end;
+        // A few results before a message go with it, in one room.
+        if (together_ && results.size() <= 4096) {
+            char* to = put(out_.room(results.size() + placeroom + words.size()), results);
+            to = refusalplace(to, "line", number + r.number);
+            out_.advance(put(to, words));
+            continue;
+        }
+        out_.write(results);
+        refusal("line", number + r.number, words);
     }
     out_.write(text.substr(at));
     number += held.lines;
@@ -154,7 +163,7 @@ void ItemWriter::answer(const Item& item, std::string_view text, std::string_vie
     } else if (item.refusal)
         refuse(text, *item.refusal, where, number);
     else if (item.kind == Item::Kind::number)
-        writeapproximations(item.number, mode_, out_);
+        writeapproximations(*item.number, mode_, out_);
     else if (item.kind != Item::Kind::blank)
         writenode(item.node, item.kind == Item::Kind::fraction, mode_, out_);
     out_.endline();
