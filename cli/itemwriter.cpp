@@ -32,23 +32,37 @@ char* put(char* at, std::string_view piece)
     return at + piece.size();
 }
 
-// The words of a refusal after its place, at at, which has wordsroom(why)
-// bytes: ": 'item': message: reason\n", the item as it may be shown in a
-// message, not too long, and a byte that is not printable ASCII written as
-// \xHH, so that it can be seen. Returns their end.
-char* refusalwords(char* at, std::string_view item, const Refusal& why)
+bool printable(char c)
 {
+    return c >= ' ' && c <= '~';
+}
+
+// The bytes of an item as a message shows them, at at: one that is not
+// printable ASCII written as \xHH, so that it can be seen. Returns their end.
+char* shown(char* at, std::string_view bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), printable))
+        return put(at, bytes); // nearly every item: in one copy
     constexpr char hex[] = "0123456789ABCDEF";
-    at = put(at, ": '");
-    for (const char c : item.substr(0, shownbytes)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= ' ' && byte <= '~') {
+    for (const char c : bytes) {
+        if (printable(c)) {
             *at++ = c;
             continue;
         }
+        const auto byte = static_cast<unsigned char>(c);
         const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
         at = put(at, std::string_view(escape, 4));
     }
+    return at;
+}
+
+// The words of a refusal after its place, at at, which has wordsroom(why)
+// bytes: ": 'item': message: reason\n", the item shown, not too long.
+// Returns their end.
+char* refusalwords(char* at, std::string_view item, const Refusal& why)
+{
+    at = put(at, ": '");
+    at = shown(at, item.substr(0, shownbytes));
     if (item.size() > shownbytes)
         at = put(at, "...");
     at = put(at, "': ");
