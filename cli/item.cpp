@@ -17,19 +17,32 @@ namespace {
 
 namespace big = cw::big;
 
-Item refused(Item::Kind kind, std::string_view message, std::string reason)
+Item refused(Item::Kind kind, std::string_view message, const Reason& reason)
 {
-    return {kind, Refusal {message, std::move(reason)}, SmallNode {}, {}};
+    Item item {kind, std::nullopt, SmallNode {}, std::nullopt};
+    item.refusal.emplace(message, reason);
+    return item;
 }
 
-Item refused(Item::Kind kind, cw::Msg why, std::string reason)
+Item refused(Item::Kind kind, cw::Msg why, const Reason& reason)
 {
-    return refused(kind, cw::message(why).text, std::move(reason));
+    return refused(kind, cw::message(why).text, reason);
 }
+
+// A number's decimal digits, for a reason, without a string.
+struct Digits {
+    explicit Digits(std::uint64_t n)
+        : end(std::to_chars(text, text + sizeof text, n).ptr)
+    {
+    }
+    operator std::string_view() const { return {text, static_cast<std::size_t>(end - text)}; }
+    char text[20];
+    char* end;
+};
 
 Item answered(Item::Kind kind, Node node)
 {
-    return {kind, std::nullopt, std::move(node), {}};
+    return {kind, std::nullopt, std::move(node), std::nullopt};
 }
 
 // Why a number's text cannot be read; name says which number it is.
@@ -84,9 +97,11 @@ Item unboundedfraction(big::Int nom, big::Int denom, cw::Order order)
     return answered(kind, BigNode {std::move(f), std::move(*index)});
 }
 
+} // namespace
+
 // Two 64-bit terms: the window's fraction check, and past its depth, with
 // --unbounded, the GMP walk.
-Item smallfraction(cw::Fraction f, const Mode& mode)
+Item fractionitem(cw::Fraction f, const Mode& mode)
 {
     constexpr auto kind = Item::Kind::fraction;
     const auto check = cw::checkfraction(f.nom, f.denom);
@@ -96,8 +111,8 @@ Item smallfraction(cw::Fraction f, const Mode& mode)
     case cw::Verdict::zeroterm:
         return refused(kind, cw::Msg::illegalfraction, "a zero term");
     case cw::Verdict::commonfactor:
-        return refused(kind, cw::Msg::commonfactor,
-            words("both terms are divisible by ", std::to_string(cw::gcd(f.nom, f.denom))));
+        return refused(
+            kind, cw::Msg::commonfactor, Reason::of("both terms are divisible by ", Digits(cw::gcd(f.nom, f.denom))));
     case cw::Verdict::toodeep:
         break;
     }
@@ -106,8 +121,10 @@ Item smallfraction(cw::Fraction f, const Mode& mode)
     static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
     const auto depth = cw::depth(f);
     return refused(kind, cw::Msg::illegalfraction,
-        words("depth ", std::to_string(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
+        Reason::of("depth ", Digits(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
 }
+
+namespace {
 
 Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
 {
@@ -125,7 +142,7 @@ Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
     const auto* smallnom = std::get_if<std::uint64_t>(&*nom);
     const auto* smalldenom = std::get_if<std::uint64_t>(&*denom);
     if (smallnom && smalldenom)
-        return smallfraction({*smallnom, *smalldenom}, mode);
+        return fractionitem({*smallnom, *smalldenom}, mode);
     auto big = unboundedfraction(lifted(*nom), lifted(*denom), mode.order);
     if (mode.unbounded)
         return big;
@@ -189,7 +206,7 @@ std::optional<Number> readnumber(std::string_view text)
 Item readitem(std::string_view text, const Mode& mode, From from)
 {
     if (text.empty() && from == From::line)
-        return {Item::Kind::blank, std::nullopt, SmallNode {}, {}};
+        return {Item::Kind::blank, std::nullopt, SmallNode {}, std::nullopt};
     if (text.size() > mode.maxitem())
         return refused(Item::Kind::unread, toolong,
             sizereason("more than " + std::to_string(mode.maxitem()) + " characters", mode));

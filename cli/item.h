@@ -2,6 +2,7 @@
 
 #include "bigtree.h"
 #include "mode.h"
+#include "reasons.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,8 +36,13 @@ using Node = std::variant<SmallNode, BigNode>;
 // A refusal: the window's message (or cwrank's own: "ongeldig getal", "te
 // lange invoer") and why, in a few words.
 struct Refusal {
+    Refusal(std::string_view message, const Reason& reason)
+        : message(message)
+        , reason(reason)
+    {
+    }
     std::string_view message;
-    std::string reason;
+    Reason reason;
 };
 
 struct Item {
@@ -45,7 +51,7 @@ struct Item {
     Kind kind;
     std::optional<Refusal> refusal; // nothing when the item is answered
     Node node; // a rank's or a fraction's, when answered
-    cw::big::Fraction number; // --approx: the number read, when answered
+    std::optional<cw::big::Fraction> number; // --approx: the number read, when answered
 };
 
 // Where an item comes from. An empty line of input is blank, part of the
@@ -55,6 +61,11 @@ enum class From : std::uint8_t { line, argument };
 
 // Reads one item (without its line end, CR and all) as the mode reads it.
 Item readitem(std::string_view text, const Mode& mode, From from);
+
+// A fraction whose two terms are already read as 64-bit numbers, decided
+// as readitem decides the text of those digits (the fast path's items that
+// it finds no rank for).
+Item fractionitem(cw::Fraction terms, const Mode& mode);
 
 // A number's digits read once: 64-bit when they fit, else a GMP number.
 using Number = std::variant<std::uint64_t, cw::big::Int>;

@@ -8,6 +8,7 @@
 #include "numberwrite.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -17,33 +18,59 @@ namespace cli {
 
 namespace {
 
-// The words of a refusal after its place, handed to add piece by piece:
-// ": 'item': message: reason\n", the item as it may be shown in a message,
-// not too long, and a byte that is not printable ASCII written as \xHH, so
-// that it can be seen.
-template <typename Add> void refusalwords(std::string_view item, const Refusal& why, Add add)
+// The most bytes of an item that a message shows, and how long its words
+// after the place may be: each byte shown may take four, as \xHH.
+constexpr std::size_t shownbytes = 60;
+std::size_t wordsroom(const Refusal& why)
 {
+    return 3 + 4 * shownbytes + 3 + 3 + why.message.size() + 2 + why.reason.size() + 1;
+}
+
+char* put(char* at, std::string_view piece)
+{
+    std::memcpy(at, piece.data(), piece.size());
+    return at + piece.size();
+}
+
+bool printable(char c)
+{
+    return c >= ' ' && c <= '~';
+}
+
+// The bytes of an item as a message shows them, at at: one that is not
+// printable ASCII written as \xHH, so that it can be seen. Returns their end.
+char* shown(char* at, std::string_view bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), printable))
+        return put(at, bytes); // nearly every item: in one copy
     constexpr char hex[] = "0123456789ABCDEF";
-    add(": '");
-    const std::string_view shown = item.substr(0, 60);
-    std::size_t plain = 0; // where the run of printable bytes began
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(shown[i]);
-        if (byte >= ' ' && byte <= '~')
+    for (const char c : bytes) {
+        if (printable(c)) {
+            *at++ = c;
             continue;
-        add(shown.substr(plain, i - plain));
+        }
+        const auto byte = static_cast<unsigned char>(c);
         const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
-        add(std::string_view(escape, 4));
-        plain = i + 1;
+        at = put(at, std::string_view(escape, 4));
     }
-    add(shown.substr(plain));
-    if (item.size() > 60)
-        add("...");
-    add("': ");
-    add(why.message);
-    add(": ");
-    add(why.reason);
-    add("\n");
+    return at;
+}
+
+// The words of a refusal after its place, at at, which has wordsroom(why)
+// bytes: ": 'item': message: reason\n", the item shown, not too long.
+// Returns their end.
+char* refusalwords(char* at, std::string_view item, const Refusal& why)
+{
+    at = put(at, ": '");
+    at = shown(at, item.substr(0, shownbytes));
+    if (item.size() > shownbytes)
+        at = put(at, "...");
+    at = put(at, "': ");
+    at = put(at, why.message);
+    at = put(at, ": ");
+    at = put(at, why.reason);
+    *at++ = '\n';
+    return at;
 }
 
 // Whether two files are one: the same stream, or the same file or terminal
@@ -116,10 +143,19 @@ void ItemWriter::write(const HeldLines& held, std::size_t& number)
     std::size_t at = 0;
     std::size_t from = 0;
     for (const auto& r : held.refusals) {
-        out_.write(text.substr(at, r.at - at));
+        const std::string_view results = text.substr(at, r.at - at);
+        const std::string_view words = held.messages.held().substr(from, r.end - from);
         at = r.at;
-        refusal("line", number + r.number, std::string_view(held.messages).substr(from, r.end - from));
         from = r.end;
+        // A few results before a message go with it, in one room.
+        if (together_ && results.size() <= 4096) {
+            char* to = put(out_.room(results.size() + placeroom + words.size()), results);
+            to = refusalplace(to, "line", number + r.number);
+            out_.advance(put(to, words));
+            continue;
+        }
+        out_.write(results);
+        refusal("line", number + r.number, words);
     }
     out_.write(text.substr(at));
     number += held.lines;
@@ -130,14 +166,18 @@ void ItemWriter::line(std::string_view text, std::string_view where, std::size_t
 {
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
-    const Item item = readitem(text, mode_, where == "argument" ? From::argument : From::line);
+    answer(readitem(text, mode_, where == "argument" ? From::argument : From::line), text, where, number);
+}
+
+void ItemWriter::answer(const Item& item, std::string_view text, std::string_view where, std::size_t number)
+{
     if (mode_.json) {
         refused_ |= item.refusal.has_value();
         json::writeitem(item, text, where, number, mode_, out_);
     } else if (item.refusal)
         refuse(text, *item.refusal, where, number);
     else if (item.kind == Item::Kind::number)
-        writeapproximations(item.number, mode_, out_);
+        writeapproximations(*item.number, mode_, out_);
     else if (item.kind != Item::Kind::blank)
         writenode(item.node, item.kind == Item::Kind::fraction, mode_, out_);
     out_.endline();
@@ -191,13 +231,15 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
                 *at++ = '\n';
                 continue;
             }
-            ++fraction;
+            // No rank: decided from the terms the batch read, not read again.
+            out_.advance(at);
+            answer(fractionitem(batch_.terms(fraction++), mode_), block.line(i), "line", number);
             break;
         case PlainBatch::Kind::other:
+            out_.advance(at);
+            line(block.line(i), "line", number);
             break;
         }
-        out_.advance(at);
-        line(block.line(i), "line", number);
         at = nullptr;
         left = 0;
     }
@@ -208,30 +250,33 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
 
 void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)
 {
+    // The message is worded where it goes, in room asked for once.
+    const std::size_t room = wordsroom(why);
     if (witherr_) {
         Output& to = messages();
-        refusalplace(to, where, number);
-        refusalwords(item, why, [&](std::string_view piece) { to.append(piece); });
+        char* at = refusalplace(to.room(placeroom + room), where, number);
+        to.advance(refusalwords(at, item, why));
         return;
     }
-    refusalwords(item, why, [&](std::string_view piece) { messages_.append(piece); });
-    refusals_.push_back({out_.held().size(), number, messages_.size()});
+    refused_ = true;
+    messages_.advance(refusalwords(messages_.room(room), item, why));
+    refusals_.push_back({out_.held().size(), number, messages_.held().size()});
 }
 
-void ItemWriter::refusalplace(Output& to, std::string_view where, std::size_t number)
+char* ItemWriter::refusalplace(char* at, std::string_view where, std::size_t number)
 {
     refused_ = true;
-    to.append("cwrank: ");
-    to.append(where);
-    to.put(' ');
-    to.advance(decimal::write(to.room(24), number));
+    at = put(at, "cwrank: ");
+    at = put(at, where);
+    *at++ = ' ';
+    return decimal::write(at, number);
 }
 
 void ItemWriter::refusal(std::string_view where, std::size_t number, std::string_view words)
 {
     Output& to = messages();
-    refusalplace(to, where, number);
-    to.append(words);
+    char* at = refusalplace(to.room(placeroom + words.size()), where, number);
+    to.advance(put(at, words));
 }
 
 } // namespace cli

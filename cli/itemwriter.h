@@ -27,7 +27,7 @@ struct HeldLines {
     };
     Output text {nullptr};
     std::vector<Refusal> refusals;
-    std::string messages;
+    Output messages {nullptr};
     std::size_t lines = 0;
     bool refused = false; // also where no message was written (--json)
 };
@@ -67,11 +67,15 @@ public:
     void finish();
 
 private:
+    // Writes the line of an item read from text.
+    void answer(const Item& item, std::string_view text, std::string_view where, std::size_t number);
     void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
     // Writes a refusal's message, words being what follows its number.
     void refusal(std::string_view where, std::size_t number, std::string_view words);
-    // "cwrank: line 3" at to.
-    void refusalplace(Output& to, std::string_view where, std::size_t number);
+    // "cwrank: line 3" at at, which has placeroom bytes, where being at
+    // most "argument"; returns its end.
+    static constexpr std::size_t placeroom = 8 + 8 + 1 + 24; // decimal::write asks for 24
+    char* refusalplace(char* at, std::string_view where, std::size_t number);
 
     Mode mode_;
     Steps steps_;
@@ -92,7 +96,7 @@ private:
     bool together_;
     // Without files: the refusals so far and their words.
     std::vector<HeldLines::Refusal> refusals_;
-    std::string messages_;
+    Output messages_ {nullptr};
 };
 
 } // namespace cli

@@ -235,7 +235,7 @@ void writeitem(
         key(out, "reason");
         string(out, item.refusal->reason);
     } else if (item.kind == Item::Kind::number) {
-        approximations(out, item.number, mode);
+        approximations(out, *item.number, mode);
     } else if (item.kind != Item::Kind::blank) {
         answer(out, item.node, item.kind == Item::Kind::fraction, mode);
     }

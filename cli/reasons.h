@@ -2,6 +2,7 @@
 
 #include "numbertext.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,67 @@ template <typename... Piece> std::string words(const Piece&... pieces)
     (out.append(pieces), ...);
     return out;
 }
+
+// A refusal's reason: held in place when it is short, as nearly all are, so
+// that a refusal asks for no memory; a longer one (a factor of many digits)
+// in a string.
+class Reason {
+public:
+    Reason(std::string_view text)
+        : Reason(text.size())
+    {
+        std::copy_n(text.data(), text.size(), data());
+    }
+    Reason(const std::string& text)
+        : Reason(std::string_view(text))
+    {
+    }
+    Reason(const char* text)
+        : Reason(std::string_view(text))
+    {
+    }
+    // Only the bytes held are copied.
+    Reason(const Reason& other)
+        : Reason(std::string_view(other))
+    {
+    }
+    Reason& operator=(const Reason& other)
+    {
+        const std::string_view text = other;
+        if (text.size() > inplace)
+            long_.assign(text);
+        else
+            std::copy_n(text.data(), text.size(), short_);
+        size_ = text.size();
+        return *this;
+    }
+    // The pieces one after the other, as words() gives them.
+    template <typename... Piece> static Reason of(const Piece&... pieces)
+    {
+        Reason out((std::string_view(pieces).size() + ...));
+        char* at = out.data();
+        ((at = std::copy_n(std::string_view(pieces).data(), std::string_view(pieces).size(), at)), ...);
+        return out;
+    }
+    operator std::string_view() const
+    {
+        return size_ > inplace ? std::string_view(long_) : std::string_view(short_, size_);
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    static constexpr std::size_t inplace = 120;
+    explicit Reason(std::size_t size)
+        : size_(size)
+    {
+        if (size > inplace)
+            long_.resize(size);
+    }
+    char* data() { return size_ > inplace ? long_.data() : short_; }
+    std::size_t size_;
+    char short_[inplace];
+    std::string long_;
+};
 
 // After a limit of the default mode, and then, only where --unbounded
 // would answer the item, the hint.

@@ -1,13 +1,27 @@
 #include "fractioncheck.h"
 
+#include <utility>
+
 namespace cw {
 
 FractionCheck checkfraction(Term nom, Term denom)
 {
     if (nom == 0 || denom == 0)
         return {Verdict::zeroterm, 0};
-    if (gcd(nom, denom) > 1)
+    // One Euclid gives the common factor and the depth (the sum of the
+    // quotients, less one): a fraction too deep is told in a few divisions,
+    // not a walk of maxdepth steps.
+    Term a = nom, b = denom;
+    std::uint64_t quotients = 0;
+    while (b != 0) {
+        quotients += a / b;
+        a %= b;
+        std::swap(a, b);
+    }
+    if (a > 1)
         return {Verdict::commonfactor, 0};
+    if (quotients - 1 > static_cast<std::uint64_t>(maxdepth))
+        return {Verdict::toodeep, 0};
     if (const auto rank = fraction2rank(nom, denom))
         return {Verdict::ok, *rank};
     return {Verdict::toodeep, 0};

@@ -41,12 +41,7 @@ void DecimalSlots<Width>::fill(const std::uint64_t* numbers, std::size_t count, 
         else
             done = write::avx512slots24(numbers, count, text, lengths);
         break;
-    case cw::Isa::avx2:
-        if constexpr (Width == 16)
-            done = write::avx2slots16(numbers, count, text, lengths);
-        else
-            done = write::avx2slots24(numbers, count, text, lengths);
-        break;
+    case cw::Isa::avx2: // no AVX2 form: it gained nothing over the portable one
     case cw::Isa::portable:
         break;
     }

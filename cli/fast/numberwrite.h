@@ -11,9 +11,10 @@
 // lines, then copied out one number at a time: each number's digits lie,
 // with leading '0's, in a slot of Width bytes (16 for numbers below 10^16,
 // as every term of a fraction within the window's limits is; 24 for any),
-// beside its digit count. The AVX2 and AVX-512 forms turn four or eight
-// numbers at a time into three or two groups of eight digits in vectors;
-// elsewhere the digits are made one number after another, eight at a time.
+// beside its digit count. The AVX-512 form turns eight numbers at a time
+// into three or two groups of eight digits in vectors; elsewhere (AVX2
+// included, whose vectors gained nothing here) the digits are made one
+// number after another, eight at a time.
 // A block's numbers are all made before any is copied, so that a copy never
 // waits for the vector stores that made its slot.
 namespace cli {

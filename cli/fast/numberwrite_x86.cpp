@@ -1,9 +1,9 @@
-// The AVX2 and AVX-512 forms of DecimalSlots::fill. Each function carries
-// its own target attribute, so the rest of cwrank stays baseline x86-64.
+// The AVX-512 forms of DecimalSlots::fill. Each function carries its own
+// target attribute, so the rest of cwrank stays baseline x86-64. (An AVX2
+// form gained nothing over the portable one: bench/cwrank_steps.)
 //
-// A number is split into groups of eight digits (by the compiler's
-// multiplications for division by 10^8 in the AVX2 forms, through doubles
-// in the AVX-512 ones), and each group, a 64-bit lane, into its digits by
+// A number is split into groups of eight digits (through doubles), and each
+// group, a 64-bit lane, into its digits by
 // halving: fours (/ 10^4), twos (/ 100 in 32-bit lanes) and ones (/ 10 in
 // 16-bit lanes), each division a multiplication and a shift that is exact
 // below its bound; the first digit ends up in the lowest byte, so that a
@@ -18,56 +18,11 @@
 
 #include <immintrin.h>
 
-#define AVX2 __attribute__((target("avx2")))
 #define AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512cd")))
 
 namespace cli::write {
 
 namespace {
-
-// The groups of eight digits of each of four numbers, in order, highest
-// first: groups a number lanes at out.
-template <int groups> inline void splitgroups(const std::uint64_t* numbers, std::uint64_t* out)
-{
-    for (int j = 0; j < 4; ++j) {
-        std::uint64_t x = numbers[j];
-        for (int k = groups - 1; k >= 0; --k, x /= 100000000)
-            out[groups * j + k] = x % 100000000;
-    }
-}
-
-// The eight digits of each group below 10^8, the first in the lowest byte.
-AVX2 inline __m256i eightdigits(__m256i g)
-{
-    const __m256i fours = _mm256_srli_epi64(_mm256_mul_epu32(g, _mm256_set1_epi64x(0xD1B71759)), 45);
-    __m256i x = _mm256_or_si256(
-        fours, _mm256_slli_epi64(_mm256_sub_epi64(g, _mm256_mul_epu32(fours, _mm256_set1_epi64x(10000))), 32));
-    const __m256i twos = _mm256_srli_epi32(_mm256_mullo_epi32(x, _mm256_set1_epi32(5243)), 19);
-    x = _mm256_or_si256(
-        twos, _mm256_slli_epi32(_mm256_sub_epi32(x, _mm256_mullo_epi32(twos, _mm256_set1_epi32(100))), 16));
-    const __m256i ones = _mm256_srli_epi16(_mm256_mullo_epi16(x, _mm256_set1_epi16(103)), 10);
-    x = _mm256_or_si256(
-        ones, _mm256_slli_epi16(_mm256_sub_epi16(x, _mm256_mullo_epi16(ones, _mm256_set1_epi16(10))), 8));
-    return _mm256_add_epi8(x, _mm256_set1_epi8('0'));
-}
-
-// Four numbers at a time, groups (2 or 3) of eight digits each.
-template <int groups>
-AVX2 std::size_t avx2slots(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
-{
-    alignas(32) std::uint64_t lanes[4 * groups];
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        splitgroups<groups>(numbers + i, lanes);
-        for (int v = 0; v < groups; ++v) {
-            const __m256i g = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes + 4 * v));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(text + 8 * groups * i + 32 * v), eightdigits(g));
-        }
-        for (std::size_t j = i; j < i + 4; ++j)
-            lengths[j] = static_cast<std::uint8_t>(decimal::digitcount(numbers[j]));
-    }
-    return i;
-}
 
 // The quotient and remainder of x by 10^8, for x of any size: the quotient
 // from the doubles' product, which is off by at most one, then put right by
@@ -132,16 +87,6 @@ AVX512 inline void storelengths(std::uint8_t* at, __m512i counts)
 
 } // namespace
 
-std::size_t avx2slots16(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
-{
-    return avx2slots<2>(numbers, count, text, lengths);
-}
-
-std::size_t avx2slots24(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
-{
-    return avx2slots<3>(numbers, count, text, lengths);
-}
-
 // Eight numbers a vector, divided in the vectors too, and their two groups
 // laid out number by number (high, low) by a permutation for each half.
 AVX512 std::size_t avx512slots16(const std::uint64_t* numbers, std::size_t count, char* text, std::uint8_t* lengths)
@@ -195,15 +140,7 @@ AVX512 std::size_t avx512slots24(const std::uint64_t* numbers, std::size_t count
 
 namespace cli::write {
 
-std::size_t avx2slots16(const std::uint64_t*, std::size_t, char*, std::uint8_t*)
-{
-    return 0;
-}
 std::size_t avx512slots16(const std::uint64_t*, std::size_t, char*, std::uint8_t*)
-{
-    return 0;
-}
-std::size_t avx2slots24(const std::uint64_t*, std::size_t, char*, std::uint8_t*)
 {
     return 0;
 }

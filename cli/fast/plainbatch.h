@@ -16,8 +16,9 @@
 // rank up to maxrank, or a fraction a/b of two non-zero terms with a rank,
 // in digits only, 1 to 19 of them), read word-wise and converted by the
 // engine's batch forms; a fraction the batch finds no rank for (a common
-// factor, too deep) goes to the one reading, which words the refusal or, with
-// --unbounded, goes on in GMP numbers. The line reader's test on every
+// factor, too deep) goes to the one reading's decision with the terms read
+// (fractionitem), which words the refusal or, with --unbounded, goes on in
+// GMP numbers. The line reader's test on every
 // instruction set and the fuzz target hold it to that.
 namespace cli {
 
@@ -39,6 +40,8 @@ public:
     const cw::Term* denoms() const { return fractiondenom_.data(); }
     std::size_t fractionitems() const { return fractioncount_; }
     const cw::Rank* ranks() const { return ranks_.data(); }
+    // The terms of the fraction items, as read.
+    cw::Fraction terms(std::size_t fraction) const { return {nomitems_[fraction], denomitems_[fraction]}; }
 
 private:
     // The steps of convert, in order.

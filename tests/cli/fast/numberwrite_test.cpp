@@ -1,4 +1,4 @@
-// The decimal slots of many numbers on every instruction set this machine
+// The decimal slots of many numbers on each form of the step this machine
 // has, against the standard library's text: every digit count and the values
 // next to each power of ten, the largest number of each width, values that a
 // quotient by 10^8 reached through doubles would get wrong by one, and counts
@@ -73,6 +73,8 @@ TEST_P(NumberWrite, SlotsOf24HoldEveryNumber)
     expectwrittenasbytochars<24>(numbersbelow(0), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, NumberWrite, ::testing::ValuesIn(everyisa), isatestname);
+// The step has no AVX2 form; AVX2 gives the portable one.
+INSTANTIATE_TEST_SUITE_P(
+    EveryInstructionSet, NumberWrite, ::testing::Values(cw::Isa::portable, cw::Isa::avx512), isatestname);
 
 } // namespace
