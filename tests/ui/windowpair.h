@@ -2,8 +2,8 @@
 
 #include "form1.h"
 #include "recordingopener.h"
-#include "treewindow.h"
 #include "tedit.h"
+#include "treewindow.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -26,6 +26,23 @@ protected:
     QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
     TreeWindow& tree() const { return *form->treewindow(); }
     TreeView& view() const { return tree().view(); }
+    // Shows a new main window, as each test starts.
+    void start()
+    {
+        form = std::make_unique<TForm1>(opener);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Types a fraction into the main window, field by field, as a user does.
+    void type(const QString& nom, const QString& denom)
+    {
+        for (auto [field, text] : {std::pair {edit("nomedit"), nom}, std::pair {edit("denomedit"), denom}}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QCoreApplication::processEvents(); // the tree follows once the command is done
+    }
     void open()
     {
         QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);

@@ -92,12 +92,7 @@ class ApproxPanelTest : public QObject, WindowPair {
 
 private slots:
     void initTestCase() { installaccessibility(); } // as the program does
-    void init()
-    {
-        form = std::make_unique<TForm1>(opener);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { start(); }
     void cleanup() { form.reset(); }
 
     void theListIsCwranks_data()

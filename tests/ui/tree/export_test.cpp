@@ -40,15 +40,6 @@ bool near(QRgb a, QColor b)
 class ExportTest : public QObject, WindowPair {
     Q_OBJECT
 
-    void type(const QString& nom, const QString& denom)
-    {
-        for (auto [field, text] : {std::pair {edit("nomedit"), nom}, std::pair {edit("denomedit"), denom}}) {
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, text);
-        }
-        QCoreApplication::processEvents();
-    }
     void showrows(int last)
     {
         tree().findChild<QCheckBox*>(QStringLiteral("rows"))->setChecked(true);
@@ -99,12 +90,7 @@ class ExportTest : public QObject, WindowPair {
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>(opener);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { start(); }
     void cleanup() { form.reset(); }
 
     void aPngAtTwiceTheResolutionIsTwiceTheSize()

@@ -21,15 +21,6 @@
 class ReadableTest : public QObject, WindowPair {
     Q_OBJECT
 
-    void type(const QString& nom, const QString& denom)
-    {
-        for (auto [field, text] : {std::pair {edit("nomedit"), nom}, std::pair {edit("denomedit"), denom}}) {
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, text);
-        }
-        QCoreApplication::processEvents();
-    }
     template <typename T> T* control(const char* name) const { return tree().findChild<T*>(QString::fromLatin1(name)); }
     // The smallest line of text in the part of the window a widget covers.
     static void measure(
@@ -43,12 +34,7 @@ class ReadableTest : public QObject, WindowPair {
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>(opener);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { start(); }
     void cleanup() { form.reset(); }
 
     void noTextBelowTheFloor_data()

@@ -62,16 +62,6 @@ cw::Fraction oraclenode(std::uint64_t index, bool sternbrocot)
 class TreeWindowTest : public QObject, WindowPair {
     Q_OBJECT
 
-    // Types a fraction into the main window, field by field, as a user does.
-    void type(const QString& nom, const QString& denom)
-    {
-        for (auto [field, text] : {std::pair {edit("nomedit"), nom}, std::pair {edit("denomedit"), denom}}) {
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, text);
-        }
-        QCoreApplication::processEvents(); // the tree follows once the command is done
-    }
     // Opens the tree window in an order and types a fraction, or with empty
     // terms takes the highest rank, 63/1.
     void showinorder(const QString& nom, const QString& denom, bool sternbrocot)
@@ -94,12 +84,7 @@ class TreeWindowTest : public QObject, WindowPair {
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>(opener);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { start(); }
     void cleanup() { form.reset(); }
 
     void ctrlBOpensAndClosesItAndTheMainWindowIsUnchanged()
