@@ -49,4 +49,9 @@ std::string placetext(const Description& d)
     return described::placetext(d, Digits {});
 }
 
+std::string bitstext(const Description& d)
+{
+    return described::bitstext(d);
+}
+
 } // namespace cw
