@@ -7,7 +7,8 @@
 // picture and controls too: clicks, wheel, drags, zoom, switches of order
 // and way of drawing, rows typed, the number panel shown and hidden, numbers
 // entered (with a point or a comma) and their best fractions
-// chosen, Ctrl+B and F6; its memory after the last
+// chosen, Ctrl+B and F6, the picture saved with Ctrl+S in each file type and
+// resolution and printed to a PDF file with Ctrl+P; its memory after the last
 // burst may exceed that after the first only by a small bound.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
 #include "colors.h"
@@ -20,9 +21,14 @@
 #include "ttimer.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <random>
@@ -98,6 +104,9 @@ class SoakTest : public QObject {
 
     RecordingOpener opener;
     std::unique_ptr<TForm1> form;
+    QTemporaryDir saved; // where the storm's saves and prints go
+    int treebursts = 0;
+    QStringList written; // the files' names, for the log
     std::mt19937 random;
     long events = 0;
 
@@ -213,6 +222,52 @@ class SoakTest : public QObject {
         }
         chain << QStringLiteral("key") << QStringLiteral("Escape");
         run(chain);
+        if (++treebursts % 3 == 0) // every third: saved, then printed
+            writeout(treebursts % 6 == 0);
+    }
+
+    // Ctrl+S or Ctrl+P pressed on the picture, the dialog answered as a user
+    // answers it: a file type picked (and so a resolution) and a name in the
+    // storm's folder, or the printer that writes a PDF file. The window must
+    // say that it wrote the file, and the file must be there.
+    void writeout(bool print)
+    {
+        if (!form->treewindow() || !form->treewindow()->isVisible())
+            form->toggletree();
+        QVERIFY(QTest::qWaitForWindowExposed(form->treewindow()));
+        const QString path = saved.filePath(QStringLiteral("uit%1").arg(events));
+        QString file;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                types->setFocus();
+                for (int down = pick(types->count()); down > 0; --down)
+                    QTest::keyClick(types, Qt::Key_Down); // as a user picks it, so the dialog follows
+                dialog->setDirectory(saved.path());
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setText(path);
+                file = path + u'.' + dialog->defaultSuffix();
+                QTest::keyClick(name, Qt::Key_Return);
+                answer.stop();
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+                printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+                file = path + QStringLiteral(".pdf");
+                dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+                QTest::keyClick(dialog, Qt::Key_Return);
+                answer.stop();
+            }
+        });
+        answer.start(100);
+        run(at("treeview") << QStringLiteral("click") << QStringLiteral("1") << QStringLiteral("key")
+                           << (print ? QStringLiteral("ctrl+p") : QStringLiteral("ctrl+s")));
+        QVERIFY(QTest::qWaitFor([&] { return !answer.isActive() && !QApplication::activeModalWidget(); }, 60000));
+        const QString said = form->treewindow()->message();
+        QVERIFY2(said.endsWith(file) && QFile::exists(file), qPrintable(said + QStringLiteral(" / ") + file));
+        QFile::remove(file);
+        written << QFileInfo(file).fileName();
     }
 
     void run(const QStringList& chain)
@@ -314,7 +369,8 @@ private slots:
         if (!play(std::max(1, bursts() / 2 - 1), &SoakTest::treeburst))
             return;
         const long last = resident();
-        qInfo("%ld events; resident after the first burst %ld kB, after the last %ld kB", events, first, last);
+        qInfo("%ld events, saved or printed %s; resident after the first burst %ld kB, after the last %ld kB", events,
+            qPrintable(written.join(QStringLiteral(", "))), first, last);
         QVERIFY(first > 0);
         QVERIFY2(last <= first + growth, qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last).arg(first)));
         form.reset();
