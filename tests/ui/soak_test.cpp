@@ -9,7 +9,8 @@
 // entered (with a point or a comma) and their best fractions
 // chosen, Ctrl+B and F6, the picture saved with Ctrl+S in each file type and
 // resolution and printed to a PDF file with Ctrl+P; its memory after the last
-// burst may exceed that after the first only by a small bound.
+// burst may exceed that after the first burst and one save of each kind only
+// by a small bound.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
 #include "colors.h"
 #include "form1.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -95,6 +97,7 @@ long resident()
     return -1;
 }
 
+constexpr int filetypes = 5; // in the tree window's save dialog: SVG, PNG at three sizes, PDF
 constexpr long growth = 16 * 1024; // kB a long storm may add to the first burst's memory
 
 } // namespace
@@ -227,15 +230,16 @@ class SoakTest : public QObject {
     }
 
     // Ctrl+S or Ctrl+P pressed on the picture, the dialog answered as a user
-    // answers it: a file type picked (and so a resolution) and a name in the
-    // storm's folder, or the printer that writes a PDF file. The window must
-    // say that it wrote the file, and the file must be there.
-    void writeout(bool print)
+    // answers it: a file type picked (the given one or any, and so a
+    // resolution) and a name in the storm's folder, or the printer that
+    // writes a PDF file. The window must say that it wrote the file, and the
+    // file must be there.
+    void writeout(bool print, std::optional<int> type = std::nullopt)
     {
         if (!form->treewindow() || !form->treewindow()->isVisible())
             form->toggletree();
         QVERIFY(QTest::qWaitForWindowExposed(form->treewindow()));
-        const QString path = saved.filePath(QStringLiteral("uit%1").arg(events));
+        const QString path = saved.filePath(QStringLiteral("uit%1").arg(written.size() + 1));
         QString file;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
@@ -243,7 +247,7 @@ class SoakTest : public QObject {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
                 types->setFocus();
-                for (int down = pick(types->count()); down > 0; --down)
+                for (int down = type.value_or(pick(types->count())) % types->count(); down > 0; --down)
                     QTest::keyClick(types, Qt::Key_Down); // as a user picks it, so the dialog follows
                 dialog->setDirectory(saved.path());
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -364,12 +368,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form->treewindow()));
         if (!play(1, &SoakTest::treeburst))
             return;
+        // Each file type saved and a print once before memory is first
+        // measured: what their first use keeps (caches of glyphs at print
+        // sizes, the print system's) is no growth.
+        for (int type = 0; type < filetypes; ++type)
+            writeout(false, type);
+        writeout(true);
+        if (QTest::currentTestFailed())
+            return;
         const long first = resident();
         // Each takes longer than a burst on the main window alone: the tree window redraws.
         if (!play(std::max(1, bursts() / 2 - 1), &SoakTest::treeburst))
             return;
         const long last = resident();
-        qInfo("%ld events, saved or printed %s; resident after the first burst %ld kB, after the last %ld kB", events,
+        qInfo("%ld events, saved or printed %s; resident after the warm-up %ld kB, after the last %ld kB", events,
             qPrintable(written.join(QStringLiteral(", "))), first, last);
         QVERIFY(first > 0);
         QVERIFY2(last <= first + growth, qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last).arg(first)));
