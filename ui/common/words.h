@@ -35,6 +35,8 @@ inline constexpr QLatin1String totrij("tot rij"); // the last of the whole rows 
 inline constexpr QLatin1String passendrijen("alle rijen passend maken");
 inline constexpr QLatin1String onderrijen("%1 ligt op diepte %2, onder rij %3: op rij %3 is zijn pad gemarkeerd");
 inline constexpr QLatin1String boom("boom"); // the picture
+// Over a row written as a line of its fractions: the row, its first and last rank.
+inline constexpr QLatin1String rijkop("rij %1: rangorde %2 tot %3");
 inline constexpr QLatin1String gegevens("gegevens"); // the description line
 inline constexpr QLatin1String melding("melding");
 inline constexpr QLatin1String buitenbereik("buiten bereik"); // a node's rank below the depth limit
