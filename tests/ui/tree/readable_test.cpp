@@ -1,6 +1,8 @@
 // The tree window as a class meets it, offscreen, at the sizes it is opened
 // at: the smallest text of the picture, the strip and the lines read from
-// the pixels and held to the floor; the picture first, with the number panel
+// the pixels and held to the floor, in the first view and over every node of
+// whole rows 0 to 5 and 0 to 10; a click on a fraction written in a row's
+// line; the picture first, with the number panel
 // on demand; nothing moving when a line changes; keys that zoom around the
 // current node; the focus mark.
 #include "documentedcolours.h"
