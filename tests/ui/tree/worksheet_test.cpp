@@ -110,9 +110,25 @@ private slots:
         for (const QString& page : {exercise, answers})
             QVERIFY2(page.contains(worksheet::title(sheet, order)), qPrintable(page));
         QVERIFY(exercise.contains(QStringLiteral("Naam:")));
+        const cw::Survey rows = cw::survey({1, 1}, order, {lastrow});
+        // All of each page within its margins: every word ends above the
+        // bottom margin of 15 mm (A4 is 842 points high), but for the 2 points
+        // a word's box may reach below its glyphs.
+        for (const int page : {1, 2}) {
+            const QString n = QString::number(page);
+            const QString boxes = run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")})
+                                      .value_or(QString());
+            static const QRegularExpression bottom(QStringLiteral("<word [^>]*yMax=\"([0-9.]+)\""));
+            int words = 0;
+            for (auto it = bottom.globalMatch(boxes); it.hasNext(); ++words) {
+                const double y = it.next().captured(1).toDouble();
+                QVERIFY2(y <= 842 - 15 / 25.4 * 72 + 2, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(y)));
+            }
+            QVERIFY(words > int(rows.nodes.size()) / 2);
+        }
         QVERIFY(answers.contains(QStringLiteral("Antwoorden")));
 
-        const cw::Survey rows = cw::survey({1, 1}, order, {lastrow});
         QCOMPARE(int(rows.nodes.size()), (2 << lastrow) - 1);
         std::map<QString, int> entries; // every entry of the rows
         std::map<QString, int> blanked;
