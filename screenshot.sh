@@ -3,7 +3,8 @@
 # and grabs its window into screenshot.png; then types 3/5, opens the tree
 # window with Ctrl+B at 800x409 (its size below the main window on a 1024x768
 # screen) and grabs it into screenshot-tree.png, and its whole rows 0 to 5 at
-# 1280x800 into screenshot-rows.png. With a folder as its argument it also
+# 1280x800 into screenshot-rows.png, and rows 0 to 10 at 800x600 into
+# screenshot-rows10.png. With a folder as its argument it also
 # grabs every first view a class meets into it: 3/5, 64/1 with ranks, whole
 # rows 5 and 10, each at 800x409, 800x600 and 1280x800 (tree-SIZE-WHAT.png).
 set -euo pipefail
@@ -44,6 +45,7 @@ XVFB_SCREEN=1920x1200x24 ALL="$all" tests/ui/with-xvfb.sh bash -c '
     shot - - - 0 0 screenshot.png
     shot 800x409 3 5 0 0 screenshot-tree.png
     shot 1280x800 3 5 0 5 screenshot-rows.png
+    shot 800x600 3 5 0 10 screenshot-rows10.png
     if [ -n "$ALL" ]; then
         for size in 800x409 800x600 1280x800; do
             shot $size 3 5 0 0 "$ALL/tree-$size-3_5.png"
@@ -52,4 +54,4 @@ XVFB_SCREEN=1920x1200x24 ALL="$all" tests/ui/with-xvfb.sh bash -c '
             shot $size 3 5 0 10 "$ALL/tree-$size-rows10.png"
         done
     fi'
-echo "wrote screenshot.png, screenshot-tree.png and screenshot-rows.png${all:+, and the first views in $all}"
+echo "wrote screenshot.png, screenshot-tree.png, screenshot-rows.png and screenshot-rows10.png${all:+, and the first views in $all}"

@@ -35,6 +35,8 @@ inline constexpr QLatin1String totrij("tot rij"); // the last of the whole rows 
 inline constexpr QLatin1String passendrijen("alle rijen passend maken");
 inline constexpr QLatin1String onderrijen("%1 ligt op diepte %2, onder rij %3: op rij %3 is zijn pad gemarkeerd");
 inline constexpr QLatin1String boom("boom"); // the picture
+// Over a row written as a line of its fractions: the row, its first and last rank.
+inline constexpr QLatin1String rijkop("rij %1: rangorde %2 tot %3");
 inline constexpr QLatin1String gegevens("gegevens"); // the description line
 inline constexpr QLatin1String melding("melding");
 inline constexpr QLatin1String buitenbereik("buiten bereik"); // a node's rank below the depth limit
@@ -77,6 +79,25 @@ inline constexpr QLatin1String buurttitel("de buurt van de breuk");
 inline constexpr QLatin1String rijentitel("rijen 0 tot %1");
 inline constexpr QLatin1String afgedrukt("afgedrukt: %1");
 inline constexpr QLatin1String nietafgedrukt("niet afgedrukt: %1");
+// The worksheet ("oefenblad") of whole rows with entries left blank, and its dialog.
+inline constexpr QStringView oefenbladtitel(u"Oefenblad: de %1, rijen 0 tot %2 — nummer %3");
+inline constexpr QLatin1String naamlijn("Naam: ______________________________");
+inline constexpr QLatin1String vulbreukenin("Vul in elk leeg vakje de breuk van die knoop in.");
+inline constexpr QLatin1String vulrangordesin("Schrijf onder elke breuk zonder rangorde haar rangorde.");
+inline constexpr QLatin1String antwoorden("Antwoorden");
+inline constexpr QLatin1String vetwasleeg("Vetgedrukt in een grijs vakje: wat op het oefenblad leeg was.");
+inline constexpr QStringView oefenblad(u"oefenblad…"); // the button that opens the dialog
+inline constexpr QLatin1String oefenbladtip("een oefenblad met hele rijen en lege vakjes als PDF maken");
+inline constexpr QLatin1String oefenbladkop("Oefenblad maken"); // the dialog's title
+inline constexpr QLatin1String leegmaken("leeg laten"); // what is left blank: the fractions or the ranks
+inline constexpr QLatin1String breuken("breuken");
+inline constexpr QLatin1String rangordes("rangordes");
+inline constexpr QLatin1String nummer("nummer"); // the number the blanks are chosen from
+inline constexpr QLatin1String nummertip("hetzelfde nummer geeft hetzelfde oefenblad");
+inline constexpr QLatin1String oefenbladpdf("oefenblad-%1.pdf");
+inline constexpr QLatin1String filteroefenblad("PDF, A4 (*.pdf)");
+inline constexpr QStringView opslaanals(u"Opslaan…");
+inline constexpr QLatin1String annuleren("Annuleren");
 // The number panel, shown on demand beside the picture.
 inline constexpr QLatin1String getalknop("getal (Ctrl+G)"); // the button that shows or hides it
 inline constexpr QLatin1String getalknoptip("de beste breuken van een getal tonen of verbergen");

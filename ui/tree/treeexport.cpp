@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,41 @@ void drawtitle(QPainter& painter, QRectF line, const QString& title)
 {
     painter.setPen(treecolors::text);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, title);
+}
+
+// The boxes and headings of a scene, in the picture's coordinates.
+std::vector<QRectF> drawn(const TreeView& view, const tree::Scene& scene)
+{
+    std::vector<QRectF> all;
+    for (int i = 0; i < int(scene.nodes.size()); ++i)
+        all.push_back(view.scenerect(scene, i));
+    for (int h = 0; h < int(scene.headings.size()); ++h)
+        all.push_back(view.headingrect(scene, h));
+    return all;
+}
+
+// The tops and bottoms of the picture's parts on pages one below another:
+// each as tall as a page where that cuts no box or heading, else ending
+// above the one it would cut.
+std::vector<std::pair<double, double>> strips(
+    const TreeView& view, const tree::Scene& scene, QRectF area, double height)
+{
+    const std::vector<QRectF> boxes = drawn(view, scene);
+    std::vector<std::pair<double, double>> parts;
+    for (double top = area.top(); top < area.bottom() - 1e-6;) {
+        double bottom = std::min(top + height, area.bottom());
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const QRectF& box : boxes)
+                if (box.top() > top && box.top() < bottom && box.bottom() > bottom) {
+                    bottom = box.top();
+                    cut = true;
+                }
+        }
+        parts.emplace_back(top, bottom);
+        top = bottom;
+    }
+    return parts;
 }
 
 } // namespace
@@ -76,29 +113,32 @@ bool pages(QPagedPaintDevice& device, const TreeView& view, const QString& title
     const QRectF page(QPointF(), QSizeF(device.width(), device.height()));
     const double titleheight = painter.fontMetrics().height() * 1.5;
     const QRectF room = page.adjusted(0, titleheight, 0, 0);
-    const QRectF area = view.bounds();
+    // Whole rows wrapped to the page's width at the floor's size.
+    const double floorscale = smallestpaperscale(view, device);
+    const tree::Scene scene = view.wrapped(room.width(), floorscale);
+    const QRectF area = view.bounds(scene);
     // Fitted to a page, unless its labels would fall below the floor.
     const double fitted = std::min(room.width() / area.width(), room.height() / area.height());
-    const double scale = std::max(fitted, smallestpaperscale(view, device));
+    const double scale = std::max(fitted, floorscale);
     const int across = int(std::ceil(area.width() * scale / room.width() - 1e-9));
-    const int down = int(std::ceil(area.height() * scale / room.height() - 1e-9));
-    for (int row = 0; row < down; ++row)
+    const std::vector<std::pair<double, double>> down = strips(view, scene, area, room.height() / scale);
+    const int count = across * int(down.size());
+    for (int row = 0; row < int(down.size()); ++row)
         for (int column = 0; column < across; ++column) {
             if (row + column > 0 && !device.newPage())
                 return false;
             painter.setFont(arialpoints(titlepoints));
-            const QString part = across * down > 1
-                ? title + QStringLiteral(" (%1/%2)").arg(row * across + column + 1).arg(across * down)
-                : title;
+            const QString part
+                = count > 1 ? title + QStringLiteral(" (%1/%2)").arg(row * across + column + 1).arg(count) : title;
             drawtitle(painter, page.adjusted(0, 0, 0, titleheight - page.height()), part);
-            const QRectF shown(
-                area.topLeft() + QPointF(column * room.width(), row * room.height()) / scale, room.size() / scale);
+            const auto [top, bottom] = down[std::size_t(row)];
+            const QRectF shown(area.left() + column * room.width() / scale, top, room.width() / scale, bottom - top);
             painter.save();
-            painter.setClipRect(room);
+            painter.setClipRect(QRectF(room.topLeft(), shown.size() * scale));
             painter.translate(room.topLeft());
             painter.scale(scale, scale);
             painter.translate(-shown.topLeft());
-            view.draw(painter, shown, 1.0); // vectors: every label, however small the page shows it
+            view.draw(painter, scene, shown, 1.0); // vectors: every label, however small the page shows it
             painter.restore();
         }
     return painter.end();

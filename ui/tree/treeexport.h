@@ -7,10 +7,12 @@ class QPagedPaintDevice;
 class TreeView;
 
 // The tree window's picture written out: as SVG and PNG the whole picture on
-// its own, as PDF and on a printer under a title line on A4 landscape pages.
-// A page holds the picture fitted to it where its text stays at least 8
-// points high; a larger picture is spread over as many pages as that needs,
-// left to right and then down. Each returns whether it was written.
+// its own as the view lays it out, as PDF and on a printer under a title
+// line on A4 landscape pages, whole rows wrapped to the page's width. A page
+// holds the picture fitted to it where its text stays at least 8 points
+// high; a larger picture is spread over as many pages as that needs, left
+// to right and then down, each page ending above a box it would cut. Each
+// returns whether it was written.
 namespace treeexport {
 
 bool svg(QIODevice& file, const TreeView& view, const QString& title);

@@ -59,7 +59,8 @@ TreeView::TreeView(QWidget* parent)
 void TreeView::setscene(tree::Scene scene, bool ranks)
 {
     const bool moved = !scene.marked || !scene_.marked || scene.shown != scene_.shown;
-    scene_ = std::move(scene);
+    given_ = std::move(scene);
+    scene_ = given_;
     ranks_ = ranks;
     ++generation_;
     const QFontMetricsF metrics(font());
@@ -73,6 +74,8 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     const QSizeF box(width + 2 * padding, lines * metrics.height() + 2 * padding + 4);
     const bool grown = box.width() > box_.width() || box.height() > box_.height();
     box_ = box;
+    columns_ = 0; // laid out afresh
+    rewrap();
     if (!userview_ && (moved || grown))
         fitwithin(largest); // as "passend" does
     else if (moved)
@@ -96,19 +99,60 @@ bool TreeView::ringed(int node) const
     return std::find(marks_.begin(), marks_.end(), f) != marks_.end();
 }
 
-QRectF TreeView::scenerect(int node) const
+QRectF TreeView::scenerect(const tree::Scene& scene, int node) const
 {
-    const tree::Slot slot = scene_.nodes[static_cast<std::size_t>(node)].slot;
+    const tree::Slot slot = scene.nodes[static_cast<std::size_t>(node)].slot;
     const QPointF centre(slot.x * box_.width() * pitch, slot.y * (box_.height() + rowgap));
     return {centre - QPointF(box_.width() / 2, box_.height() / 2), box_};
 }
 
-QRectF TreeView::bounds() const
+QRectF TreeView::headingrect(const tree::Scene& scene, int heading) const
+{
+    const tree::Slot slot = scene.headings[static_cast<std::size_t>(heading)].slot;
+    const QPointF topleft(
+        slot.x * box_.width() * pitch - box_.width() / 2, slot.y * (box_.height() + rowgap) - box_.height() / 2);
+    const QFontMetricsF metrics(font());
+    return {topleft, QSizeF(metrics.horizontalAdvance(headingtext(scene, heading)), metrics.height())};
+}
+
+QString TreeView::headingtext(const tree::Scene& scene, int heading) const
+{
+    const tree::Heading& h = scene.headings[static_cast<std::size_t>(heading)];
+    const auto& first = scene.nodes[static_cast<std::size_t>(h.first)];
+    const auto& last = scene.nodes[static_cast<std::size_t>(h.first + h.count - 1)];
+    return QString(words::rijkop).arg(QString::number(h.row), ranktext(first), ranktext(last));
+}
+
+QRectF TreeView::bounds(const tree::Scene& scene) const
 {
     QRectF all;
-    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
-        all = all.united(scenerect(i));
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i)
+        all = all.united(scenerect(scene, i));
+    for (int h = 0; h < static_cast<int>(scene.headings.size()); ++h)
+        all = all.united(headingrect(scene, h));
     return all.adjusted(-margin, -margin, margin, margin);
+}
+
+int TreeView::columnsfor(double width, double scale) const
+{
+    // Slots a line holds: its boxes one pitch apart, the margins either side.
+    const double across = (width / scale - 2 * margin + (pitch - 1) * box_.width()) / (box_.width() * pitch);
+    return std::max(1, static_cast<int>(std::floor(across)));
+}
+
+tree::Scene TreeView::wrapped(double width, double scale) const
+{
+    return tree::wrap(given_, columnsfor(width, scale));
+}
+
+bool TreeView::rewrap()
+{
+    const int columns = columnsfor(width(), readablescale());
+    if (!given_.rows || columns == columns_)
+        return false;
+    columns_ = columns;
+    scene_ = tree::wrap(given_, columns);
+    return true;
 }
 
 QRectF TreeView::noderect(int node) const
@@ -147,26 +191,26 @@ std::optional<int> TreeView::currentnode() const
     return scene_.marked;
 }
 
-void TreeView::draw(QPainter& painter, QRectF area, double scale) const
+void TreeView::draw(QPainter& painter, const tree::Scene& scene, QRectF area, double scale) const
 {
     painter.setRenderHint(QPainter::Antialiasing, box_.width() * scale >= tiny);
     painter.setFont(font());
     const QFontMetricsF metrics(font());
     const bool labels = readable(scale);
     // Edges first, under the boxes: parent's bottom to child's top.
-    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
-        const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
-        if (!node.parent || !area.intersects(scenerect(i).united(scenerect(*node.parent))))
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+        const auto& node = scene.nodes[static_cast<std::size_t>(i)];
+        if (!node.parent || node.listed || !area.intersects(scenerect(scene, i).united(scenerect(scene, *node.parent))))
             continue;
-        const bool onpath = node.kind == tree::Kind::ancestor || i == scene_.marked;
+        const bool onpath = node.kind == tree::Kind::ancestor || i == scene.marked;
         painter.setPen(QPen(onpath ? treecolors::pathedge : treecolors::edge, onpath ? 3 : 1.5));
-        const QRectF from = scenerect(*node.parent);
-        const QRectF to = scenerect(i);
+        const QRectF from = scenerect(scene, *node.parent);
+        const QRectF to = scenerect(scene, i);
         painter.drawLine(QPointF(from.center().x(), from.bottom()), QPointF(to.center().x(), to.top()));
     }
-    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
-        const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
-        const QRectF r = scenerect(i);
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+        const auto& node = scene.nodes[static_cast<std::size_t>(i)];
+        const QRectF r = scenerect(scene, i);
         if (!area.intersects(r))
             continue;
         const auto look = treecolors::of(node.kind);
@@ -200,9 +244,19 @@ void TreeView::draw(QPainter& painter, QRectF area, double scale) const
     // Last, over the boxes, whatever they show.
     painter.setPen(QPen(treecolors::ring, ringwidth));
     painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i)
         if (ringed(i))
-            painter.drawRoundedRect(scenerect(i).adjusted(ringinset, ringinset, -ringinset, -ringinset), 3, 3);
+            painter.drawRoundedRect(scenerect(scene, i).adjusted(ringinset, ringinset, -ringinset, -ringinset), 3, 3);
+    if (labels)
+        drawheadings(painter, scene, area);
+}
+
+void TreeView::drawheadings(QPainter& painter, const tree::Scene& scene, QRectF area) const
+{
+    painter.setPen(treecolors::text);
+    for (int h = 0; h < static_cast<int>(scene.headings.size()); ++h)
+        if (const QRectF line = headingrect(scene, h); area.intersects(line))
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, headingtext(scene, h));
 }
 
 void TreeView::paintEvent(QPaintEvent*)
@@ -239,6 +293,13 @@ bool TreeView::readable(double scale) const
     return fontheight * scale >= floorpixels(*this) - 0.01;
 }
 
+double TreeView::readablescale() const
+{
+    // A pixel above the floor: a scaled glyph, drawn unhinted at a fraction
+    // of a pixel, blurs by about that much.
+    return (std::ceil(floorpixels(*this)) + 1) / fontheight;
+}
+
 QString TreeView::hint() const
 {
     if (scene_.nodes.empty())
@@ -260,6 +321,8 @@ void TreeView::focusOutEvent(QFocusEvent* event)
 
 void TreeView::resizeEvent(QResizeEvent*)
 {
+    if (rewrap())
+        userview_ = false; // the lines moved: fitted again around the current node
     if (userview_)
         bringintoview();
     else
@@ -312,14 +375,14 @@ void TreeView::fitwithin(double upto)
     // What was asked, unless its text would be too small to read: then at the
     // smallest readable scale, the current node with its parent and children
     // in the middle, as much of the rest around them as fits.
-    // A pixel above the floor: a scaled glyph, drawn unhinted at a fraction
-    // of a pixel, blurs by about that much.
-    const double readablescale = (std::ceil(floorpixels(*this)) + 1) / fontheight;
     const double whole = fits(area);
-    scale_ = std::clamp(std::max(whole, readablescale), smallestscale(), upto);
-    const bool part = whole < readablescale && scene_.marked;
-    // A part is centred above the line that says how to reach the rest.
-    const QPointF centre = part ? core().center() : area.center();
+    scale_ = std::clamp(std::max(whole, readablescale()), smallestscale(), upto);
+    const bool part = whole < readablescale() && scene_.marked;
+    // A part is centred above the line that says how to reach the rest;
+    // whole rows wrapped to the view's width keep their middle in its middle.
+    QPointF centre = part ? core().center() : area.center();
+    if (part && scene_.rows && area.width() * scale_ <= width())
+        centre.setX(area.center().x());
     const double above = part ? height() - hintband() : height();
     offset_ = centre * scale_ - QPointF(width() / 2.0, above / 2.0);
     update();

@@ -21,7 +21,10 @@ class QPainter;
 // or panned since, and then only brings the node into view. It reports a
 // click on a node and the keys Up (parent), Left and Right (children), Home
 // (root), Page Up and Page Down (the order's previous and next rank); it
-// changes no fraction itself.
+// changes no fraction itself. Whole rows are drawn as a tree as far as
+// their nodes fit across the view at a readable size, and each deeper row
+// as lines of its fractions under a heading, wrapped at the view's width,
+// which scroll up and down; a click on a fraction in a line picks it.
 class TreeView : public QWidget, public NodePicture {
     Q_OBJECT
 public:
@@ -39,16 +42,28 @@ public:
     void zoom(double factor, QPointF around);
     // A node's box in the view's coordinates, and in the whole picture's.
     QRectF noderect(int node) const;
-    QRectF scenerect(int node) const;
+    QRectF scenerect(int node) const { return scenerect(scene_, node); }
+    QRectF scenerect(const tree::Scene& scene, int node) const;
+    // A heading's line over a row written as lines, in the whole picture.
+    QRectF headingrect(const tree::Scene& scene, int heading) const;
+    QString headingtext(const tree::Scene& scene, int heading) const;
+    // The scene as given laid out for a picture `width` pixels wide drawn at
+    // `scale`: whole rows wrapped to fit across, a neighbourhood as it is.
+    tree::Scene wrapped(double width, double scale) const;
     std::optional<int> nodeat(QPointF point) const;
     // The one line drawn at the picture's foot when what was asked for does
     // not fit at a readable size, saying how to reach the rest; or empty.
     QString hint() const;
     // The whole picture at its natural size, as it is exported.
-    QRectF bounds() const;
+    QRectF bounds() const { return bounds(scene_); }
+    QRectF bounds(const tree::Scene& scene) const;
     // Draws what lies in `area` of the picture, for a painter that scales it
-    // by `scale`: labels too small to read are left out.
-    void draw(QPainter& painter, QRectF area, double scale) const;
+    // by `scale`: labels too small to read are left out. The scene is the
+    // view's or one of wrapped()'s.
+    void draw(QPainter& painter, QRectF area, double scale) const { draw(painter, scene_, area, scale); }
+    void draw(QPainter& painter, const tree::Scene& scene, QRectF area, double scale) const;
+    // The smallest scale at which labels on the screen are no smaller than the floor.
+    double readablescale() const;
     // For assistive technology: node i of the scene is item i.
     int nodecount() const override { return static_cast<int>(scene_.nodes.size()); }
     // The spoken name of a node, in the main window's words: its terms and its
@@ -90,8 +105,14 @@ private:
     double smallestscale() const;
     void bringintoview();
     void announce();
+    // Whole rows laid out again for the view's width; whether they moved.
+    bool rewrap();
+    int columnsfor(double width, double scale) const;
+    void drawheadings(QPainter& painter, const tree::Scene& scene, QRectF area) const;
 
-    tree::Scene scene_;
+    tree::Scene given_; // as the window gave it: whole rows as one tree
+    tree::Scene scene_; // as drawn
+    int columns_ = 0; // the slots across that scene_'s lines were wrapped at
     std::vector<cw::Fraction> marks_;
     bool ranks_ = false;
     QSizeF box_; // a node's box at scale 1

@@ -8,6 +8,7 @@
 #include "treecolors.h"
 #include "treeexport.h"
 #include "words.h"
+#include "worksheetdialog.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -104,6 +105,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , lastrow_(new QSpinBox(this))
     , fit_(new QPushButton(QString(words::passend), this))
     , panel_(new QPushButton(QString(words::getalknop), this))
+    , worksheet_(new QPushButton(words::oefenblad.toString(), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , message_(new MessageLine(this))
@@ -138,6 +140,8 @@ void TreeWindow::setupcontrols()
     panel_->setObjectName(QStringLiteral("showpanel"));
     panel_->setCheckable(true);
     panel_->setToolTip(QString(words::getalknoptip));
+    worksheet_->setObjectName(QStringLiteral("worksheet"));
+    worksheet_->setToolTip(QString(words::oefenbladtip));
     approx_->hide(); // until asked for: the picture first
     cworder_->setChecked(true);
 }
@@ -191,6 +195,7 @@ void TreeWindow::arrange()
     controls->addWidget(lastrow_);
     controls->addStretch();
     controls->addWidget(fit_);
+    controls->addWidget(worksheet_);
     controls->addWidget(panel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -229,6 +234,7 @@ void TreeWindow::connectcontrols()
     });
     connect(fit_, &QPushButton::clicked, view_, &TreeView::fit);
     connect(panel_, &QPushButton::toggled, approx_, &ApproxPanel::setVisible);
+    connect(worksheet_, &QPushButton::clicked, this, &TreeWindow::makeworksheet);
     connect(view_, &TreeView::picked, this, &TreeWindow::picked);
     connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);
     connect(view_, &TreeView::moved, this, &TreeWindow::moved);
@@ -382,4 +388,36 @@ void TreeWindow::save()
     const qsizetype type = types.indexOf(dialog.selectedNameFilter());
     const double resolution = type == 2 ? 2.0 : type == 3 ? treeexport::a4at300(*view_) : 1.0;
     exportto(path, resolution);
+}
+
+bool TreeWindow::saveworksheet(const QString& path, const worksheet::Sheet& sheet)
+{
+    const cw::Survey rows = engine_({1, 1}, order_, cw::Sight {sheet.lastrow});
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && worksheet::pdf(file, rows, sheet) && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        say(QString(words::nietopgeslagen).arg(path, file.errorString()), treecolors::outofrange);
+        return false;
+    }
+    say(QString(words::opgeslagen).arg(path), treecolors::text);
+    return true;
+}
+
+void TreeWindow::makeworksheet()
+{
+    WorksheetDialog ask(this, lastrow_->value());
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const worksheet::Sheet sheet = ask.sheet();
+    QFileDialog dialog(this, QString(words::oefenbladkop), lastfolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString(words::filteroefenblad));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QString(words::oefenbladpdf).arg(sheet.number));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastfolder_ = QFileInfo(path).absolutePath();
+    saveworksheet(path, sheet);
 }

@@ -6,6 +6,7 @@
 #include "survey.h"
 #include "tree.h"
 #include "treeview.h"
+#include "worksheet.h"
 
 #include <QWidget>
 
@@ -45,6 +46,11 @@ public:
     // Prints the pages a PDF would hold on a printer set up already (Ctrl+P
     // sets it up with the system's print dialog); reports the outcome.
     bool printto(QPrinter& printer);
+    // Writes a worksheet of whole rows in the order shown to path (a PDF),
+    // through a file that replaces the old one only when whole; reports the
+    // outcome in the message line and returns whether it was written. The
+    // button "oefenblad…" asks for the sheet and the path.
+    bool saveworksheet(const QString& path, const worksheet::Sheet& sheet);
     // The title line of a PDF or a print.
     QString pagetitle() const;
     QString message() const;
@@ -72,6 +78,7 @@ private:
     void redraw();
     void save();
     void print();
+    void makeworksheet();
     void say(const QString& text, const QColor& color);
 
     const cw::Surveyor& engine_;
@@ -88,6 +95,7 @@ private:
     QSpinBox* lastrow_;
     QPushButton* fit_;
     QPushButton* panel_; // shows and hides the number panel
+    QPushButton* worksheet_;
     QLabel* state_;
     QPlainTextEdit* info_;
     MessageLine* message_;

@@ -1,6 +1,8 @@
 // The tree window as a class meets it, offscreen, at the sizes it is opened
 // at: the smallest text of the picture, the strip and the lines read from
-// the pixels and held to the floor; the picture first, with the number panel
+// the pixels and held to the floor, in the first view and over every node of
+// whole rows 0 to 5 and 0 to 10; a click on a fraction written in a row's
+// line; the picture first, with the number panel
 // on demand; nothing moving when a line changes; keys that zoom around the
 // current node; the focus mark.
 #include "documentedcolours.h"
@@ -12,10 +14,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 class ReadableTest : public QObject, WindowPair {
@@ -124,6 +128,101 @@ private slots:
         QVERIFY(smallest);
         qInfo("smallest text %d px (floor %d px) in %d nodes and %d areas", *smallest, floor, nodes, measured - nodes);
         QVERIFY2(*smallest >= floor, qPrintable(QStringLiteral("%1 < %2").arg(*smallest).arg(floor)));
+    }
+
+    void everyNodeOfWholeRowsIsReadable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("rows");
+        for (const QSize size : {QSize(800, 409), QSize(800, 600), QSize(1280, 800)})
+            for (const int rows : {5, 10})
+                QTest::addRow("%dx%d rows %d", size.width(), size.height(), rows) << size << rows;
+    }
+
+    // Whole rows 0 to N, wrapped to the view's width: every node lies within
+    // the view's width, and the whole picture drawn at the view's scale (as
+    // scrolling up and down shows it) has every node's terms and every
+    // row's heading at least as tall as the floor.
+    void everyNodeOfWholeRowsIsReadable()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, rows);
+        open();
+        tree().resize(size);
+        control<QCheckBox>("rows")->setChecked(true);
+        control<QSpinBox>("lastrow")->setValue(rows);
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        const auto& scene = view().scene();
+        QCOMPARE(int(scene.nodes.size()), (2 << rows) - 1);
+        for (int i = 0; i < int(scene.nodes.size()); ++i) {
+            const QRectF box = view().noderect(i);
+            QVERIFY2(box.left() >= 0 && box.right() <= view().width(), qPrintable(QString::number(i)));
+        }
+        const double scale = view().noderect(0).width() / view().scenerect(0).width();
+        QVERIFY(scale >= view().readablescale() - 1e-9);
+        const QRectF all = view().bounds();
+        QImage picture((all.size() * scale).toSize(), QImage::Format_RGB32);
+        picture.fill(treecolors::ground);
+        QPainter painter(&picture);
+        painter.scale(scale, scale);
+        painter.translate(-all.topLeft());
+        view().draw(painter, all, scale);
+        painter.end();
+        const auto onpicture
+            = [&](QRectF r) { return QRectF((r.topLeft() - all.topLeft()) * scale, r.size() * scale).toRect(); };
+        const int floor = textheight::digits(floorpoints, view().logicalDpiY());
+        int smallest = 1000;
+        for (int i = 0; i < int(scene.nodes.size()); ++i) {
+            const QRect box = onpicture(view().scenerect(i));
+            const auto kind = scene.nodes[static_cast<std::size_t>(i)].kind;
+            // Inside the border, clear of the rounded corners: wide enough
+            // that the bars of "44" are not taken for the fraction's bar.
+            const auto line = textheight::smallestline(
+                picture, box.adjusted(3, box.height() / 12, -3, -box.height() / 12), documented::fill(kind).rgb());
+            QVERIFY2(line, qPrintable(QStringLiteral("node %1 has no text").arg(i)));
+            smallest = std::min(smallest, *line);
+        }
+        for (int h = 0; h < int(scene.headings.size()); ++h) {
+            const auto line
+                = textheight::smallestline(picture, onpicture(view().headingrect(scene, h)), treecolors::ground.rgb());
+            QVERIFY2(line, qPrintable(view().headingtext(scene, h)));
+            smallest = std::min(smallest, *line);
+        }
+        qInfo("smallest text %d px (floor %d px) in %d nodes and %d headings", smallest, floor, int(scene.nodes.size()),
+            int(scene.headings.size()));
+        QVERIFY2(smallest >= floor, qPrintable(QStringLiteral("%1 < %2").arg(smallest).arg(floor)));
+    }
+
+    // In whole rows 0 to 10 a fraction of a line scrolled into view is picked
+    // by a click, as a node of the tree is, and the path is marked in the lines.
+    void aClickOnAFractionInALinePicksIt()
+    {
+        open();
+        tree().resize(800, 600);
+        control<QCheckBox>("rows")->setChecked(true);
+        control<QSpinBox>("lastrow")->setValue(10);
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        const auto& scene = view().scene();
+        const auto node = std::find_if(scene.nodes.begin(), scene.nodes.end(), [](const tree::Node& n) {
+            return n.listed && n.fraction == cw::Fraction {34, 55};
+        });
+        QVERIFY(node != scene.nodes.end());
+        const int at = int(node - scene.nodes.begin());
+        while (view().noderect(at).bottom() > view().height() - 30) {
+            const QPoint middle = view().rect().center();
+            QWheelEvent down(middle, view().mapToGlobal(middle), {}, QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view(), &down);
+        }
+        QTest::mouseClick(&view(), Qt::LeftButton, {}, view().noderect(at).center().toPoint());
+        QCOMPARE(fields(), QStringLiteral("34/55 %1").arg(*node->rank));
+        QTRY_COMPARE(view().scene().nodes.at(static_cast<std::size_t>(*view().scene().marked)).fraction,
+            (cw::Fraction {34, 55}));
+        int path = 0;
+        for (const auto& n : view().scene().nodes)
+            path += n.listed && n.kind == tree::Kind::ancestor;
+        QCOMPARE(view().scene().headings.front().row, 5); // at 800 wide
+        QCOMPARE(path, 8 - 5); // 34/55 lies on row 8: rows 5, 6 and 7 hold an ancestor each
     }
 
     // The number panel is not there until it is asked for, by its button or

@@ -332,10 +332,15 @@ private slots:
             const QRectF box = view().scenerect(int(r));
             if (i > 1 && i != (std::uint64_t {1} << row)) { // after its left neighbour in the same row
                 const QRectF before = view().scenerect(int(r - 1));
-                QCOMPARE(box.center().y(), before.center().y());
-                QVERIFY2(box.left() > before.right(), qPrintable(name));
+                if (node.listed && box.center().y() != before.center().y()) { // or the next line of its row
+                    QVERIFY2(box.top() > before.bottom(), qPrintable(name));
+                } else {
+                    QCOMPARE(box.center().y(), before.center().y());
+                    QVERIFY2(box.left() > before.right(), qPrintable(name));
+                }
             }
-            if (row < last) {
+            // Drawn as a tree where its children are, the rest as lines.
+            if (row < last && !scene.nodes[std::size_t(2 * i - 1)].listed) {
                 const double below
                     = (view().scenerect(int(2 * i - 1)).center().x() + view().scenerect(int(2 * i)).center().x()) / 2;
                 QVERIFY2(std::abs(box.center().x() - below) < 0.01, qPrintable(name));

@@ -1,5 +1,6 @@
 #include "treescene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tree {
@@ -60,7 +61,7 @@ Slot neighbourslot(const Scene& s, const cw::DrawnNode& n)
 Node nodeof(const cw::DrawnNode& n, State state, Slot slot)
 {
     const auto parent = n.parent ? std::optional(int(*n.parent)) : std::nullopt;
-    return {n.fraction, n.depth, n.rank, kindof(n.relation, state), slot, parent};
+    return {n.fraction, n.depth, n.rank, kindof(n.relation, state), slot, parent, false};
 }
 
 void layneighbourhood(Scene& s, const cw::Survey& survey)
@@ -88,7 +89,76 @@ void layrows(Scene& s, const cw::Survey& survey, int last)
     }
 }
 
+constexpr double headingrows = 0.5;
+
+// The rows of whole rows, each a run of nodes in the order shown.
+std::vector<Heading> runs(const Scene& s)
+{
+    std::vector<Heading> all;
+    for (int i = 0; i < int(s.nodes.size()); ++i) {
+        const int row = int(s.nodes[std::size_t(i)].depth);
+        if (all.empty() || all.back().row != row)
+            all.push_back({row, i, 0, {}});
+        ++all.back().count;
+    }
+    return all;
+}
+
+// A row of the tree `width` slots wide, its nodes spread evenly across it.
+void laytree(Scene& s, const Heading& run, double width)
+{
+    const double apart = width / run.count;
+    for (int at = 0; at < run.count; ++at)
+        s.nodes[std::size_t(run.first + at)].slot = {(at + 0.5) * apart - width / 2, double(run.row)};
+}
+
+// A row as lines of at most `columns` fractions, as even in length as
+// that allows (the longer ones first), their left ends together and the
+// longest centred, under its heading from the top `y` down; y moves to
+// below its last line.
+void laylines(Scene& s, Heading run, int columns, double& y)
+{
+    const int lines = (run.count + columns - 1) / columns;
+    const int shorter = run.count / lines; // the length of the shorter lines
+    const int longer = run.count % lines; // how many lines hold one more
+    const double left = -(shorter + (longer > 0 ? 1 : 0)) / 2.0 + 0.5;
+    run.slot = {left, y};
+    s.headings.push_back(run);
+    y += headingrows;
+    for (int at = 0; at < run.count; ++at) {
+        const int inlonger = longer * (shorter + 1);
+        const int line = at < inlonger ? at / (shorter + 1) : longer + (at - inlonger) / shorter;
+        const int place = at < inlonger ? at % (shorter + 1) : (at - inlonger) % shorter;
+        Node& n = s.nodes[std::size_t(run.first + at)];
+        n.listed = true;
+        n.slot = {left + place, y + line};
+    }
+    y += lines;
+}
+
 } // namespace
+
+Scene wrap(Scene s, int columns)
+{
+    if (!s.rows)
+        return s;
+    columns = std::max(columns, 1);
+    s.headings.clear();
+    const std::vector<Heading> rows = runs(s);
+    // The first rows, as long as each fits across, as a tree as wide as the last of them.
+    std::size_t intree = 0;
+    while (intree < rows.size() && rows[intree].count <= columns)
+        ++intree;
+    const double width = intree > 0 ? rows[intree - 1].count : 1;
+    double y = double(intree); // the top of the next row written as lines
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r < intree)
+            laytree(s, rows[r], width);
+        else
+            laylines(s, rows[r], columns, y);
+    }
+    return s;
+}
 
 Scene scene(const cw::Survey& survey)
 {

@@ -41,6 +41,17 @@ struct Node {
     Kind kind;
     Slot slot;
     std::optional<int> parent; // index of the node drawn above it
+    bool listed = false; // written in its row's line of fractions, no edge to its parent
+};
+
+// The line over a row written as lines of fractions: its row, and the
+// first node and number of nodes of the row. Its slot is that of the row's
+// first entry, whose box's top it shares.
+struct Heading {
+    int row;
+    int first;
+    int count;
+    Slot slot;
 };
 
 // What the fraction is, which decides what is marked and what the window's
@@ -57,12 +68,22 @@ struct Scene {
     std::uint64_t hidden = 0; // ancestors above the top of the picture
     std::uint64_t depth = 0; // the depth of shown's node
     bool rows = false; // whole rows rather than the neighbourhood
+    std::vector<Heading> headings; // over the rows written as lines, in whole rows
 };
 
 inline constexpr std::size_t maxancestors = cw::maxancestors;
 inline constexpr int maxrows = cw::lastdrawnrow;
 
-// The scene of a survey, in the way the survey was asked for.
+// The scene of a survey, in the way the survey was asked for: whole rows as
+// one tree as wide as its last row.
 Scene scene(const cw::Survey& survey);
+
+// Whole rows laid out at most `columns` slots across (at least 1): the
+// first rows whose nodes fit across one slot apart as a tree, each deeper
+// row under its heading as lines of its fractions in the order shown, at
+// most `columns` a line and as even in length as that allows, centred. A
+// heading takes half a row. The nodes, their kinds and their order do not
+// change; a neighbourhood is returned as it is.
+Scene wrap(Scene rows, int columns);
 
 } // namespace tree

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "worksheet.h"
+
+#include <QDialog>
+
+class QRadioButton;
+class QSpinBox;
+
+// Asks what a worksheet holds: the last row (2 to 6), whether the fractions
+// or the ranks are left blank, and the number the blanks follow from (at
+// first one drawn at random, to be kept or typed over to make a sheet
+// again). It writes nothing itself.
+class WorksheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    WorksheetDialog(QWidget* parent, int lastrow);
+
+    worksheet::Sheet sheet() const;
+
+private:
+    QSpinBox* lastrow_;
+    QRadioButton* fractions_;
+    QRadioButton* ranks_;
+    QSpinBox* number_;
+};
