@@ -219,10 +219,12 @@ private slots:
         type(QStringLiteral("3"), QStringLiteral("5"));
         showrows(rows);
         bool chosen = false;
-        QTimer::singleShot(500, this, [&] {
+        QTimer answer; // until the dialog is up: it asks CUPS for its printers first
+        connect(&answer, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            answer.stop();
             for (auto* printers : dialog->findChildren<QComboBox*>()) {
                 const int index = printers->findText(queue);
                 if (index < 0)
@@ -232,6 +234,7 @@ private slots:
             }
             QTest::keyClick(dialog, Qt::Key_Return);
         });
+        answer.start(100);
         QTest::keyClick(&view(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(chosen);
         QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + queue);
