@@ -87,6 +87,17 @@ TEST_F(Cwrank, SimplestWithInfoAndAsJson)
     });
 }
 
+// The example in --help is what cwrank prints for it.
+TEST_F(Cwrank, TheHelpsSimplestExampleIsTrue)
+{
+    const std::string help = run({"--help"}).out;
+    const std::string example = "'cwrank --simplest 0.1667' prints ";
+    const auto at = help.find(example);
+    ASSERT_NE(at, std::string::npos) << help;
+    const auto from = at + example.size();
+    EXPECT_EQ(help.substr(from, help.find('\n', from) + 1 - from), run({"--simplest", "0.1667"}).out);
+}
+
 TEST_F(Cwrank, SimplestRefusals)
 {
     const std::string limits = " (--unbounded reads up to 100000)";
