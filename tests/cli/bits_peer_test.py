@@ -78,9 +78,10 @@ def check_deep(rng, order):
     for fraction, described in zip(fractions, run(args + ["--info"], fractions)):
         fields = dict(field.split(" ", 1) for field in described.split(", ") if " " in field)
         path = fields.get("path", "").replace("-", "")
-        bits = fields.get("bits", "")
-        if bits != bin(int(fields.get("rank", "-1")) + 1)[2:] or bits != "1" + path.replace("L", "0").replace("R", "1"):
-            fail("%s... in %s: --info's bits are not bin(rank + 1), or not 1 and then the path" % (fraction[:20], order))
+        bits, index = fields.get("bits", ""), int(fields.get("rank", "-1")) + 1
+        if bits != bin(index)[2:] or bits != "1" + path.replace("L", "0").replace("R", "1"):
+            fail("%s... in %s: --info's bits are not bin(rank + 1), or not 1 and then the path"
+                 % (fraction[:20], order))
     return len(ranks) + len(fractions)
 
 
