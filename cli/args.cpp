@@ -25,6 +25,14 @@ constexpr std::string_view usagetext
       "                 empty line ends each list. 'cwrank --approx 0.6' lists\n"
       "                 1/1 0 +4.00e-1, 1/2 1 -1.00e-1, 2/3 5 +6.67e-2, 3/5 9 0\n"
       "  --max-denominator N  with --approx, list denominators up to N only\n"
+      "  --simplest     read each item as a number X (0.1667) standing for every\n"
+      "                 number that rounds to it, [0.16665, 0.16675], or as an\n"
+      "                 interval A..B of exact numbers, and print the fraction with\n"
+      "                 the smallest denominator in it, its rank and the interval;\n"
+      "                 with --info also its depth and the descent to it:\n"
+      "                 'cwrank --simplest 0.1667' prints 1/6 31 3333/20000..667/4000\n"
+      "  --bits         after each rank or fraction, its index (rank + 1) in binary:\n"
+      "                 a 1, then the path from the root, 0 left and 1 right\n"
       "  --json         write one JSON object per input line (or rank of --range),\n"
       "                 refusals among them with their message and reason; numbers\n"
       "                 above 2^53 as strings\n"
@@ -93,6 +101,10 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         command.range = value(arg, "--range", i, argc, argv);
     } else if (arg == "--approx") {
         command.mode.approx = true;
+    } else if (arg == "--simplest") {
+        command.mode.simplest = true;
+    } else if (arg == "--bits") {
+        command.mode.bits = true;
     } else if (arg == "--json") {
         command.mode.json = true;
     } else if (isoption(arg, "--max-denominator")) {
@@ -113,6 +125,10 @@ void checkcombination(const Command& command)
         throw UsageError {"--range and --approx do not go together"};
     if (command.mode.maxdenominator && !command.mode.approx)
         throw UsageError {"--max-denominator goes with --approx"};
+    if (command.mode.simplest && (command.mode.approx || command.range))
+        throw UsageError {"--simplest goes with neither --approx nor --range"};
+    if (command.mode.bits && (command.mode.approx || command.mode.simplest))
+        throw UsageError {"--bits goes with ranks and fractions, not with --approx or --simplest"};
 }
 
 } // namespace

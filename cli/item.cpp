@@ -190,6 +190,17 @@ Item readapprox(std::string_view text, const Mode& mode)
     return {kind, std::nullopt, SmallNode {}, std::move(*x.value)};
 }
 
+Item readsimplest(std::string_view text, const Mode& mode)
+{
+    constexpr auto kind = Item::Kind::interval;
+    auto read = big::readinterval(text, mode.maxitem());
+    if (!read.interval)
+        return refused(kind, big::notanumber, read.toolarge ? sizereason(read.reason, mode) : read.reason);
+    Item item {kind, std::nullopt, SmallNode {}, std::nullopt};
+    item.interval = std::move(read.interval);
+    return item;
+}
+
 } // namespace
 
 std::optional<Number> readnumber(std::string_view text)
@@ -212,6 +223,8 @@ Item readitem(std::string_view text, const Mode& mode, From from)
             sizereason("more than " + std::to_string(mode.maxitem()) + " characters", mode));
     if (mode.approx)
         return readapprox(text, mode);
+    if (mode.simplest)
+        return readsimplest(text, mode);
     if (const auto slash = text.find('/'); slash != std::string_view::npos)
         return readfraction(text, slash, mode);
     return readrank(text, mode);

@@ -3,6 +3,7 @@
 #include "bigtree.h"
 #include "mode.h"
 #include "reasons.h"
+#include "simplest.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 // One item of cwrank's input, read once and decided there: what it is (a
 // fraction "a/b", whose rank is wanted; a plain number, a rank whose
 // fraction is wanted; with --approx a number whose best fractions are
+// wanted, with --simplest a number or an interval whose simplest fraction is
 // wanted; or an empty line), its numbers in the width their digits need
 // (64-bit where they fit, GMP numbers where they do not), and its answer or,
 // for a refusal, the message and the reason. Every mode writes its line from
@@ -47,11 +49,12 @@ struct Refusal {
 
 struct Item {
     // What the text was read as. unread: too long to be read at all.
-    enum class Kind : std::uint8_t { blank, rank, fraction, number, unread };
+    enum class Kind : std::uint8_t { blank, rank, fraction, number, interval, unread };
     Kind kind;
     std::optional<Refusal> refusal; // nothing when the item is answered
     Node node; // a rank's or a fraction's, when answered
     std::optional<cw::big::Fraction> number; // --approx: the number read, when answered
+    std::optional<cw::big::Interval> interval {}; // --simplest: the interval read, when answered
 };
 
 // Where an item comes from. An empty line of input is blank, part of the

@@ -1,11 +1,13 @@
 #include "itemwriter.h"
 
 #include "approx.h"
+#include "bits.h"
 #include "decimal.h"
 #include "item.h"
 #include "json.h"
 #include "nodetext.h"
 #include "numberwrite.h"
+#include "simplestfraction.h"
 
 #include <algorithm>
 #include <cstring>
@@ -178,8 +180,13 @@ void ItemWriter::answer(const Item& item, std::string_view text, std::string_vie
         refuse(text, *item.refusal, where, number);
     else if (item.kind == Item::Kind::number)
         writeapproximations(*item.number, mode_, out_);
-    else if (item.kind != Item::Kind::blank)
+    else if (item.kind == Item::Kind::interval)
+        writesimplest(*item.interval, mode_, out_);
+    else if (item.kind != Item::Kind::blank) {
         writenode(item.node, item.kind == Item::Kind::fraction, mode_, out_);
+        if (mode_.bits)
+            writebits(item.node, mode_, out_);
+    }
     out_.endline();
 }
 

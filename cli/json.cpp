@@ -1,8 +1,10 @@
 #include "json.h"
 
 #include "bestfractions.h"
+#include "bits.h"
 #include "describedtext.h"
 #include "description.h"
+#include "simplestfraction.h"
 
 #include <string>
 
@@ -199,6 +201,54 @@ void approximations(Output& out, const big::Fraction& x, const Mode& mode)
     out.put(']');
 }
 
+// An interval's end as an object of its terms.
+void end(Output& out, std::string_view name, const big::Fraction& f)
+{
+    key(out, name);
+    out.append(R"({"numerator":)");
+    number(out, f.nom);
+    key(out, "denominator");
+    number(out, f.denom);
+    out.put('}');
+}
+
+void simplest(Output& out, const big::Interval& within, const Mode& mode)
+{
+    const SimplestAnswer answer = answersimplest(within, mode);
+    fraction(out, answer.found.fraction);
+    key(out, "rank");
+    if (answer.rank)
+        number(out, *answer.rank);
+    else
+        out.append("null");
+    end(out, "low", within.lo);
+    end(out, "high", within.hi);
+    if (!mode.info)
+        return;
+    key(out, "depth");
+    number(out, answer.found.depth);
+    key(out, "descent");
+    out.put('[');
+    for (bool first = true; const auto& run : descentruns(answer.found)) {
+        out.append(first ? R"({"step":")" : R"(,{"step":")");
+        first = false;
+        out.put(run.step);
+        out.put('"');
+        key(out, "length");
+        number(out, run.length);
+        out.put('}');
+    }
+    out.put(']');
+}
+
+void bits(Output& out, const Node& node, const Mode& mode)
+{
+    if (!mode.bits)
+        return;
+    key(out, "bits");
+    string(out, bitsof(node, mode));
+}
+
 std::string_view kindname(Item::Kind kind)
 {
     switch (kind) {
@@ -210,6 +260,8 @@ std::string_view kindname(Item::Kind kind)
         return "fraction";
     case Item::Kind::number:
         return "number";
+    case Item::Kind::interval:
+        return "interval";
     case Item::Kind::unread:
         return "too long";
     }
@@ -236,8 +288,11 @@ void writeitem(
         string(out, item.refusal->reason);
     } else if (item.kind == Item::Kind::number) {
         approximations(out, *item.number, mode);
+    } else if (item.kind == Item::Kind::interval) {
+        simplest(out, *item.interval, mode);
     } else if (item.kind != Item::Kind::blank) {
         answer(out, item.node, item.kind == Item::Kind::fraction, mode);
+        bits(out, item.node, mode);
     }
     out.put('}');
 }
@@ -254,6 +309,7 @@ void writerank(const Node& node, const Mode& mode, Output& out)
         info(out, node, mode, false);
     else
         std::visit([&](const auto& n) { fraction(out, n.fraction); }, node);
+    bits(out, node, mode);
     out.put('}');
 }
 

@@ -18,14 +18,19 @@ struct Mode {
     // to the denominator given.
     bool approx = false;
     std::optional<cw::big::Int> maxdenominator;
+    // --simplest: every item is a number as typed, or an interval A..B,
+    // whose simplest fraction is wanted.
+    bool simplest = false;
+    // --bits: a node's index in binary follows its answer.
+    bool bits = false;
     // --json: a JSON object a line in place of the text, refusals among them.
     bool json = false;
 
     // Without options cwrank answers as the window does.
-    bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx; }
+    bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits; }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
-    bool batched() const { return !info && !approx && !json; }
+    bool batched() const { return !info && !approx && !simplest && !bits && !json; }
     // The longest item the mode reads; a longer one is refused unread.
     std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
     static constexpr std::size_t defaultitem = 1000;

@@ -1,5 +1,6 @@
 #include "range.h"
 
+#include "bits.h"
 #include "item.h"
 #include "json.h"
 #include "nodetext.h"
@@ -102,10 +103,14 @@ void fractions(const Bounds<big::Int>& range, Output& out)
 template <typename Number> void nodes(const Bounds<Number>& range, const Mode& mode, Output& out)
 {
     for (Number rank = range.first;; ++rank) {
-        if (mode.json)
-            json::writerank(nodeofrank(rank, mode.order), mode, out);
-        else
-            writenode(nodeofrank(rank, mode.order), false, mode, out);
+        const Node node = nodeofrank(rank, mode.order);
+        if (mode.json) {
+            json::writerank(node, mode, out);
+        } else {
+            writenode(node, false, mode, out);
+            if (mode.bits)
+                writebits(node, mode, out);
+        }
         out.endline();
         if (rank == range.last)
             break; // before the step: the window's last rank has no successor
@@ -125,7 +130,7 @@ namespace {
 
 void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
 {
-    if (mode.info || mode.json)
+    if (mode.info || mode.json || mode.bits)
         nodes(range, mode, out);
     else if (mode.order == cw::Order::sb)
         sbfractions(range, out);
@@ -152,7 +157,7 @@ void writerange(const Range& range, const Mode& mode, Output& out)
             return;
         large.first = highest + 1;
     }
-    if (mode.order == cw::Order::cw && !mode.info && !mode.json)
+    if (mode.order == cw::Order::cw && !mode.info && !mode.json && !mode.bits)
         fractions(large, out);
     else
         nodes(large, mode, out);

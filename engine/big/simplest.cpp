@@ -52,75 +52,17 @@ Fraction mediant(const Fraction& left, const Fraction& right)
     return {left.nom + right.nom, left.denom + right.denom};
 }
 
-// to += times * from, term by term.
-void addmul(Fraction& to, const Fraction& from, const Int& times)
+// The fraction of a continued fraction, by its convergents.
+Fraction value(const std::vector<Int>& terms)
 {
-    mpz_addmul(to.nom.get_mpz_t(), from.nom.get_mpz_t(), times.get_mpz_t());
-    mpz_addmul(to.denom.get_mpz_t(), from.denom.get_mpz_t(), times.get_mpz_t());
+    Fraction before {0, 1}, last {1, 0};
+    for (const Int& term : terms) {
+        Fraction next {term * last.nom + before.nom, term * last.denom + before.denom};
+        before = std::move(last);
+        last = std::move(next);
+    }
+    return last;
 }
-
-// The Stern-Brocot search for an interval, a run at a time. Invariant: the
-// interval lies strictly between the bounds left and right; the node the
-// search stands on is their mediant.
-class Search {
-public:
-    explicit Search(const Interval& within)
-        : within_(within)
-    {
-    }
-
-    // The next run's length, right and left runs in turn from a right run
-    // (of no steps when the interval lies below 1); nothing once the node is
-    // inside the interval.
-    std::optional<Int> nextrun()
-    {
-        if (ended_)
-            return std::nullopt;
-        const Int length = goingright_ ? rightsteps() : leftsteps();
-        if (length == 0 && !first_) {
-            ended_ = true;
-            return std::nullopt;
-        }
-        if (goingright_)
-            addmul(left_, right_, length);
-        else
-            addmul(right_, left_, length);
-        first_ = false;
-        goingright_ = !goingright_;
-        return length;
-    }
-
-    bool goingright() const { return goingright_; }
-    const Fraction& left() const { return left_; }
-    const Fraction& right() const { return right_; }
-
-private:
-    // How many nodes left + j * right, j >= 1, lie below lo: j * (q*c - p*d)
-    // < p*b - q*a for lo = p/q, left = a/b, right = c/d, both sides positive.
-    Int rightsteps() const
-    {
-        const Fraction& lo = within_.lo;
-        const Int below = lo.nom * left_.denom - lo.denom * left_.nom;
-        const Int step = lo.denom * right_.nom - lo.nom * right_.denom;
-        return (below - 1) / step;
-    }
-
-    // How many nodes j * left + right lie above hi, the same way round.
-    Int leftsteps() const
-    {
-        const Fraction& hi = within_.hi;
-        const Int above = hi.denom * right_.nom - hi.nom * right_.denom;
-        const Int step = hi.nom * left_.denom - hi.denom * left_.nom;
-        return (above - 1) / step;
-    }
-
-    Interval within_;
-    Fraction left_ {0, 1};
-    Fraction right_ {1, 0};
-    bool goingright_ = true;
-    bool first_ = true;
-    bool ended_ = false;
-};
 
 } // namespace
 
@@ -137,39 +79,59 @@ ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
     return {around(value, *typed.lastplace), {}};
 }
 
+// The continued fractions of both ends, a term of each at a time, agree
+// until the simplest fraction between them is found: when an end's term a
+// leaves lo a whole number, lo is it; when hi reaches past a + 1, a + 1 is
+// it; otherwise both lie in (a, a + 1), and the simplest fraction is a plus
+// the reciprocal of the simplest one in [1/(hi - a), 1/(lo - a)]. Each term
+// costs a division of each end.
 Simplest simplest(const Interval& within)
 {
-    Search search(within);
+    Int p = within.lo.nom, q = within.lo.denom, r = within.hi.nom, s = within.hi.denom;
+    Int a, lorest, b, hirest;
     Simplest found;
-    found.depth = 0;
-    while (auto run = search.nextrun()) {
-        found.depth += *run;
-        found.continuedfraction.push_back(std::move(*run));
+    for (;;) {
+        mpz_fdiv_qr(a.get_mpz_t(), lorest.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
+        if (lorest == 0) {
+            found.continuedfraction.push_back(a);
+            break;
+        }
+        mpz_fdiv_qr(b.get_mpz_t(), hirest.get_mpz_t(), r.get_mpz_t(), s.get_mpz_t());
+        if (b > a) {
+            found.continuedfraction.push_back(a + 1);
+            break;
+        }
+        found.continuedfraction.push_back(a);
+        // [lo, hi] becomes [s / (r - a*s), q / (p - a*q)].
+        r.swap(q);
+        q.swap(hirest);
+        p.swap(s);
+        s.swap(lorest);
     }
-    ++found.continuedfraction.back(); // the first run is always there
-    found.fraction = mediant(search.left(), search.right());
+    found.fraction = value(found.continuedfraction);
+    found.depth = -1;
+    for (const Int& term : found.continuedfraction)
+        found.depth += term;
     return found;
 }
 
 std::vector<DescentStep> descent(const Interval& within, std::size_t maxsteps)
 {
+    const Simplest found = simplest(within);
+    const auto& terms = found.continuedfraction;
     std::vector<DescentStep> steps;
-    Search search(within);
-    while (steps.size() < maxsteps) {
-        Fraction left = search.left();
-        Fraction right = search.right();
-        const bool goingright = search.goingright();
-        const auto run = search.nextrun();
-        if (!run) {
-            steps.push_back({mediant(left, right), std::move(left), std::move(right)});
-            break;
-        }
-        for (Int j = 0; j < *run && steps.size() < maxsteps; ++j) {
+    Fraction left {0, 1}, right {1, 0};
+    // The runs of equal steps: a0 right, a1 left, ..., the last one short.
+    for (std::size_t i = 0; i < terms.size() && steps.size() < maxsteps; ++i) {
+        const Int length = i + 1 == terms.size() ? Int(terms[i] - 1) : terms[i];
+        for (Int j = 0; j < length && steps.size() < maxsteps; ++j) {
             Fraction node = mediant(left, right);
             steps.push_back({node, left, right});
-            (goingright ? left : right) = std::move(node);
+            (i % 2 == 0 ? left : right) = std::move(node);
         }
     }
+    if (steps.size() < maxsteps)
+        steps.push_back({found.fraction, std::move(left), std::move(right)});
     return steps;
 }
 

@@ -11,8 +11,10 @@
 // A number's simplest fraction: the fraction with the smallest denominator
 // (then the smallest numerator) among all that the number, as typed, stands
 // for. It is the first node of the Stern-Brocot descent that falls inside
-// that closed interval; the descent is taken a run of equal steps at a time,
-// one division a run, so any depth is quick. Pure arithmetic on GMP numbers.
+// that closed interval. The descent's runs of equal steps are the terms of
+// its continued fraction, which the two ends' continued fractions share up
+// to the last; they are taken a term at a time, a division of each end, so
+// that any depth is quick. Pure arithmetic on GMP numbers.
 namespace cw::big {
 
 // A closed interval [lo, hi] with 0 < lo <= hi, both in lowest terms.

@@ -113,11 +113,31 @@ def textlines(o, args, where):
                 line += f", depth {number(r['depth'], where)}"
             rows.append(line)
         return rows + [""]
+    if o["read_as"] == "interval":
+        return [simplestline(o, info, where)]
     if info:
-        return [infoline(o, where, marked)]
-    if o["read_as"] == "fraction":
-        return [str(number(o["rank"], where))]
-    return [fraction(o, where)]
+        line = infoline(o, where, marked)
+    elif o["read_as"] == "fraction":
+        line = str(number(o["rank"], where))
+    else:
+        line = fraction(o, where)
+    return [line + bits(o, args)]
+
+
+def bits(o, args):
+    """--bits: the last field, as the text form writes it."""
+    if "--bits" not in args:
+        return ""
+    return (", bits " if "--info" in args else " ") + o["bits"]
+
+
+def simplestline(o, info, where):
+    """--simplest's line, its times sign as the text form's bytes read as Latin-1."""
+    line = f"{fraction(o, where)} {rank(o, where)} {fraction(o['low'], where)}..{fraction(o['high'], where)}"
+    if info:
+        runs = " ".join(f"{r['step']}\u00d7{number(r['length'], where)}" for r in o["descent"]) or "-"
+        line += f", depth {number(o['depth'], where)}, descent {runs}"
+    return line.encode().decode("latin-1")
 
 
 def parse(out, name):
@@ -176,6 +196,7 @@ def compare_range(args):
         if number(o["rank"], where) != first + k:
             fail(f"{where}: rank {o['rank']}")
         got = infoline(o, where, "--unbounded" not in args) if "--info" in args else fraction(o, where)
+        got += bits(o, args)
         if got != line:
             fail(f"{where}: {got!r} for {line!r}")
 
@@ -183,15 +204,20 @@ def compare_range(args):
 lines = items()
 data = ("\n".join(lines) + "\n").encode("latin-1")
 for mode in [[], ["--tree=sb"], ["--unbounded"], ["--unbounded", "--tree=sb"], ["--info"], ["--info", "--tree=sb"],
-             ["--unbounded", "--info"]]:
+             ["--unbounded", "--info"], ["--bits"], ["--bits", "--info", "--tree=sb"], ["--bits", "--unbounded"]]:
     compare_items(mode, data, len(lines))
 numbers = ["3.14159", "", "x", "355/113", "0.6", "1e-3", "\xff", "2"]
 approxdata = ("\n".join(numbers) + "\n").encode("latin-1")
 for mode in [["--approx"], ["--approx", "--info"], ["--approx", "--unbounded", "--tree=sb", "--info"]]:
     compare_items(mode + ["--max-denominator", "2000"], approxdata, len(numbers))
+simplestdata = ("\n".join(numbers + ["1/3..0.5", "2..1", "0.1667", "1e-30", "71.47058824"]) + "\n").encode("latin-1")
+for mode in [["--simplest"], ["--simplest", "--info"], ["--simplest", "--unbounded", "--tree=sb", "--info"]]:
+    compare_items(mode, simplestdata, len(numbers) + 5)
 for mode in [["--range", "0..300"], ["--range", "9223372036854775790..9223372036854775806", "--info"],
              ["--unbounded", "--range", "9223372036854775800..9223372036854775820"],
-             ["--unbounded", "--tree=sb", "--info", "--range", "9223372036854775800..9223372036854775810"]]:
+             ["--unbounded", "--tree=sb", "--info", "--range", "9223372036854775800..9223372036854775810"],
+             ["--bits", "--range", "0..100"],
+             ["--bits", "--info", "--unbounded", "--range", "9223372036854775800..9223372036854775810"]]:
     compare_range(mode)
 print(f"{len(failures)} failures")
 if not failures and not HAVE_JQ:

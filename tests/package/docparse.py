@@ -97,7 +97,7 @@ def roff_text(line):
         words = re.findall(r'"([^"]*)"|(\S+)', macro.group(2))
         line = "".join(quoted or plain for quoted, plain in words)
     line = re.sub(r"\\f[BIRP]|\\f\[[A-Z]*\]|\\\^|\\&|\\%", "", line)
-    return line.replace("\\-", "-").replace("\\e", "\\")
+    return line.replace("\\-", "-").replace("\\(mu", "\u00d7").replace("\\e", "\\")
 
 
 def manual_sections(roff):
@@ -114,6 +114,25 @@ def manual_sections(roff):
                 term = next(lines, "")
             sections[name].append(roff_text(term))
     return sections
+
+
+def manual_examples(roff, prompt="$ cwrank"):
+    """The examples of a manual page's EXAMPLES section: a line that reads as
+    prompt and a command, then what it prints up to the next such line or the
+    end of the no-fill block."""
+    found, current, inside = [], None, False
+    section = re.search(r"^\.SH EXAMPLES\n(.*?)(?=^\.SH|\Z)", roff, re.M | re.S)
+    for line in (section.group(1) if section else "").splitlines():
+        if line in (".nf", ".fi"):
+            inside, current = line == ".nf", None
+            continue
+        text = roff_text(line)
+        if inside and (text == prompt or text.startswith(prompt + " ")):
+            current = Example(text[2:], [])
+            found.append(current)
+        elif current and not line.startswith("."):
+            current.shown.append(text)
+    return found
 
 
 def manual_version(roff):

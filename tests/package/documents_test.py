@@ -3,7 +3,8 @@
 installs: every key in the README's key tables is in rangorde(1); cwrank
 --help, cwrank(1) and the README's option table name the same options, and
 rangorde --help and rangorde(1) do; every
-README example of cwrank prints what the README shows; and the version in
+README example of cwrank prints what the README shows, and every example in
+cwrank(1) what the manual page shows; and the version in
 project(), the changelog, AppStream, both --version outputs, the manual pages
 and the README's install line agree.
 
@@ -120,6 +121,22 @@ def check_examples(readme, bin_directory, scratch):
             fail(f"the README's example '$ {command}' shows other output than cwrank prints:\n{diff}")
 
 
+def check_manual_examples(roff, bin_directory, scratch):
+    """Each example of cwrank(1) that reads and writes no file prints, on
+    standard output, what the manual page shows under it."""
+    found = [e for e in docparse.manual_examples(roff) if not re.search(r"[<>]", e.command)]
+    if not found:
+        fail("cwrank(1) has no example to run.")
+    env = dict(os.environ, PATH=f"{bin_directory}:{os.environ['PATH']}", LC_ALL="C.UTF-8")
+    for example in found:
+        printed = subprocess.run(["bash", "-c", example.command], cwd=scratch, env=env, stdin=subprocess.DEVNULL,
+                                 capture_output=True, text=True, timeout=60).stdout
+        if printed.splitlines() != example.shown:
+            diff = "\n".join(difflib.unified_diff(example.shown, printed.splitlines(), "cwrank(1)", "cwrank",
+                                                  lineterm=""))
+            fail(f"cwrank(1)'s example '$ {example.command}' shows other output than cwrank prints:\n{diff}")
+
+
 def check_versions(source, deb, root):
     project = re.search(r"project\(\s*rangorde\s+VERSION\s+(\S+)", (source / "CMakeLists.txt").read_text())
     if not project:
@@ -175,6 +192,8 @@ def main():
             "rangorde(1)'s OPTIONS section": manual["rangorde"].get("OPTIONS", []),
         })
         check_examples(readme, root / "usr/bin", scratch)
+        check_manual_examples(gzip.decompress((root / "usr/share/man/man1/cwrank.1.gz").read_bytes()).decode(),
+                              root / "usr/bin", scratch)
         check_versions(source, deb, root)
     print(f"places where the documents disagree with the program: {len(failures)}" if failures
           else "the documents agree with the program")

@@ -1,0 +1,70 @@
+#include "simplestfraction.h"
+
+#include "nodetext.h"
+
+namespace cli {
+
+namespace big = cw::big;
+
+SimplestAnswer answersimplest(const big::Interval& within, const Mode& mode)
+{
+    SimplestAnswer answer {big::simplest(within), std::nullopt};
+    const std::uint64_t limit = mode.unbounded ? unboundeddepth : cw::maxdepth;
+    if (answer.found.depth <= limit) {
+        const auto& f = answer.found.fraction;
+        answer.rank = big::fraction2index(f.nom, f.denom, limit, mode.order);
+        if (answer.rank)
+            --*answer.rank;
+    }
+    return answer;
+}
+
+std::vector<DescentRun> descentruns(const big::Simplest& found)
+{
+    std::vector<DescentRun> runs;
+    const auto& terms = found.continuedfraction;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        big::Int length = i + 1 == terms.size() ? big::Int(terms[i] - 1) : terms[i];
+        if (length != 0)
+            runs.push_back({i % 2 == 0 ? 'R' : 'L', std::move(length)});
+    }
+    return runs;
+}
+
+std::string descenttext(const big::Simplest& found)
+{
+    if (found.depth == 0)
+        return "-";
+    std::string text;
+    for (const auto& run : descentruns(found)) {
+        if (!text.empty())
+            text += ' ';
+        text += run.step;
+        text += "\u00d7";
+        text += run.length.get_str();
+    }
+    return text;
+}
+
+void writesimplest(const big::Interval& within, const Mode& mode, Output& out)
+{
+    const SimplestAnswer answer = answersimplest(within, mode);
+    writefraction(answer.found.fraction, out);
+    out.put(' ');
+    if (answer.rank)
+        out.append(answer.rank->get_str());
+    else
+        out.put('-');
+    out.put(' ');
+    writefraction(within.lo, out);
+    out.append("..");
+    writefraction(within.hi, out);
+    if (!mode.info)
+        return;
+    out.append(", depth ");
+    out.append(answer.found.depth.get_str());
+    out.append(", descent ");
+    out.append(descenttext(answer.found));
+}
+
+} // namespace cli
