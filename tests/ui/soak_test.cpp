@@ -10,7 +10,7 @@
 // chosen, Ctrl+B and F6, the picture saved with Ctrl+S in each file type and
 // resolution and printed to a PDF file with Ctrl+P; its memory after the last
 // burst may exceed that after the first burst and one save of each kind only
-// by a small bound.
+// by a small bound (in the normal build).
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
 #include "colors.h"
 #include "form1.h"
@@ -384,7 +384,13 @@ private slots:
         qInfo("%ld events, saved or printed %s; resident after the warm-up %ld kB, after the last %ld kB", events,
             qPrintable(written.join(QStringLiteral(", "))), first, last);
         QVERIFY(first > 0);
+        // Under the address sanitizer its own allocator keeps much of what
+        // print-sized images freed (16 to 29 MB more after 19 bursts that
+        // wrote 12 files, against 2 MB in the normal build): there the leak
+        // check at exit watches for memory lost instead.
+#ifndef __SANITIZE_ADDRESS__
         QVERIFY2(last <= first + growth, qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last).arg(first)));
+#endif
         form.reset();
     }
 };
