@@ -36,9 +36,11 @@ using Node = std::variant<SmallNode, BigNode>;
 // A refusal: the window's message (or cwrank's own: "ongeldig getal", "te
 // lange invoer") and why, in a few words.
 struct Refusal {
-    Refusal(std::string_view message, const Reason& reason)
+    // The reason made of its pieces in place, as Reason::of makes it.
+    template <typename... Piece>
+    Refusal(std::string_view message, const Piece&... reason)
         : message(message)
-        , reason(reason)
+        , reason(Reason::of(reason...))
     {
     }
     std::string_view message;
