@@ -182,7 +182,6 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
     char* at = nullptr;
     std::size_t rank = 0;
     std::size_t fraction = 0;
-    std::size_t unranked = 0;
     for (std::size_t i = 0; i < count; ++i) {
         ++number;
         if (left == 0) {
@@ -208,10 +207,6 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
             // No rank: decided from the terms the batch read, not read again.
             out_.advance(at);
             answer(fractionitem(batch_.terms(fraction++), mode_), block.line(i), "line", number);
-            break;
-        case PlainBatch::Kind::unranked:
-            out_.advance(at);
-            answer(fractionitem(batch_.unranked(unranked++), mode_), block.line(i), "line", number);
             break;
         case PlainBatch::Kind::other:
             out_.advance(at);

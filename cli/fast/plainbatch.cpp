@@ -26,7 +26,6 @@ void PlainBatch::grow(std::size_t n)
     room(fractiondenom_, n);
     room(nomitems_, n);
     room(denomitems_, n);
-    room(unranked_, n);
     room(ranks_, n);
     room(ends_, 2 * n);
     room(lengths_, 2 * n);
@@ -74,29 +73,21 @@ void PlainBatch::sortitems(std::size_t n)
     cw::Rank* const rankitems = rankitems_.data();
     cw::Term* const nomitems = nomitems_.data();
     cw::Term* const denomitems = denomitems_.data();
-    cw::Fraction* const unranked = unranked_.data();
     std::size_t ranks = 0;
     std::size_t fractions = 0;
-    std::size_t unrankeds = 0;
     std::size_t run = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const bool slash = kinds[i] == Kind::fraction;
         const std::uint64_t a = values[run];
         const std::uint64_t b = values[run + 1];
         const bool rank = !slash & (a <= static_cast<std::uint64_t>(cw::maxrank));
-        const bool terms = slash & (a != notanumber) & (b != notanumber) & (a != 0) & (b != 0);
-        // One term at least 64 times the other one plus one: the first
-        // quotient of the continued fraction is at least 64, and the depth
-        // (the quotients' sum less one) at least 63.
-        const bool far = ((a >> 6) > b) | ((b >> 6) > a);
+        const bool fraction = slash & (a != notanumber) & (b != notanumber) & (a != 0) & (b != 0);
         rankitems[ranks] = static_cast<cw::Rank>(a);
         ranks += rank;
         nomitems[fractions] = a;
         denomitems[fractions] = b;
-        fractions += terms & !far;
-        unranked[unrankeds] = {a, b};
-        unrankeds += terms & far;
-        kinds[i] = rank ? Kind::rank : !terms ? Kind::other : far ? Kind::unranked : Kind::fraction;
+        fractions += fraction;
+        kinds[i] = rank ? Kind::rank : fraction ? Kind::fraction : Kind::other;
         run += 1 + slash;
     }
     rankcount_ = ranks;

@@ -18,16 +18,13 @@
 // engine's batch forms; a fraction the batch finds no rank for (a common
 // factor, too deep) goes to the one reading's decision with the terms read
 // (fractionitem), which words the refusal or, with --unbounded, goes on in
-// GMP numbers. A fraction whose terms alone show it has no rank (unranked)
-// goes there without the batch's walk. The line reader's test on every
+// GMP numbers. The line reader's test on every
 // instruction set and the fuzz target hold it to that.
 namespace cli {
 
 class PlainBatch {
 public:
-    // unranked: a fraction of one term more than 64 times the other, whose
-    // first quotient alone takes it below the depth limit.
-    enum class Kind : std::uint8_t { rank, fraction, unranked, other };
+    enum class Kind : std::uint8_t { rank, fraction, other };
 
     // Reads and converts the lines, each an item, in the order given. The
     // runlookback bytes before the text and the runlookahead after it must
@@ -43,9 +40,8 @@ public:
     const cw::Term* denoms() const { return fractiondenom_.data(); }
     std::size_t fractionitems() const { return fractioncount_; }
     const cw::Rank* ranks() const { return ranks_.data(); }
-    // The terms of the fraction items, as read, and of the unranked ones.
+    // The terms of the fraction items, as read.
     cw::Fraction terms(std::size_t fraction) const { return {nomitems_[fraction], denomitems_[fraction]}; }
-    cw::Fraction unranked(std::size_t item) const { return unranked_[item]; }
 
 private:
     // The steps of convert, in order.
@@ -61,7 +57,6 @@ private:
     std::vector<cw::Rank> rankitems_;
     std::vector<cw::Term> fractionnom_, fractiondenom_;
     std::vector<cw::Term> nomitems_, denomitems_;
-    std::vector<cw::Fraction> unranked_;
     std::vector<cw::Rank> ranks_;
     std::vector<std::int64_t> ends_, lengths_; // of the runs of digits
     std::vector<std::uint64_t> values_;
