@@ -21,7 +21,7 @@ namespace big = cw::big;
 // The reason of pieces, one after the other, made in the item's place.
 template <typename... Piece> Item refused(Item::Kind kind, std::string_view message, const Piece&... reason)
 {
-    Item item {kind, std::nullopt, SmallNode {}, std::nullopt};
+    Item item(kind);
     item.refusal.emplace(message, reason...);
     return item;
 }
@@ -44,7 +44,7 @@ struct Digits {
 
 Item answered(Item::Kind kind, Node node)
 {
-    return {kind, std::nullopt, std::move(node), std::nullopt};
+    return Item(kind, std::move(node));
 }
 
 // Why a number's text cannot be read; name says which number it is.
@@ -187,7 +187,9 @@ Item readapprox(std::string_view text, const Mode& mode)
     auto x = big::readexact(text, mode.maxitem());
     if (!x.value)
         return refused(kind, big::notanumber, x.toolarge ? sizereason(x.reason, mode) : x.reason);
-    return {kind, std::nullopt, SmallNode {}, std::move(*x.value)};
+    Item item(kind);
+    item.number = std::move(*x.value);
+    return item;
 }
 
 } // namespace
@@ -206,7 +208,7 @@ std::optional<Number> readnumber(std::string_view text)
 Item readitem(std::string_view text, const Mode& mode, From from)
 {
     if (text.empty() && from == From::line)
-        return {Item::Kind::blank, std::nullopt, SmallNode {}, std::nullopt};
+        return Item(Item::Kind::blank);
     if (text.size() > mode.maxitem())
         return refused(Item::Kind::unread, toolong,
             sizereason("more than " + std::to_string(mode.maxitem()) + " characters", mode));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 // One item of cwrank's input, read once and decided there: what it is (a
@@ -50,6 +51,12 @@ struct Refusal {
 struct Item {
     // What the text was read as. unread: too long to be read at all.
     enum class Kind : std::uint8_t { blank, rank, fraction, number, unread };
+    // A constructor, not braces: an aggregate's braces clear all of it first.
+    explicit Item(Kind kind, Node node = SmallNode {})
+        : kind(kind)
+        , node(std::move(node))
+    {
+    }
     Kind kind;
     std::optional<Refusal> refusal; // nothing when the item is answered
     Node node; // a rank's or a fraction's, when answered
