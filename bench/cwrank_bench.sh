@@ -53,11 +53,16 @@ fi
 echo "items per second, default mode: $(awk -v a="${best[default]}" 'BEGIN { printf "%.1f million", 2000000 / a }')"
 # A refusal against an answer: a million items all refused (a common factor
 # or too deep), against the first million of the mixed ones, the messages to
-# /dev/null as the results are.
+# /dev/null as the results are; the older cwrank's in the same turns.
 seq 1 1000000 | sed 's|$|/7|' >"$work/refused"
 head -n 1000000 "$work/items" >"$work/answered"
+commands=(refused "$work/refused" "$cwrank" -- answered "$work/answered" "$cwrank")
+if [ -n "$old" ]; then commands+=(-- oldrefused "$work/refused" "$old" -- oldanswered "$work/answered" "$old"); fi
 declare -A refusal
-while read -r key took; do refusal[$key]=$took; done < <("$(dirname "$0")/fastest.py" "$runs" \
-    refused "$work/refused" "$cwrank" -- answered "$work/answered" "$cwrank" 2>/dev/null)
+while read -r key took; do refusal[$key]=$took; done < <("$(dirname "$0")/fastest.py" "$runs" "${commands[@]}" 2>/dev/null)
 echo "a million refused items $(ms "${refusal[refused]}"), a million answered $(ms "${refusal[answered]}"):" \
     "a refusal costs $(ratio "${refusal[refused]}" "${refusal[answered]}") answers"
+if [ -n "$old" ]; then
+    echo "older cwrank: refused $(ms "${refusal[oldrefused]}"), answered $(ms "${refusal[oldanswered]}"):" \
+        "a refusal costs $(ratio "${refusal[oldrefused]}" "${refusal[oldanswered]}") answers"
+fi

@@ -1,5 +1,6 @@
 #include "item.h"
 
+#include "decimal.h"
 #include "exactnumber.h"
 #include "fractioncheck.h"
 #include "messages.h"
@@ -17,32 +18,33 @@ namespace {
 
 namespace big = cw::big;
 
-Item refused(Item::Kind kind, std::string_view message, const Reason& reason)
+// The reason of pieces, one after the other, made in the item's place.
+template <typename... Piece> Item refused(Item::Kind kind, std::string_view message, const Piece&... reason)
 {
-    Item item {kind, std::nullopt, SmallNode {}, std::nullopt};
-    item.refusal.emplace(message, reason);
+    Item item(kind);
+    item.refusal.emplace(message, reason...);
     return item;
 }
 
-Item refused(Item::Kind kind, cw::Msg why, const Reason& reason)
+template <typename... Piece> Item refused(Item::Kind kind, cw::Msg why, const Piece&... reason)
 {
-    return refused(kind, cw::message(why).text, reason);
+    return refused(kind, cw::message(why).text, reason...);
 }
 
 // A number's decimal digits, for a reason, without a string.
 struct Digits {
     explicit Digits(std::uint64_t n)
-        : end(std::to_chars(text, text + sizeof text, n).ptr)
+        : end(decimal::write(text, n))
     {
     }
     operator std::string_view() const { return {text, static_cast<std::size_t>(end - text)}; }
-    char text[20];
+    char text[24]; // decimal::write's room
     char* end;
 };
 
 Item answered(Item::Kind kind, Node node)
 {
-    return {kind, std::nullopt, std::move(node), std::nullopt};
+    return Item(kind, std::move(node));
 }
 
 // Why a number's text cannot be read; name says which number it is.
@@ -111,17 +113,15 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
     case cw::Verdict::zeroterm:
         return refused(kind, cw::Msg::illegalfraction, "a zero term");
     case cw::Verdict::commonfactor:
-        return refused(
-            kind, cw::Msg::commonfactor, Reason::of("both terms are divisible by ", Digits(cw::gcd(f.nom, f.denom))));
+        return refused(kind, cw::Msg::commonfactor, "both terms are divisible by ", Digits(check.factor));
     case cw::Verdict::toodeep:
         break;
     }
     if (mode.unbounded)
         return unboundedfraction(big::lift(f.nom), big::lift(f.denom), mode.order);
     static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
-    const auto depth = cw::depth(f);
-    return refused(kind, cw::Msg::illegalfraction,
-        Reason::of("depth ", Digits(depth), " is beyond the limit ", limit, hintif(depth <= unboundeddepth)));
+    return refused(kind, cw::Msg::illegalfraction, "depth ", Digits(check.depth), " is beyond the limit ", limit,
+        hintif(check.depth <= unboundeddepth));
 }
 
 namespace {
@@ -187,7 +187,9 @@ Item readapprox(std::string_view text, const Mode& mode)
     auto x = big::readexact(text, mode.maxitem());
     if (!x.value)
         return refused(kind, big::notanumber, x.toolarge ? sizereason(x.reason, mode) : x.reason);
-    return {kind, std::nullopt, SmallNode {}, std::move(*x.value)};
+    Item item(kind);
+    item.number = std::move(*x.value);
+    return item;
 }
 
 Item readsimplest(std::string_view text, const Mode& mode)
@@ -196,7 +198,7 @@ Item readsimplest(std::string_view text, const Mode& mode)
     auto read = big::readinterval(text, mode.maxitem());
     if (!read.interval)
         return refused(kind, big::notanumber, read.toolarge ? sizereason(read.reason, mode) : read.reason);
-    Item item {kind, std::nullopt, SmallNode {}, std::nullopt};
+    Item item(kind);
     item.interval = std::move(read.interval);
     return item;
 }
@@ -217,7 +219,7 @@ std::optional<Number> readnumber(std::string_view text)
 Item readitem(std::string_view text, const Mode& mode, From from)
 {
     if (text.empty() && from == From::line)
-        return {Item::Kind::blank, std::nullopt, SmallNode {}, std::nullopt};
+        return Item(Item::Kind::blank);
     if (text.size() > mode.maxitem())
         return refused(Item::Kind::unread, toolong,
             sizereason("more than " + std::to_string(mode.maxitem()) + " characters", mode));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 // One item of cwrank's input, read once and decided there: what it is (a
@@ -38,9 +39,11 @@ using Node = std::variant<SmallNode, BigNode>;
 // A refusal: the window's message (or cwrank's own: "ongeldig getal", "te
 // lange invoer") and why, in a few words.
 struct Refusal {
-    Refusal(std::string_view message, const Reason& reason)
+    // The reason made of its pieces in place, as Reason::of makes it.
+    template <typename... Piece>
+    Refusal(std::string_view message, const Piece&... reason)
         : message(message)
-        , reason(reason)
+        , reason(Reason::of(reason...))
     {
     }
     std::string_view message;
@@ -50,11 +53,17 @@ struct Refusal {
 struct Item {
     // What the text was read as. unread: too long to be read at all.
     enum class Kind : std::uint8_t { blank, rank, fraction, number, interval, unread };
+    // A constructor, not braces: an aggregate's braces clear all of it first.
+    explicit Item(Kind kind, Node node = SmallNode {})
+        : kind(kind)
+        , node(std::move(node))
+    {
+    }
     Kind kind;
     std::optional<Refusal> refusal; // nothing when the item is answered
     Node node; // a rank's or a fraction's, when answered
     std::optional<cw::big::Fraction> number; // --approx: the number read, when answered
-    std::optional<cw::big::Interval> interval {}; // --simplest: the interval read, when answered
+    std::optional<cw::big::Interval> interval; // --simplest: the interval read, when answered
 };
 
 // Where an item comes from. An empty line of input is blank, part of the

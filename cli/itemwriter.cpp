@@ -100,6 +100,12 @@ ItemWriter::ItemWriter(Mode mode, std::FILE* out, std::FILE* err, Steps steps)
 {
 }
 
+ItemWriter::ItemWriter(Mode mode, Steps steps, bool together)
+    : ItemWriter(std::move(mode), nullptr, nullptr, steps)
+{
+    together_ = together;
+}
+
 void ItemWriter::finish()
 {
     passmessages();
@@ -112,55 +118,22 @@ void ItemWriter::passmessages()
         err_.flush();
 }
 
-ItemWriter::ItemWriter(Mode mode, Steps steps)
-    : ItemWriter(std::move(mode), nullptr, nullptr, steps)
-{
-}
-
-void ItemWriter::take(HeldLines& into, std::size_t lines)
+void ItemWriter::take(HeldLines& into)
 {
     out_.swap(into.text);
     out_.clear();
-    into.refusals.swap(refusals_);
-    into.messages.swap(messages_);
-    into.lines = lines;
+    err_.swap(into.messages);
+    err_.clear();
     into.refused = refused_;
     refused_ = false;
-    refusals_.clear();
-    messages_.clear();
 }
 
-void ItemWriter::write(const HeldLines& held, std::size_t& number)
+void ItemWriter::write(const HeldLines& held)
 {
-    const std::string_view text = held.text.held();
+    // The block goes out from where it lies, its messages already in place.
     refused_ |= held.refused;
-    // Without refusals the block goes out from where it lies; with them its
-    // pieces are copied between the messages, which costs less than a write
-    // for each.
-    if (held.refusals.empty()) {
-        out_.pass(text);
-        number += held.lines;
-        return;
-    }
-    std::size_t at = 0;
-    std::size_t from = 0;
-    for (const auto& r : held.refusals) {
-        const std::string_view results = text.substr(at, r.at - at);
-        const std::string_view words = held.messages.held().substr(from, r.end - from);
-        at = r.at;
-        from = r.end;
-        // A few results before a message go with it, in one room.
-        if (together_ && results.size() <= 4096) {
-            char* to = put(out_.room(results.size() + placeroom + words.size()), results);
-            to = refusalplace(to, "line", number + r.number);
-            out_.advance(put(to, words));
-            continue;
-        }
-        out_.write(results);
-        refusal("line", number + r.number, words);
-    }
-    out_.write(text.substr(at));
-    number += held.lines;
+    out_.pass(held.text.held());
+    err_.write(held.messages.held());
     passmessages();
 }
 
@@ -258,16 +231,9 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
 void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)
 {
     // The message is worded where it goes, in room asked for once.
-    const std::size_t room = wordsroom(why);
-    if (witherr_) {
-        Output& to = messages();
-        char* at = refusalplace(to.room(placeroom + room), where, number);
-        to.advance(refusalwords(at, item, why));
-        return;
-    }
-    refused_ = true;
-    messages_.advance(refusalwords(messages_.room(room), item, why));
-    refusals_.push_back({out_.held().size(), number, messages_.held().size()});
+    Output& to = messages();
+    char* at = refusalplace(to.room(placeroom + wordsroom(why)), where, number);
+    to.advance(refusalwords(at, item, why));
 }
 
 char* ItemWriter::refusalplace(char* at, std::string_view where, std::size_t number)
@@ -277,13 +243,6 @@ char* ItemWriter::refusalplace(char* at, std::string_view where, std::size_t num
     at = put(at, where);
     *at++ = ' ';
     return decimal::write(at, number);
-}
-
-void ItemWriter::refusal(std::string_view where, std::size_t number, std::string_view words)
-{
-    Output& to = messages();
-    char* at = refusalplace(to.room(placeroom + words.size()), where, number);
-    to.advance(put(at, words));
 }
 
 } // namespace cli

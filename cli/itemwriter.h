@@ -12,23 +12,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace cli {
 
-// What an ItemWriter without files held of a block of lines: the output,
-// and each refusal's message with where it falls in it, so that another
-// writer can write them out in the order they came.
+// What an ItemWriter without files held of a block of lines: the results,
+// with the messages among them where both streams reach one file, else apart.
 struct HeldLines {
-    struct Refusal {
-        std::size_t at; // in text, where the message comes
-        std::size_t number; // of the line, within the block
-        std::size_t end; // of its words in messages
-    };
     Output text {nullptr};
-    std::vector<Refusal> refusals;
     Output messages {nullptr};
-    std::size_t lines = 0;
     bool refused = false; // also where no message was written (--json)
 };
 
@@ -44,8 +35,9 @@ public:
         : ItemWriter(std::move(mode), out, err, Steps::all(isa))
     {
     }
-    // Without files: the output and the refusals are held, to be taken.
-    ItemWriter(Mode mode, Steps steps);
+    // Without files: the output and the messages are held, to be taken;
+    // together puts the messages among the results, as for one file.
+    ItemWriter(Mode mode, Steps steps, bool together);
 
     const Mode& mode() const { return mode_; }
     const Steps& steps() const { return steps_; }
@@ -55,12 +47,12 @@ public:
     // by one; number ends at the last.
     void lines(const Lines& block, std::size_t& number);
     bool refused() const { return refused_; }
-    // Without files: hands over what is held, numbered from 1, as lines
-    // lines; the writer begins anew.
-    void take(HeldLines& into, std::size_t lines);
-    // With files: writes what another writer held, as lines number+1,
-    // number+2, ...; number ends at the last.
-    void write(const HeldLines& held, std::size_t& number);
+    // Without files: hands over what is held; the writer begins anew.
+    void take(HeldLines& into);
+    // With files: writes what another writer held, the messages among the
+    // results where both streams reach one file, as that writer was told.
+    void write(const HeldLines& held);
+    bool together() const { return together_; }
     Output& output() { return out_; }
     // Writes out every result and message held; call before the files are
     // closed.
@@ -70,8 +62,6 @@ private:
     // Writes the line of an item read from text.
     void answer(const Item& item, std::string_view text, std::string_view where, std::size_t number);
     void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
-    // Writes a refusal's message, words being what follows its number.
-    void refusal(std::string_view where, std::size_t number, std::string_view words);
     // "cwrank: line 3" at at, which has placeroom bytes, where being at
     // most "argument"; returns its end.
     static constexpr std::size_t placeroom = 8 + 8 + 1 + 24; // decimal::write asks for 24
@@ -94,9 +84,6 @@ private:
     // Writes out the messages gathered apart from the results.
     void passmessages();
     bool together_;
-    // Without files: the refusals so far and their words.
-    std::vector<HeldLines::Refusal> refusals_;
-    Output messages_ {nullptr};
 };
 
 } // namespace cli

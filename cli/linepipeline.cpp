@@ -21,7 +21,7 @@ unsigned LinePipeline::cores()
 
 LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores)
     : writer_(writer)
-    , reader_ {ItemWriter(writer.mode(), writer.steps()), {}}
+    , reader_ {ItemWriter(writer.mode(), writer.steps(), writer.together()), {}}
     , blocks_(2 * std::size_t {cores}) // one being converted and one waiting, for each thread
 {
     for (auto& b : blocks_)
@@ -48,6 +48,7 @@ void LinePipeline::stop()
         stopping_ = true;
     }
     submitted_or_stopping_.notify_all();
+    counted_or_ended_.notify_all();
     for (auto& w : workers_)
         if (w.joinable())
             w.join();
@@ -100,7 +101,7 @@ void LinePipeline::finish()
 void LinePipeline::work()
 {
     // Each worker's own converter and scan, their room reused block after block.
-    Worker worker {ItemWriter(writer_.mode(), writer_.steps()), {}};
+    Worker worker {ItemWriter(writer_.mode(), writer_.steps(), writer_.together()), {}};
     std::unique_lock lock(mutex_);
     for (;;) {
         submitted_or_stopping_.wait(lock, [&] { return stopping_ || failure_ || taken_ < submitted_; });
@@ -112,17 +113,22 @@ void LinePipeline::work()
 
 void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& lock)
 {
-    Block& b = blocks_[taken_++ % blocks_.size()];
+    const std::size_t k = taken_++;
+    Block& b = blocks_[k % blocks_.size()];
     lock.unlock();
     try {
-        std::size_t number = 0;
-        if (b.hasbegun)
-            worker.converter.line(b.begun, "line", ++number);
-        if (!b.text.empty()) {
+        if (!b.text.empty())
             scanlines(b.text, worker.lines, writer_.steps().scan);
-            worker.converter.lines(worker.lines, number);
+        auto number = count(k, std::size_t {b.hasbegun} + (b.text.empty() ? 0 : worker.lines.count), lock);
+        if (!number) {
+            lock.lock();
+            return; // failed or stopping: the block is dropped
         }
-        worker.converter.take(b.held, number);
+        if (b.hasbegun)
+            worker.converter.line(b.begun, "line", ++*number);
+        if (!b.text.empty())
+            worker.converter.lines(worker.lines, *number);
+        worker.converter.take(b.held);
     } catch (...) {
         lock.lock();
         fail();
@@ -131,6 +137,23 @@ void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& loc
     lock.lock();
     b.done = true;
     writedone(lock);
+}
+
+std::optional<std::size_t> LinePipeline::count(std::size_t k, std::size_t lines, std::unique_lock<std::mutex>& lock)
+{
+    // The blocks before k were taken before it and are scanned first, so
+    // the wait is short.
+    lock.lock();
+    counted_or_ended_.wait(lock, [&] { return counted_ == k || failure_ || stopping_; });
+    std::optional<std::size_t> before;
+    if (counted_ == k) {
+        before = lines_;
+        lines_ += lines;
+        ++counted_;
+    }
+    lock.unlock();
+    counted_or_ended_.notify_all();
+    return before;
 }
 
 void LinePipeline::writedone(std::unique_lock<std::mutex>& lock)
@@ -142,7 +165,7 @@ void LinePipeline::writedone(std::unique_lock<std::mutex>& lock)
         Block& b = blocks_[written_ % blocks_.size()];
         lock.unlock();
         try {
-            writer_.write(b.held, number_);
+            writer_.write(b.held);
         } catch (...) {
             lock.lock();
             writing_ = false;
@@ -162,6 +185,7 @@ void LinePipeline::fail()
     if (!failure_)
         failure_ = std::current_exception();
     written_or_failed_.notify_all();
+    counted_or_ended_.notify_all();
     submitted_or_stopping_.notify_all();
 }
 

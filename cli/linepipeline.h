@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,7 +18,9 @@ namespace cli {
 // Blocks of whole lines converted on worker threads, each by one worker into
 // output it holds (HeldLines), and written out by the writer in the order
 // they were read, by whichever worker holds the oldest block when it is done:
-// a long input spread over the machine's cores. The reading thread is one of
+// a long input spread over the machine's cores. A worker learns the number
+// of its block's first line once the blocks before it are scanned, so that
+// it words its messages whole, in place among the results. The reading thread is one of
 // the workers: it converts a block whenever it would otherwise wait for room
 // to read the next. Each result, each message and their order are the
 // writer's own for the same lines read one block after another; only a fixed
@@ -64,6 +67,10 @@ private:
     // Converts the oldest block not yet taken; called with the lock held,
     // which it lets go meanwhile.
     void convertnext(Worker& worker, std::unique_lock<std::mutex>& lock);
+    // The number of the line before block k, once every block before it is
+    // counted, and its own lines counted after them; called with the lock
+    // let go. Nothing once the pipeline fails or stops.
+    std::optional<std::size_t> count(std::size_t k, std::size_t lines, std::unique_lock<std::mutex>& lock);
     // Writes out the oldest blocks while they are done, unless another
     // worker already does; called with the lock held.
     void writedone(std::unique_lock<std::mutex>& lock);
@@ -75,12 +82,12 @@ private:
     Worker reader_; // the reading thread, as a worker
     std::vector<Block> blocks_; // a ring: block k in blocks_[k % size]
     std::size_t submitted_ = 0, taken_ = 0, written_ = 0; // counts of blocks
-    std::size_t number_ = 0; // of the lines written
+    std::size_t counted_ = 0, lines_ = 0; // the blocks whose lines are counted, and their lines
     bool writing_ = false;
     bool stopping_ = false;
     std::exception_ptr failure_;
     std::mutex mutex_;
-    std::condition_variable submitted_or_stopping_, written_or_failed_;
+    std::condition_variable submitted_or_stopping_, written_or_failed_, counted_or_ended_;
     std::vector<std::thread> workers_;
 };
 

@@ -10,16 +10,6 @@ namespace {
 
 namespace big = cw::big;
 
-void write(Output& out, const big::Int& n)
-{
-    out.append(n.get_str());
-}
-
-void write(Output& out, const big::Fraction& f)
-{
-    writefraction(f, out);
-}
-
 // At the window's limits a node is described on 64-bit terms, as the tree
 // window describes it; with --unbounded on numbers of any size, its
 // neighbours unmarked, whichever width the item was answered in.
@@ -73,9 +63,9 @@ void writenode(const Node& node, bool wasfraction, const Mode& mode, Output& out
     }
     const auto& bignode = std::get<BigNode>(node);
     if (wasfraction)
-        write(out, big::Int(bignode.index - 1));
+        out.append(big::Int(bignode.index - 1).get_str());
     else
-        write(out, bignode.fraction);
+        writefraction(bignode.fraction, out);
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include "ioerror.h"
+#include "prefault.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +25,7 @@ void Output::makeroom(std::size_t n)
         return;
     const std::size_t capacity = std::max({2 * blocksize, 2 * capacity_, used_ + n});
     std::unique_ptr<char[]> bigger(new char[capacity]);
+    prefault(bigger.get(), capacity);
     if (used_ > 0)
         std::memcpy(bigger.get(), buffer_.get(), used_);
     buffer_ = std::move(bigger);

@@ -60,31 +60,17 @@ template <typename Number, typename Reader> RangeText bounds(std::string_view te
     return {Bounds<Number> {std::move(*first.value), std::move(*last.value)}, {}};
 }
 
-// The window's range: every term fits 64 bits, and so does each successor.
-void fractions(const Bounds<cw::Rank>& range, Output& out)
+// The window's range: every term fits 64 bits, and so does each next
+// fraction, which next gives from the one before.
+template <typename Next> void fractions(const Bounds<cw::Rank>& range, cw::Fraction f, Next next, Output& out)
 {
-    cw::Fraction f = cw::rank2fraction(range.first);
     for (cw::Rank rank = range.first;; ++rank) {
         char* at = writefraction(out.room(resultroom + 1), f);
         *at++ = '\n';
         out.advance(at);
         if (rank == range.last)
             break;
-        f = cw::successor(f);
-    }
-}
-
-// The same in Stern-Brocot order, by walking each row left to right.
-void sbfractions(const Bounds<cw::Rank>& range, Output& out)
-{
-    cw::SternBrocotWalk walk(range.first);
-    for (cw::Rank rank = range.first;; ++rank) {
-        char* at = writefraction(out.room(resultroom + 1), walk.fraction());
-        *at++ = '\n';
-        out.advance(at);
-        if (rank == range.last)
-            break;
-        walk.next();
+        f = next(f);
     }
 }
 
@@ -130,12 +116,21 @@ namespace {
 
 void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
 {
-    if (mode.info || mode.json || mode.bits)
+    if (mode.info || mode.json || mode.bits) {
         nodes(range, mode, out);
-    else if (mode.order == cw::Order::sb)
-        sbfractions(range, out);
-    else
-        fractions(range, out);
+        return;
+    }
+    if (mode.order == cw::Order::cw) {
+        fractions(range, cw::rank2fraction(range.first), cw::successor<cw::Fraction>, out);
+        return;
+    }
+    // In the Stern-Brocot order each row is walked left to right.
+    cw::SternBrocotWalk walk(range.first);
+    const auto next = [&walk](cw::Fraction) {
+        walk.next();
+        return walk.fraction();
+    };
+    fractions(range, walk.fraction(), next, out);
 }
 
 } // namespace

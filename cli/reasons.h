@@ -24,34 +24,6 @@ template <typename... Piece> std::string words(const Piece&... pieces)
 // in a string.
 class Reason {
 public:
-    Reason(std::string_view text)
-        : Reason(text.size())
-    {
-        std::copy_n(text.data(), text.size(), data());
-    }
-    Reason(const std::string& text)
-        : Reason(std::string_view(text))
-    {
-    }
-    Reason(const char* text)
-        : Reason(std::string_view(text))
-    {
-    }
-    // Only the bytes held are copied.
-    Reason(const Reason& other)
-        : Reason(std::string_view(other))
-    {
-    }
-    Reason& operator=(const Reason& other)
-    {
-        const std::string_view text = other;
-        if (text.size() > inplace)
-            long_.assign(text);
-        else
-            std::copy_n(text.data(), text.size(), short_);
-        size_ = text.size();
-        return *this;
-    }
     // The pieces one after the other, as words() gives them.
     template <typename... Piece> static Reason of(const Piece&... pieces)
     {

@@ -23,44 +23,25 @@ Isa detect()
     return Isa::portable;
 }
 
-// How many items the instruction set's kernels take at a time; none for the portable form.
-std::size_t groupof(Isa isa)
-{
-    switch (isa) {
-    case Isa::avx512:
-        return kernels::avx512group;
-    case Isa::avx2:
-        return kernels::avx2group;
-    case Isa::portable:
-        break;
-    }
-    return 0;
-}
+// An instruction set's vector kernels and how many items they take at a
+// time; none for the portable form.
+struct Kernels {
+    std::size_t group = 0;
+    std::size_t (*fraction2rank)(const Term*, const Term*, Rank*, std::size_t) = nullptr;
+    std::size_t (*rank2fraction)(const Rank*, Term*, Term*, std::size_t) = nullptr;
+};
 
-std::size_t fraction2rank_vectors(const Term* nom, const Term* denom, Rank* out, std::size_t count, Isa isa)
+Kernels kernelsof(Isa isa)
 {
     switch (isa) {
     case Isa::avx512:
-        return kernels::fraction2rank_avx512(nom, denom, out, count);
+        return {kernels::avx512group, kernels::fraction2rank_avx512, kernels::rank2fraction_avx512};
     case Isa::avx2:
-        return kernels::fraction2rank_avx2(nom, denom, out, count);
+        return {kernels::avx2group, kernels::fraction2rank_avx2, kernels::rank2fraction_avx2};
     case Isa::portable:
         break;
     }
-    return 0;
-}
-
-std::size_t rank2fraction_vectors(const Rank* rank, Term* nom, Term* denom, std::size_t count, Isa isa)
-{
-    switch (isa) {
-    case Isa::avx512:
-        return kernels::rank2fraction_avx512(rank, nom, denom, count);
-    case Isa::avx2:
-        return kernels::rank2fraction_avx2(rank, nom, denom, count);
-    case Isa::portable:
-        break;
-    }
-    return 0;
+    return {};
 }
 
 // Room for the items a kernel leaves, filled up to a group of its own.
@@ -93,22 +74,18 @@ std::vector<Isa> supportedisas()
     return isas;
 }
 
-void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::size_t count)
-{
-    fraction2rank_batch(nom, denom, out, count, bestisa());
-}
-
 void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::size_t count, Isa isa)
 {
-    std::size_t done = fraction2rank_vectors(nom, denom, out, count, isa);
-    if (const std::size_t group = groupof(isa); worthagroup(count - done, group, 6)) {
+    const Kernels vectors = kernelsof(isa);
+    std::size_t done = vectors.group != 0 ? vectors.fraction2rank(nom, denom, out, count) : 0;
+    if (const std::size_t group = vectors.group; worthagroup(count - done, group, 6)) {
         std::array<Term, widestgroup> n, d;
         std::array<Rank, widestgroup> ranks;
         n.fill(1);
         d.fill(1);
         std::copy(nom + done, nom + count, n.begin());
         std::copy(denom + done, denom + count, d.begin());
-        fraction2rank_vectors(n.data(), d.data(), ranks.data(), group, isa);
+        vectors.fraction2rank(n.data(), d.data(), ranks.data(), group);
         std::copy_n(ranks.begin(), count - done, out + done);
         done = count;
     }
@@ -116,20 +93,16 @@ void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::siz
         out[i] = fraction2rank(nom[i], denom[i]).value_or(norank);
 }
 
-void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t count)
-{
-    rank2fraction_batch(rank, nom, denom, count, bestisa());
-}
-
 void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t count, Isa isa)
 {
-    std::size_t done = rank2fraction_vectors(rank, nom, denom, count, isa);
-    if (const std::size_t group = groupof(isa); worthagroup(count - done, group, 3)) {
+    const Kernels vectors = kernelsof(isa);
+    std::size_t done = vectors.group != 0 ? vectors.rank2fraction(rank, nom, denom, count) : 0;
+    if (const std::size_t group = vectors.group; worthagroup(count - done, group, 3)) {
         std::array<Rank, widestgroup> ranks;
         std::array<Term, widestgroup> n, d;
         ranks.fill(0);
         std::copy(rank + done, rank + count, ranks.begin());
-        rank2fraction_vectors(ranks.data(), n.data(), d.data(), group, isa);
+        vectors.rank2fraction(ranks.data(), n.data(), d.data(), group);
         std::copy_n(n.begin(), count - done, nom + done);
         std::copy_n(d.begin(), count - done, denom + done);
         done = count;

@@ -31,18 +31,17 @@ inline std::optional<Rank> batchrank(Rank answer)
 std::vector<Isa> supportedisas();
 Isa bestisa();
 
-// out[i] = fraction2rank(nom[i], denom[i]), or norank where that is nothing.
+// out[i] = fraction2rank(nom[i], denom[i]), or norank where that is nothing;
+// isa is one of supportedisas().
 // For two terms of at least 1 that are not in lowest terms the answer is
 // always norank (the walk up meets equal terms above 1, then a zero, and
 // never the root), so norank stands for every fraction that is no node of
 // the first 62 levels; cwrank leaves such items to the single fraction check,
 // which says why. With a zero term the answer is that of fraction2rank too,
 // which means nothing.
-void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::size_t count);
 void fraction2rank_batch(const Term* nom, const Term* denom, Rank* out, std::size_t count, Isa isa);
 
 // nom[i]/denom[i] = rank2fraction(rank[i]); every rank within 0..maxrank.
-void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t count);
 void rank2fraction_batch(const Rank* rank, Term* nom, Term* denom, std::size_t count, Isa isa);
 
 } // namespace cw

@@ -7,6 +7,8 @@
 #include "batch.h"
 #include "pathbits.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 
 #include <immintrin.h>
@@ -24,6 +26,10 @@ namespace {
 constexpr int interleave = 4;
 constexpr int wideinterleave = 6;
 static_assert(4 * interleave == avx2group && 8 * wideinterleave == avx512group);
+
+// A group of fractions, each with one term at least 64 times the other plus
+// one (a first quotient of at least 64, so a depth of at least 63: a run of
+// refusals), has no rank to walk to: it is answered norank at once.
 
 // The rank from the walk's end state, as fraction2rank finds it.
 Rank rankofwalk(Term n, Term d, std::uint64_t bits, Term nom, Term denom)
@@ -58,6 +64,15 @@ AVX2 std::size_t fraction2rank_avx2(const Term* nom, const Term* denom, Rank* ou
         if (_mm256_movemask_pd(_mm256_castsi256_pd(high)) != 0) {
             for (std::size_t k = i; k < i + group; ++k)
                 out[k] = fraction2rank(nom[k], denom[k]).value_or(norank);
+            continue;
+        }
+        __m256i far = _mm256_set1_epi64x(-1);
+        for (int v = 0; v < interleave; ++v)
+            far = _mm256_and_si256(far,
+                _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_srli_epi64(n[v], 6), d[v]),
+                    _mm256_cmpgt_epi64(_mm256_srli_epi64(d[v], 6), n[v])));
+        if (_mm256_movemask_pd(_mm256_castsi256_pd(far)) == 0xF) {
+            std::fill(out + i, out + i + group, norank);
             continue;
         }
 #pragma GCC unroll 63
@@ -139,10 +154,17 @@ AVX512 std::size_t fraction2rank_avx512(const Term* nom, const Term* denom, Rank
         __m512i n[wideinterleave];
         __m512i d[wideinterleave];
         __m512i bits[wideinterleave];
+        __mmask8 far = 0xFF;
         for (int v = 0; v < wideinterleave; ++v) {
             n[v] = nom0[v] = _mm512_loadu_si512(nom + i + 8 * v);
             d[v] = denom0[v] = _mm512_loadu_si512(denom + i + 8 * v);
             bits[v] = _mm512_setzero_si512();
+            far &= _mm512_cmpgt_epu64_mask(_mm512_maskz_srli_epi64(0xFF, n[v], 6), d[v])
+                | _mm512_cmpgt_epu64_mask(_mm512_maskz_srli_epi64(0xFF, d[v], 6), n[v]);
+        }
+        if (far == 0xFF) {
+            std::fill(out + i, out + i + group, norank);
+            continue;
         }
 #pragma GCC unroll 63
         for (int step = 0; step <= maxdepth; ++step) {

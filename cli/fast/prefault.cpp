@@ -21,15 +21,24 @@ void prefaultheap(std::size_t bytes)
     void* const held = std::malloc(bytes);
     if (held == nullptr)
         return;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto from = (reinterpret_cast<std::uintptr_t>(held) + page - 1) & ~(page - 1);
-    const auto to = (reinterpret_cast<std::uintptr_t>(held) + bytes) & ~(page - 1);
-    // An older kernel refuses; its pages are then faulted in one by one.
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    prefault(held, bytes);
     std::free(held);
 #else
     (void)bytes;
+#endif
+}
+
+void prefault(void* memory, std::size_t bytes)
+{
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(memory) + bytes) & ~(page - 1);
+    // An older kernel refuses; its pages are then faulted in one by one.
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)memory, (void)bytes;
 #endif
 }
 

@@ -15,4 +15,7 @@ namespace cli {
 // ready. Where either is not to be had, pages are faulted in as before.
 void prefaultheap(std::size_t bytes);
 
+// Makes the pages of memory, which was just allocated, ready in one call.
+void prefault(void* memory, std::size_t bytes);
+
 } // namespace cli

@@ -1,7 +1,8 @@
 // The line reader over several threads against one thread and against the
 // items given one by one: results and messages, written to one stream as on
-// a terminal, must be the same bytes in the same order, in every mode and
-// on every instruction set: the fast path's contract with the one reading.
+// a terminal, must be the same bytes in the same order, and written to two
+// streams the same bytes in each, in every mode and on every instruction
+// set: the fast path's contract with the one reading.
 #include "isaname.h"
 #include "itemwriter.h"
 #include "linereader.h"
@@ -17,32 +18,53 @@
 namespace {
 
 struct Written {
-    std::string text; // the results with the messages among them
+    std::string text; // the results, with the messages among them when not apart
+    std::string messages; // when apart
     bool refused;
 };
 
-template <typename Feed> Written writeall(const cli::Mode& mode, cw::Isa isa, Feed feed)
+// A stream in memory, its text taken when it is closed.
+class Memory {
+public:
+    Memory()
+        : file_(open_memstream(&data_, &size_))
+    {
+        EXPECT_NE(file_, nullptr);
+    }
+    Memory(const Memory&) = delete;
+    Memory& operator=(const Memory&) = delete;
+    ~Memory() { std::free(data_); }
+    std::FILE* file() const { return file_; }
+    std::string close()
+    {
+        std::fclose(file_);
+        return {data_, size_};
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
+
+// apart: the messages on a stream of their own.
+template <typename Feed> Written writeall(const cli::Mode& mode, cw::Isa isa, bool apart, Feed feed)
 {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&data, &size);
-    EXPECT_NE(out, nullptr);
+    Memory out, err;
     bool refused = false;
     {
-        cli::ItemWriter writer(mode, out, out, isa);
+        cli::ItemWriter writer(mode, out.file(), apart ? err.file() : out.file(), isa);
         feed(writer);
         writer.finish();
         refused = writer.refused();
     }
-    std::fclose(out);
-    Written w {std::string(data, size), refused};
-    std::free(data);
-    return w;
+    return {out.close(), err.close(), refused};
 }
 
-Written read(const std::string& input, const cli::Mode& mode, cw::Isa isa, std::size_t chunk, unsigned threads)
+Written read(
+    const std::string& input, const cli::Mode& mode, cw::Isa isa, std::size_t chunk, unsigned threads, bool apart)
 {
-    return writeall(mode, isa, [&](cli::ItemWriter& writer) {
+    return writeall(mode, isa, apart, [&](cli::ItemWriter& writer) {
         std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
         ASSERT_NE(in, nullptr);
         cli::readlines(in, writer, chunk, threads);
@@ -51,9 +73,9 @@ Written read(const std::string& input, const cli::Mode& mode, cw::Isa isa, std::
 }
 
 // The input's lines handed over one at a time, its byte-order mark left out.
-Written onebyone(std::string_view input, const cli::Mode& mode)
+Written onebyone(std::string_view input, const cli::Mode& mode, bool apart)
 {
-    return writeall(mode, cw::Isa::portable, [&](cli::ItemWriter& writer) {
+    return writeall(mode, cw::Isa::portable, apart, [&](cli::ItemWriter& writer) {
         std::string_view rest = input.substr(input.starts_with("\xEF\xBB\xBF") ? 3 : 0);
         std::size_t number = 0;
         while (!rest.empty()) {
@@ -72,8 +94,9 @@ std::string mixedinput()
     std::mt19937_64 random(26);
     const std::vector<std::string> odd {"", "\r", "4/6", "0/5", "5/0", "64/1", "1/64", "63/1", "9223372036854775806",
         "9223372036854775807", "18446744073709551616", "1/18446744073709551617", " 12", "3/5\r", "1/2/3", "/5", "5/",
-        "x", "-3", "+5", "0", "007", "1.25", "10610209857723/6557470319842", std::string(1001, '7'),
-        std::string(5000, '9') + "/7", std::string(100001, '1'), "1267650600228229401496703205374"};
+        "x", "-3", "+5", "0", "007", "1.25", "10610209857723/6557470319842", "127/1", "128/1", "1/129", "130/2",
+        "2/130", "12289/192", "12288/191", std::string(1001, '7'), std::string(5000, '9') + "/7",
+        std::string(100001, '1'), "1267650600228229401496703205374"};
     std::string input = "\xEF\xBB\xBF";
     while (input.size() < 1200000) {
         const auto pick = random() % 16;
@@ -92,6 +115,24 @@ std::string mixedinput()
     return input;
 }
 
+// The first line where a stream differs from the one wanted, when it does.
+void expectsame(const std::string& got, const std::string& want, const char* what)
+{
+    if (got == want)
+        return;
+    std::size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at])
+        ++at;
+    const auto start = want.rfind('\n', at);
+    ADD_FAILURE() << what << " differ at byte " << at << ": '" << got.substr(start + 1, 120) << "' for '"
+                  << want.substr(start + 1, 120) << "'";
+}
+
+struct Reading { // how the input is read
+    std::size_t chunk;
+    unsigned threads;
+};
+
 class LineReader : public OnEveryIsa { };
 
 TEST_P(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
@@ -109,36 +150,43 @@ TEST_P(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
     // The block size of cwrank itself, and one that splits long lines and
     // the byte-order mark over many blocks; as many threads as the machine
     // has, and more than it has.
-    struct Run {
-        std::size_t chunk;
-        unsigned threads;
-    };
-    const Run runs[] = {{1 << 16, 2}, {1 << 16, 5}, {4096, 2}, {4096, 3}};
+    const Reading runs[] = {{1 << 16, 2}, {1 << 16, 5}, {4096, 2}, {4096, 3}};
     for (const auto& [name, mode] : modes) {
         SCOPED_TRACE(name);
         const std::string_view part
             = std::string_view(input).substr(0, mode.approx || mode.info ? 300000 : input.size());
         const std::string some(part);
-        const Written single = onebyone(some, mode);
+        const Written single = onebyone(some, mode, false);
         ASSERT_TRUE(single.refused);
         for (const auto& run : runs) {
             SCOPED_TRACE("chunk " + std::to_string(run.chunk) + ", " + std::to_string(run.threads) + " threads");
-            const Written one = read(some, mode, GetParam(), run.chunk, 1);
-            const Written many = read(some, mode, GetParam(), run.chunk, run.threads);
+            const Written one = read(some, mode, GetParam(), run.chunk, 1, false);
+            const Written many = read(some, mode, GetParam(), run.chunk, run.threads, false);
             EXPECT_EQ(one.refused, single.refused);
             EXPECT_EQ(many.refused, single.refused);
-            // Whole streams compared, then the first line that differs shown.
-            for (const Written* got : {&one, &many}) {
-                if (got->text == single.text)
-                    continue;
-                std::size_t at = 0;
-                while (at < got->text.size() && at < single.text.size() && got->text[at] == single.text[at])
-                    ++at;
-                const auto start = single.text.rfind('\n', at);
-                ADD_FAILURE() << (got == &one ? "one thread" : "threads") << " differ at byte " << at << ": '"
-                              << got->text.substr(start + 1, 120) << "' for '" << single.text.substr(start + 1, 120)
-                              << "'";
-            }
+            expectsame(one.text, single.text, "one thread");
+            expectsame(many.text, single.text, "threads");
+        }
+    }
+}
+
+// With the messages on a stream of their own (standard error to a pipe or a
+// log), each stream holds the same bytes as one by one.
+TEST_P(LineReader, MessagesApartAsLineByLine)
+{
+    static const std::string input = mixedinput();
+    cli::Mode unbounded;
+    unbounded.unbounded = true;
+    for (const auto& [name, mode] : {std::pair {"default", cli::Mode {}}, std::pair {"--unbounded", unbounded}}) {
+        SCOPED_TRACE(name);
+        const Written single = onebyone(input, mode, true);
+        ASSERT_FALSE(single.messages.empty());
+        for (const Reading run : {Reading {1 << 16, 1}, Reading {1 << 16, 2}, Reading {4096, 3}}) {
+            SCOPED_TRACE("chunk " + std::to_string(run.chunk) + ", " + std::to_string(run.threads) + " threads");
+            const Written got = read(input, mode, GetParam(), run.chunk, run.threads, true);
+            EXPECT_EQ(got.refused, single.refused);
+            expectsame(got.text, single.text, "results");
+            expectsame(got.messages, single.messages, "messages");
         }
     }
 }

@@ -68,6 +68,18 @@ TEST_P(Batch, Fraction2rankAgreesWithTheSingleCall)
         nom.push_back(n);
         denom.push_back(d);
     };
+    // First, runs of fractions of one term over 64 times the other, whose
+    // whole groups need no walk, and among them, in some groups only, one
+    // of a rank at depth 62 or a term just 64 times the other's.
+    for (cw::Term n = 450; n < 450 + 4 * 48; ++n)
+        add(n % 5 == 0 ? 7 * n : n, 7); // with a common factor too
+    for (cw::Term d = 1; d <= 2 * 48; ++d)
+        add(d, 64 * d + 64);
+    const std::pair<cw::Term, cw::Term> among[] = {{63, 1}, {1, 63}, {64, 1}, {1, 64}, {640, 10}, {649, 10}};
+    for (std::size_t k = 0; k < std::size(among); ++k) {
+        nom[60 + 50 * k] = among[k].first;
+        denom[60 + 50 * k] = among[k].second;
+    }
     for (const auto rank : ranks()) {
         const auto f = cw::rank2fraction(rank);
         add(f.nom, f.denom);
