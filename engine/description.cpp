@@ -39,6 +39,19 @@ Description describe(Fraction f, Order order, std::optional<Rank> rank, const Ne
     return described::describenode(f, order, continuedfraction(f), rank, near, described::Marks::pastlimit);
 }
 
+std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order)
+{
+    std::vector<Run> runs;
+    const std::size_t count = continuedfraction.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = order == Order::sb ? k : count - 1 - k;
+        const std::uint64_t length = continuedfraction[i] - (i + 1 == count ? 1 : 0);
+        if (length > 0)
+            runs.push_back({i % 2 == 0 ? Side::right : Side::left, length});
+    }
+    return runs;
+}
+
 std::string infotext(const Description& d)
 {
     return described::infotext(d, Digits {});
