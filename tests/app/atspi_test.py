@@ -134,6 +134,11 @@ try:
             caption = "de rangordes ervoor en erna in de Calkin-Wilf-volgorde, onder elke breuk; " \
                 "blauwe streep: begin van een nieuwe rij"
             check("the strip's caption", strip.get_description().split(", teller")[0], caption)
+        # The bit line: the index in binary over the path, read as one line.
+        bits = ("label", "index in binair 1 0 = 2; pad L rangorde 2 \u2212 1 = 1")
+        if bits not in parts:
+            labels = sorted(name for role, name in parts if role == "label")
+            failures.append(f"no bit line {bits!r} in the tree window; its labels are {labels}")
         # A button that stays down while the panel is shown: a toggle, which Qt's bridge calls a check box.
         if ("check box", "getal (Ctrl+G)") not in parts:
             failures.append(f"no button 'getal (Ctrl+G)' in the tree window; it holds {sorted(parts)}")

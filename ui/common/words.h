@@ -100,6 +100,14 @@ inline constexpr QLatin1String rechterkindveld(", rechterkind ");
 inline constexpr QLatin1String padveld(", pad ");
 inline constexpr QLatin1String kettingbreukveld(", kettingbreuk [");
 inline constexpr QLatin1String opdiepte(" (diepte %1)"); // after a neighbour past the depth limit
+// The bit line: the index in binary over the path, and the sum to the rank.
+inline constexpr QLatin1String bitsnaam("index en pad"); // the line's scroll area
+inline constexpr QLatin1String indexbinair("index in binair");
+inline constexpr QLatin1String padrij("pad");
+inline constexpr QLatin1String indexwaarde("= %1");
+inline constexpr QStringView rangordesom(u"rangorde %1 − 1 = %2");
+inline constexpr QLatin1String indexcijfers("= een getal van %1 binaire cijfers"); // the index of a node without a rank
+inline constexpr QLatin1String geenrangordebits("geen rangorde: dieper dan %1");
 // The strip's caption, and in the Stern-Brocot order the main window's rank.
 inline constexpr QLatin1String stripkop(
     "de rangordes ervoor en erna in de %1-volgorde, onder elke breuk; blauwe streep: begin van een nieuwe rij");

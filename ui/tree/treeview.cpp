@@ -158,8 +158,8 @@ void TreeView::draw(QPainter& painter, QRectF area, double scale) const
         const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
         if (!node.parent || !area.intersects(scenerect(i).united(scenerect(*node.parent))))
             continue;
-        const bool onpath = node.kind == tree::Kind::ancestor || i == scene_.marked;
-        painter.setPen(QPen(onpath ? treecolors::pathedge : treecolors::edge, onpath ? 3 : 1.5));
+        const bool path = onpath(i);
+        painter.setPen(QPen(path ? treecolors::pathedge : treecolors::edge, path ? 3 : 1.5));
         const QRectF from = scenerect(*node.parent);
         const QRectF to = scenerect(i);
         painter.drawLine(QPointF(from.center().x(), from.bottom()), QPointF(to.center().x(), to.top()));
@@ -197,12 +197,44 @@ void TreeView::draw(QPainter& painter, QRectF area, double scale) const
             painter.drawText(row, Qt::AlignCenter, ranktext(node));
         }
     }
+    if (labels)
+        drawbits(painter, area);
     // Last, over the boxes, whatever they show.
     painter.setPen(QPen(treecolors::ring, ringwidth));
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i)
         if (ringed(i))
             painter.drawRoundedRect(scenerect(i).adjusted(ringinset, ringinset, -ringinset, -ringinset), 3, 3);
+}
+
+bool TreeView::onpath(int node) const
+{
+    return scene_.nodes[static_cast<std::size_t>(node)].kind == tree::Kind::ancestor || node == scene_.marked;
+}
+
+// Each step of the path carries its bit of the index on its edge, on a patch
+// of the ground that breaks the line: 0 to a left child, 1 to a right one.
+void TreeView::drawbits(QPainter& painter, QRectF area) const
+{
+    const QFontMetricsF metrics(font());
+    // No taller than the digit, so that it stays clear of the boxes above and below.
+    const QSizeF patch(metrics.horizontalAdvance(u'0') + 4, metrics.capHeight() + 4);
+    painter.setPen(treecolors::text);
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
+        const auto& node = scene_.nodes[static_cast<std::size_t>(i)];
+        if (!node.parent || !onpath(i))
+            continue;
+        const QRectF from = scenerect(*node.parent);
+        const QRectF to = scenerect(i);
+        const QPointF middle((from.center().x() + to.center().x()) / 2, (from.bottom() + to.top()) / 2);
+        const QRectF r(middle - QPointF(patch.width() / 2, patch.height() / 2), patch);
+        if (!area.intersects(r))
+            continue;
+        painter.fillRect(r, treecolors::ground);
+        // The digit's top and baseline centred on the patch.
+        const QPointF baseline(r.left() + 2, middle.y() + metrics.capHeight() / 2);
+        painter.drawText(baseline, node.side == cw::Side::left ? QStringLiteral("0") : QStringLiteral("1"));
+    }
 }
 
 void TreeView::paintEvent(QPaintEvent*)

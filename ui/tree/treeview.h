@@ -78,6 +78,9 @@ protected:
 
 private:
     QRectF neighbourhood() const;
+    // Whether a node's edge to its parent is on the path to the current node.
+    bool onpath(int node) const;
+    void drawbits(QPainter& painter, QRectF area) const;
     // The current node with its parent and children (in whole rows, alone).
     QRectF core() const;
     // Whether labels drawn at this scale are no smaller than the floor.

@@ -1,5 +1,6 @@
 #include "treewindow.h"
 
+#include "bitline.h"
 #include "dutchline.h"
 #include "fonts.h"
 #include "formpalette.h"
@@ -106,6 +107,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , panel_(new QPushButton(QString(words::getalknop), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
+    , bits_(new BitLine(this))
     , message_(new MessageLine(this))
 {
     setObjectName(QStringLiteral("treewindow"));
@@ -210,7 +212,11 @@ void TreeWindow::arrange()
     lines->addWidget(state_, 3);
     lines->addWidget(message_, 2);
     layout->addLayout(lines);
-    layout->addWidget(info_);
+    // The node's line, and beside it the rank's bits over its path.
+    auto* node = new QHBoxLayout;
+    node->addWidget(info_, 3);
+    node->addWidget(bits_, 2);
+    layout->addLayout(node);
 }
 
 void TreeWindow::connectcontrols()
@@ -276,6 +282,7 @@ void TreeWindow::redraw()
     const bool deep = survey.description && !survey.description->rank;
     state_->setText(stateline(scene, survey, deep, lastrow_->value()));
     info_->setPlainText(survey.description ? cut(dutchline(*survey.description)) : QString());
+    bits_->follow(survey);
     strip_->follow(survey);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class BitLine;
 class MessageLine;
 class OrderStrip;
 class QCheckBox;
@@ -37,6 +38,7 @@ public:
     TreeView& view() const { return *view_; }
     OrderStrip& strip() const { return *strip_; }
     ApproxPanel& approximations() const { return *approx_; }
+    BitLine& bitline() const { return *bits_; }
     // Writes the picture to path, as SVG, PNG or PDF after its extension,
     // through a file that replaces the old one only when whole; a PNG at
     // `resolution` pixels a picture pixel. Reports the outcome in the
@@ -90,6 +92,7 @@ private:
     QPushButton* panel_; // shows and hides the number panel
     QLabel* state_;
     QPlainTextEdit* info_;
+    BitLine* bits_;
     MessageLine* message_;
     QString lastfolder_; // where the picture was saved last in this run
 };

@@ -41,6 +41,7 @@ struct Node {
     Kind kind;
     Slot slot;
     std::optional<int> parent; // index of the node drawn above it
+    cw::Side side; // which child of its parent it is: the bit of its step, 0 or 1
 };
 
 // What the fraction is, which decides what is marked and what the window's
