@@ -39,35 +39,63 @@ void appendneighbour(std::string& out, const std::optional<Neighbour<F>>& n, boo
     }
 }
 
-// The path from the root in the order, from the continued fraction's runs:
-// the Stern-Brocot path takes the terms first to last, the Calkin-Wilf path
-// last to first.
-inline void appendpath(std::string& out, const std::vector<std::uint64_t>& terms, std::uint64_t depth, Order order)
+// Each run of equal steps of the path from the root in the order, as
+// run(right, length), from the continued fraction's terms: the
+// Stern-Brocot path takes them first to last, the Calkin-Wilf path last to
+// first.
+template <typename Run> void eachrun(const std::vector<std::uint64_t>& terms, Order order, Run run)
 {
-    if (depth == 0) {
-        out += '-';
-        return;
-    }
     const std::size_t count = terms.size();
-    const bool letters = depth <= longestletters;
-    bool first = true;
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = order == Order::sb ? k : count - 1 - k;
         const std::uint64_t length = terms[i] - (i + 1 == count ? 1 : 0);
-        if (length == 0)
-            continue;
-        const char letter = i % 2 == 0 ? 'R' : 'L';
+        if (length != 0)
+            run(i % 2 == 0, length);
+    }
+}
+
+// The path's steps, a mark a step, or past longestletters a run at a time
+// ("R×7111623404 L×2").
+inline void appendsteps(
+    std::string& out, const std::vector<std::uint64_t>& terms, std::uint64_t depth, Order order, char left, char right)
+{
+    const bool letters = depth <= longestletters;
+    bool first = true;
+    eachrun(terms, order, [&](bool isright, std::uint64_t length) {
+        const char mark = isright ? right : left;
         if (letters) {
-            out.append(length, letter);
-            continue;
+            out.append(length, mark);
+            return;
         }
         if (!first)
             out += ' ';
         first = false;
-        out += letter;
+        out += mark;
         out += "\u00d7";
         appendnumber(out, length);
-    }
+    });
+}
+
+inline void appendpath(std::string& out, const std::vector<std::uint64_t>& terms, std::uint64_t depth, Order order)
+{
+    if (depth == 0)
+        out += '-';
+    else
+        appendsteps(out, terms, depth, order, 'L', 'R');
+}
+
+// The index (rank + 1) in binary is a leading 1 and then the path in the
+// order, 0 for a left and 1 for a right step; written a run at a time as
+// the path is, past longestletters ("1 1×7111623404 0×2").
+template <typename D> std::string bitstext(const D& d)
+{
+    std::string out;
+    out.reserve(2 + (d.depth <= longestletters ? d.depth : 25 * d.continuedfraction.size()));
+    out += '1';
+    if (d.depth > longestletters)
+        out += ' ';
+    appendsteps(out, d.continuedfraction, d.depth, d.order, '0', '1');
+    return out;
 }
 
 template <typename D, typename Digits> void appendplace(std::string& out, const D& d, Digits digits)

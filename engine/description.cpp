@@ -62,4 +62,9 @@ std::string placetext(const Description& d)
     return described::placetext(d, Digits {});
 }
 
+std::string bitstext(const Description& d)
+{
+    return described::bitstext(d);
+}
+
 } // namespace cw

@@ -66,5 +66,8 @@ Description describe(Fraction f, Order order, std::optional<Rank> rank, const Ne
 // rank or neighbour; placetext is the part from ", depth" on.
 std::string infotext(const Description& d);
 std::string placetext(const Description& d);
+// The node's index (rank + 1) in binary, known at any depth: "1010" for 3/5
+// in the Calkin-Wilf order; see described::bitstext.
+std::string bitstext(const Description& d);
 
 } // namespace cw

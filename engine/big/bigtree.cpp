@@ -196,4 +196,9 @@ std::string placetext(const Description& d)
     return described::placetext(d, digits);
 }
 
+std::string bitstext(const Description& d)
+{
+    return described::bitstext(d);
+}
+
 } // namespace cw::big

@@ -95,5 +95,6 @@ using Description = DescriptionOf<Fraction, Int>;
 Description describe(const Fraction& f, const std::optional<Int>& index, Order order);
 std::string infotext(const Description& d);
 std::string placetext(const Description& d);
+std::string bitstext(const Description& d); // the index in binary, as cw::bitstext
 
 } // namespace cw::big

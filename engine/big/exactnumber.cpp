@@ -50,7 +50,7 @@ ExactNumber fraction(std::string_view text, std::size_t slash)
 }
 
 // digits[.digits][e[sign]digits], with a digit before or after the point.
-ExactNumber decimal(std::string_view text, std::size_t maxdigits)
+TypedNumber decimal(std::string_view text, std::size_t maxdigits)
 {
     const std::size_t whole = digitrun(text, 0);
     std::size_t at = whole;
@@ -60,25 +60,25 @@ ExactNumber decimal(std::string_view text, std::size_t maxdigits)
         at += 1 + fraction;
     }
     if (whole + fraction == 0)
-        return refused("not a number");
+        return {refused("not a number"), std::nullopt};
     std::string_view exponent;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         const std::size_t sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-') ? 1 : 0;
         const std::size_t length = digitrun(text, at + 1 + sign);
         if (length == 0)
-            return refused("not a number");
+            return {refused("not a number"), std::nullopt};
         exponent = text.substr(at + 1, sign + length);
         at += 1 + sign + length;
     }
     if (at != text.size())
-        return refused("not a number");
+        return {refused("not a number"), std::nullopt};
 
     std::string digits(text.substr(0, whole));
     if (fraction > 0)
         digits.append(text.substr(whole + 1, fraction));
     const auto nonzero = digits.find_first_not_of('0');
     if (nonzero == std::string::npos)
-        return refused("zero");
+        return {refused("zero"), std::nullopt};
     const Int mantissa(digits.substr(nonzero), 10);
     const auto significant = static_cast<long long>(digits.size() - nonzero);
     // The number is mantissa * 10^scale; its terms written out must stay
@@ -94,23 +94,28 @@ ExactNumber decimal(std::string_view text, std::size_t maxdigits)
     const long long scale = power - static_cast<long long>(fraction);
     const long long limit = static_cast<long long>(maxdigits);
     if (scale > limit - significant || -scale > limit - 1)
-        return {std::nullopt, "more than " + std::to_string(maxdigits) + " digits written out", true};
+        return {{std::nullopt, "more than " + std::to_string(maxdigits) + " digits written out", true}, std::nullopt};
     Int ten;
     mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
-    return scale < 0 ? positive(mantissa, ten) : positive(mantissa * ten, 1);
+    return {scale < 0 ? positive(mantissa, ten) : positive(mantissa * ten, 1), scale};
 }
 
 } // namespace
 
 ExactNumber readexact(std::string_view text, std::size_t maxdigits)
 {
+    return readtyped(text, maxdigits).number;
+}
+
+TypedNumber readtyped(std::string_view text, std::size_t maxdigits)
+{
     text = trimblanks(text);
     if (text.empty())
-        return refused("empty");
+        return {refused("empty"), std::nullopt};
     if (negativenumber(text) || text.starts_with("-."))
-        return refused("a negative sign");
+        return {refused("a negative sign"), std::nullopt};
     if (const auto slash = text.find('/'); slash != std::string_view::npos)
-        return fraction(text, slash);
+        return {fraction(text, slash), std::nullopt};
     return decimal(text, maxdigits);
 }
 

@@ -27,4 +27,13 @@ struct ExactNumber {
 // whose terms written out would have more than maxdigits digits.
 ExactNumber readexact(std::string_view text, std::size_t maxdigits);
 
+// The same, with the power of ten of a decimal number's last digit as typed
+// ("0.1667" -4, "3" 0, "1.5e-3" -4, "3e2" 2): how precisely it was given.
+// None for a fraction and for a refused number.
+struct TypedNumber {
+    ExactNumber number;
+    std::optional<long long> lastplace;
+};
+TypedNumber readtyped(std::string_view text, std::size_t maxdigits);
+
 } // namespace cw::big

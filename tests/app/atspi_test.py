@@ -150,10 +150,11 @@ try:
             return {(c.get_role_name(), c.get_name()): c for c in descendants(frame)}
 
         headings = "kolommen: breuk, rangorde, verschil"
-        if not pump(10, lambda: ("list", "beste breuken") in panel()):
+        listname = "beste breuken, " + headings
+        if not pump(10, lambda: ("list", listname) in panel()):
             failures.append(f"Ctrl+G showed no list of best fractions; the tree window holds {sorted(panel())}")
         else:
-            check("the list's description", panel()[("list", "beste breuken")].get_description(), headings)
+            check("the list's description", panel()[("list", listname)].get_description(), headings)
             if ("label", headings) not in panel():
                 failures.append(f"no column headings {headings!r} over the list")
 finally:

@@ -73,6 +73,13 @@ ROWS = [
      ["teller 3, noemer 2, rangorde 4"], ["nieuwe rank berekend"]),
     ("next in the strip", [], ["Next"],
      ["teller 2, noemer 3, rangorde 5"], ["nieuwe rank berekend"]),
+    # Tab reaches the strip under the picture: its caption says what it
+    # shows; Right there picks the next rank.
+    ("Tab to the strip", [], ["Tab"],
+     ["volgorde", "de rangordes ervoor en erna in de Calkin-Wilf-volgorde, onder elke breuk; "
+      "blauwe streep: begin van een nieuwe rij"], []),
+    ("Right in the strip", [], ["Right"],
+     ["teller 3, noemer 1, rangorde 6"], ["nieuwe rank berekend"]),
     ("back to the main window", [], ["F6"],
      ["breuk naar rangorde conversie frame", "noemer text"], []),
     # A number's best fractions: F6 and Ctrl+G into its field, listed with
@@ -81,7 +88,8 @@ ROWS = [
     # spoken once.
     ("a number entered and its first fraction chosen", ["F6", "ctrl+g", "0", "period", "6", "Return"],
      ["Tab", "Tab", "Tab", "Return"],
-     ["teller 1, noemer 1, rangorde 0, verschil +4,00e-1"], ["nieuwe rank berekend"]),
+     ["beste breuken, kolommen: breuk, rangorde, verschil", "teller 1, noemer 1, rangorde 0, verschil +4,00e-1"],
+     ["nieuwe rank berekend"]),
 ]
 
 # Rows whose outcome must also reach the braille display, as one of its lines.

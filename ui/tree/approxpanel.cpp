@@ -146,7 +146,8 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     show->setToolTip(QString(words::bestebreukentip));
     field_->setAccessibleName(QString(words::getal));
     denominator_->setAccessibleName(QString(words::grootstenoemer));
-    list_->setAccessibleName(QString(words::bestebreuken));
+    // Its headings in its name, as a screen reader speaks the name of a list it enters.
+    list_->setAccessibleName(QString(words::bestebreuken) + words::between + words::kolommengesproken);
     list_->setAccessibleDescription(QString(words::kolommengesproken));
     denominator_->setRange(1, largestdenominator);
     denominator_->setValue(defaultdenominator);

@@ -14,6 +14,7 @@ constexpr double padding = 4; // inside an entry's box
 constexpr double gap = 6; // between two entries of a row
 constexpr double rowbreak = 24; // between the last entry of a row and the first of the next
 constexpr double breakwidth = 3; // the line drawn in a row break
+constexpr double focusgap = 2; // between the current entry's box and the focus mark around it
 
 QString fractiontext(cw::Fraction f)
 {
@@ -33,6 +34,7 @@ OrderStrip::OrderStrip(QWidget* parent)
     setObjectName(QStringLiteral("orderstrip"));
     setFont(arial(fontheight));
     setAccessibleName(QString(words::volgorde));
+    setFocusPolicy(Qt::StrongFocus); // a Tab stop, so a screen reader reads its caption and entries
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -194,7 +196,38 @@ void OrderStrip::paintEvent(QPaintEvent*)
         line.translate(0, height);
         painter.setPen(treecolors::rank);
         painter.drawText(line, Qt::AlignCenter, QString::number(e.rank));
+        if (hasFocus() && current_ == i) {
+            painter.setPen(QPen(treecolors::text, 2, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(box.adjusted(-focusgap, -focusgap, focusgap, focusgap), 6, 6);
+        }
     }
+}
+
+void OrderStrip::keyPressEvent(QKeyEvent* event)
+{
+    const bool back = event->key() == Qt::Key_Left || event->key() == Qt::Key_PageUp;
+    const bool on = event->key() == Qt::Key_Right || event->key() == Qt::Key_PageDown;
+    if ((!back && !on) || !current_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (back && *current_ > 0)
+        emit picked(entries_[*current_ - 1].fraction);
+    else if (on && *current_ + 1 < entries_.size())
+        emit picked(entries_[*current_ + 1].fraction);
+}
+
+void OrderStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update(); // the focus mark comes
+}
+
+void OrderStrip::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void OrderStrip::mouseReleaseEvent(QMouseEvent* event)

@@ -14,7 +14,9 @@
 // the next begins, each fraction with its rank below it. Its text is never drawn
 // smaller than its font: where not all entries fit, those nearest the
 // current one are drawn and the caption says how to reach the others. A fraction without a rank gets one line saying
-// why. A click on an entry picks its fraction; the strip changes nothing itself.
+// why. A click on an entry picks its fraction, and so do Left and Right (or
+// Page Up and Page Down) while the strip has the focus, the entry before or
+// after the current one; the strip changes nothing itself.
 class OrderStrip : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +43,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

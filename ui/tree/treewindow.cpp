@@ -362,6 +362,7 @@ void TreeWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(pagetitle()); // the job's name in the queue
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         printto(printer);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
@@ -49,13 +50,16 @@ class ExportTest : public QObject, WindowPair {
     // Every term of every node drawn is in the PDF's text, as often as drawn
     // at least; the pages are A4 landscape; the first page shows the title
     // line; the rendered pages show the marked node and the path.
-    void checkpdf(const QString& path, int pages)
+    // A printer's queue may hand the landscape pages on upright A4 sheets,
+    // turned, as paper is fed: upright says so.
+    void checkpdf(const QString& path, int pages, bool upright = false)
     {
         const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
         QVERIFY2(info.contains(QStringLiteral("Pages:")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(
-                     QStringLiteral("Page size: +84[12](\\.[0-9]+)? x 595(\\.[0-9]+)? pts \\(A4\\)"))),
-            qPrintable(info));
+        const QString a4 = upright ? QStringLiteral("595(\\.[0-9]+)? x 84[12](\\.[0-9]+)?")
+                                   : QStringLiteral("84[12](\\.[0-9]+)? x 595(\\.[0-9]+)?");
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Page size: +%1 pts \\(A4\\)").arg(a4))), qPrintable(info));
         QCOMPARE(info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt(), pages);
         const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QString());
         QVERIFY(text.contains(tree().pagetitle()));
@@ -191,6 +195,64 @@ private slots:
             QVERIFY2(pages > 1, qPrintable(info));
         }
         checkpdf(path, pages);
+    }
+
+    void printedToAQueue_data() { aPdfOfWholeRows_data(); }
+
+    // Ctrl+P, the queue chosen in the print dialog and Return, as a user
+    // prints: the job goes through CUPS to a queue that writes PDF files,
+    // and what lands there reads as the PDF export does.
+    void printedToAQueue()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, printed);
+        QFETCH(int, pages);
+        const QString queue = qEnvironmentVariable("PRINT_QUEUE");
+        if (queue.isEmpty())
+            QSKIP("needs the queue that with-cups-queue.sh makes");
+        if (!printed)
+            QSKIP("the export rows only");
+        const QDir out(qEnvironmentVariable("PRINT_OUT"));
+        const auto pdfs = [&] { return out.entryList({QStringLiteral("*.pdf")}, QDir::Files); };
+        const QStringList before = pdfs();
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        showrows(rows);
+        bool chosen = false;
+        QTimer::singleShot(500, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (auto* printers : dialog->findChildren<QComboBox*>()) {
+                const int index = printers->findText(queue);
+                if (index < 0)
+                    continue;
+                printers->setCurrentIndex(index);
+                chosen = true;
+            }
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(&view(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(chosen);
+        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + queue);
+        // The queue writes the file when the job is done: wait until a new one
+        // reads as a whole PDF.
+        QString path;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QString& name : pdfs())
+                    if (!before.contains(name) && run(QStringLiteral("pdfinfo"), {out.filePath(name)}))
+                        path = out.filePath(name);
+                return !path.isEmpty();
+            }(),
+            120000);
+        if (pages == 0) {
+            const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+            pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+            QVERIFY2(pages > 1, qPrintable(info));
+        }
+        checkpdf(path, pages, true);
+        QFile::remove(path);
     }
 };
 

@@ -665,6 +665,46 @@ private slots:
         QCOMPARE(fields(), QStringLiteral("1/1 0"));
     }
 
+    // Tab from the picture reaches the strip, which then marks its current
+    // entry, and where Left and Right (or Page Up and Page Down) pick the
+    // rank before or after.
+    void theStripIsATabStop()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        view().setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &view());
+        OrderStrip& strip = const_cast<OrderStrip&>(tree().strip());
+        const QImage without = strip.grab().toImage();
+        QTest::keyClick(&view(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), &strip);
+        const QImage with = strip.grab().toImage();
+        const QRect box = strip.entryrect(*strip.current()).toRect();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ++(box.adjusted(-4, -4, 4, 4).contains(x, y) && !box.adjusted(1, 1, -1, -1).contains(x, y)
+                            ? inside
+                            : outside);
+        QVERIFY2(inside > box.width() + box.height(), qPrintable(QString::number(inside)));
+        QCOMPARE(outside, 0);
+        const struct {
+            Qt::Key key;
+            const char* shown; // the main window's fraction and rank after it
+        } steps[] = {{Qt::Key_Right, "5/2 10"}, {Qt::Key_PageDown, "2/5 11"}, {Qt::Key_Left, "5/2 10"},
+            {Qt::Key_PageUp, "3/5 9"}};
+        for (const auto& step : steps) {
+            QTest::keyClick(&strip, step.key);
+            QCoreApplication::processEvents();
+            QCOMPARE(fields(), QString::fromLatin1(step.shown));
+            QCOMPARE(QApplication::focusWidget(), &strip);
+        }
+        QTest::keyClick(&strip, Qt::Key_Home); // not the strip's: nothing moves
+        QCOMPARE(fields(), QStringLiteral("3/5 9"));
+    }
+
     // On a small screen the window is made 800x409; opened at 1/1 and then
     // following a typed 3/5, it shows 3/5 with its parent and children, as
     // "passend" does, at the smallest readable size, and says in one line

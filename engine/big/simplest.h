@@ -1,0 +1,66 @@
+#pragma once
+
+#include "bigtree.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A number's simplest fraction: the fraction with the smallest denominator
+// (then the smallest numerator) among all that the number, as typed, stands
+// for. It is the first node of the Stern-Brocot descent that falls inside
+// that closed interval; the descent is taken a run of equal steps at a time,
+// one division a run, so any depth is quick. Pure arithmetic on GMP numbers.
+namespace cw::big {
+
+// A closed interval [lo, hi] with 0 < lo <= hi, both in lowest terms.
+struct Interval {
+    Fraction lo;
+    Fraction hi;
+    friend bool operator==(const Interval&, const Interval&) = default;
+};
+
+// An interval read, or why it cannot be, in readexact's words.
+struct ReadInterval {
+    std::optional<Interval> interval;
+    std::string reason; // when there is no interval
+    bool toolarge = false; // refused for its size alone
+};
+
+// How a number typed with its digits is read: as every number that rounds
+// to it, half a unit of its last digit either side ("0.1667" as [0.16665,
+// 0.16675], "3" as [2.5, 3.5], "1.5e-3" as [1.45e-3, 1.55e-3]); a fraction
+// ("355/113") as itself; "A..B" as [A, B] with A and B read exactly, as
+// readexact reads them. Refuses what readexact refuses, with its reasons and
+// its digit limit on each number, and an interval whose first end lies above
+// its second.
+ReadInterval readinterval(std::string_view text, std::size_t maxdigits);
+
+struct Simplest {
+    Fraction fraction;
+    // Its Stern-Brocot path as runs of equal steps: a0 right steps, a1 left
+    // steps, ..., the last run one step short.
+    std::vector<Int> continuedfraction;
+    Int depth; // the sum of the terms, less one
+};
+
+// The simplest fraction within an interval: of all fractions in it, the one
+// with the smallest denominator and then the smallest numerator.
+Simplest simplest(const Interval& within);
+
+// A node the descent visits, with the open interval its subtree spans: the
+// bounds the search has narrowed to on reaching it (0/1 and 1/0 around the
+// root); the node is their mediant.
+struct DescentStep {
+    Fraction node;
+    Fraction left;
+    Fraction right;
+};
+
+// The descent's first maxsteps nodes from the root, the simplest fraction
+// last when it is among them: for a picture, so one step a node.
+std::vector<DescentStep> descent(const Interval& within, std::size_t maxsteps);
+
+} // namespace cw::big
