@@ -42,13 +42,9 @@ Description describe(Fraction f, Order order, std::optional<Rank> rank, const Ne
 std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order)
 {
     std::vector<Run> runs;
-    const std::size_t count = continuedfraction.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = order == Order::sb ? k : count - 1 - k;
-        const std::uint64_t length = continuedfraction[i] - (i + 1 == count ? 1 : 0);
-        if (length > 0)
-            runs.push_back({i % 2 == 0 ? Side::right : Side::left, length});
-    }
+    described::eachrun(continuedfraction, order, [&runs](bool right, std::uint64_t length) {
+        runs.push_back({right ? Side::right : Side::left, length});
+    });
     return runs;
 }
 

@@ -41,9 +41,8 @@ struct Run {
 };
 
 // The path from the root in the order as its runs, first to last, from a
-// node's continued fraction (the Stern-Brocot path takes the terms first to
-// last, the Calkin-Wilf path last to first, the last term one step short):
-// a run a term, so at most 93 runs on 64-bit terms.
+// node's continued fraction as described::eachrun reads it: a run a term,
+// so at most 93 runs on 64-bit terms.
 std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order);
 
 // Paths down to this depth are written a letter a step; deeper ones a run

@@ -108,6 +108,13 @@ TEST_P(Survey, BitsAreTheIndexAndThePath)
                 index = index * 2 + (run.side == cw::Side::right ? 1 : 0);
         EXPECT_EQ(index, *s.bits->index);
     }
+    // A bit a step as cwrank writes the index, where that is a bit a step.
+    if (s.description->depth <= cw::longestbits) {
+        std::string written = "1";
+        for (const cw::Run& run : s.bits->path)
+            written.append(run.length, run.side == cw::Side::right ? '1' : '0');
+        EXPECT_EQ(written, cw::bitstext(*s.description));
+    }
     // The drawn path from its node up, each node hanging on its side, against
     // the runs read from their end.
     auto run = s.bits->path.rbegin();
