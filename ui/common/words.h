@@ -82,6 +82,12 @@ inline constexpr QLatin1String getalknop("getal (Ctrl+G)"); // the button that s
 inline constexpr QLatin1String getalknoptip("de beste breuken van een getal tonen of verbergen");
 inline constexpr QStringView kolommen(u"breuk · rangorde · verschil"); // the list's column headings
 inline constexpr QLatin1String kolommengesproken("kolommen: breuk, rangorde, verschil");
+// A number's simplest fraction, above its best fractions, and its descent in the picture.
+inline constexpr QLatin1String afgerond("%1 is %2 afgerond"); // the number as typed, its simplest fraction
+inline constexpr QLatin1String eenvoudigste("eenvoudigste breuk %1"); // spoken before the button's text
+inline constexpr QLatin1String eenvoudigstetip(
+    "van alle getallen die afgerond %1 geven, die met de kleinste noemer: tussen %2 en %3");
+inline constexpr QLatin1String tussen("(%1, %2)"); // the interval a step of the descent narrows to
 // Why a number is refused, for each reason the engine gives in English.
 inline constexpr QLatin1String geengetal("geen getal");
 inline constexpr QLatin1String leeg("leeg");

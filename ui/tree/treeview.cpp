@@ -29,6 +29,9 @@ constexpr double largest = 4.0;
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
 constexpr int fontheight = 13; // at scale 1; scaled below the floor, labels are not drawn
 constexpr double focusgap = 4; // between the current node's box and the focus mark around it
+constexpr double descentout = 3; // a descent's mark, just outside a node's border
+constexpr double descentwidth = 2.5;
+constexpr double descentgap = 6; // between a node of the descent and its interval
 constexpr double tiny = 4; // pixels of a box's width below which it is drawn as a plain square
 
 QString term(cw::Term t)
@@ -88,6 +91,37 @@ void TreeView::setmarks(std::vector<cw::Fraction> marks)
 {
     marks_ = std::move(marks);
     update();
+}
+
+void TreeView::setdescent(std::vector<DescentMark> steps)
+{
+    descent_ = std::move(steps);
+    update();
+}
+
+std::optional<QString> TreeView::descentat(int node) const
+{
+    const cw::Fraction f = scene_.nodes[static_cast<std::size_t>(node)].fraction;
+    const auto step = std::find_if(descent_.begin(), descent_.end(), [f](const DescentMark& m) { return m.node == f; });
+    return step == descent_.end() ? std::nullopt : std::optional(step->between);
+}
+
+// Beside the box, on the side away from its sibling (the right of the top node).
+QRectF TreeView::descentlabel(int node) const
+{
+    const QRectF box = scenerect(node);
+    const auto& n = scene_.nodes[static_cast<std::size_t>(node)];
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(descentat(node).value_or(QString())) + 4, metrics.height());
+    const bool left = n.parent && n.side == cw::Side::left;
+    const double x = left ? box.left() - descentgap - size.width() : box.right() + descentgap;
+    return {QPointF(x, box.center().y() - size.height() / 2), size};
+}
+
+QRectF TreeView::descentrect(int node) const
+{
+    const QRectF r = descentlabel(node);
+    return {toview(r.topLeft()), r.size() * scale_};
 }
 
 bool TreeView::ringed(int node) const
@@ -199,6 +233,7 @@ void TreeView::draw(QPainter& painter, QRectF area, double scale) const
     }
     if (labels)
         drawbits(painter, area);
+    drawdescent(painter, area, labels && !scene_.rows);
     // Last, over the boxes, whatever they show.
     painter.setPen(QPen(treecolors::ring, ringwidth));
     painter.setBrush(Qt::NoBrush);
@@ -234,6 +269,28 @@ void TreeView::drawbits(QPainter& painter, QRectF area) const
         // The digit's top and baseline centred on the patch.
         const QPointF baseline(r.left() + 2, middle.y() + metrics.capHeight() / 2);
         painter.drawText(baseline, node.side == cw::Side::left ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
+// Around each node of the descent, and beside it on a patch of the ground
+// the interval it narrowed to; in whole rows, whose nodes stand close, only
+// the mark around it.
+void TreeView::drawdescent(QPainter& painter, QRectF area, bool labels) const
+{
+    if (descent_.empty())
+        return;
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < static_cast<int>(scene_.nodes.size()); ++i) {
+        const auto between = descentat(i);
+        if (!between || !area.intersects(scenerect(i).united(descentlabel(i))))
+            continue;
+        painter.setPen(QPen(treecolors::descent, descentwidth));
+        painter.drawRoundedRect(scenerect(i).adjusted(-descentout, -descentout, descentout, descentout), 6, 6);
+        if (!labels)
+            continue;
+        const QRectF r = descentlabel(i);
+        painter.fillRect(r, treecolors::ground);
+        painter.drawText(r, Qt::AlignCenter, *between);
     }
 }
 

@@ -248,6 +248,7 @@ void TreeWindow::connectpanel()
 {
     connect(approx_, &ApproxPanel::picked, this, &TreeWindow::picked);
     connect(approx_, &ApproxPanel::listed, view_, &TreeView::setmarks);
+    connect(approx_, &ApproxPanel::descended, view_, &TreeView::setdescent);
     connect(approx_, &ApproxPanel::numberread, message_, &QLabel::clear); // a refusal no longer holds
     connect(approx_, &ApproxPanel::refused, this, [this](const QString& why) { say(why, treecolors::outofrange); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
