@@ -184,6 +184,7 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     layout->addWidget(show);
     simplest_->setObjectName(QStringLiteral("simplest"));
     simplest_->hide(); // until a number is read
+    simplest_->setAutoDefault(true); // Enter picks it too, as it picks an entry of the list
     layout->addWidget(simplest_);
     auto* headings = new QLabel(words::kolommen.toString(), this);
     headings->setObjectName(QStringLiteral("headings"));

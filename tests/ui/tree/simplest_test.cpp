@@ -73,8 +73,8 @@ private slots:
 
     // Shown as "0,1667 is 1/6 afgerond" (the number with a decimal comma,
     // however typed) and to a screen reader with its name first; Tab from
-    // the field's row to it and Space make it the current fraction, and so
-    // does a click after another fraction was typed.
+    // the field to it and Space (or Enter) make it the current fraction, and
+    // so does a click after another fraction was typed.
     void theWorkedValues()
     {
         QFETCH(QString, number);
@@ -93,7 +93,7 @@ private slots:
         for (int i = 0; i < 3; ++i) // the largest denominator, the list button, the simplest fraction
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &this->simplest());
-        QTest::keyClick(&this->simplest(), Qt::Key_Space);
+        QTest::keyClick(&this->simplest(), number.contains(u',') ? Qt::Key_Return : Qt::Key_Space);
         QCoreApplication::processEvents();
         QCOMPARE(fraction(), simplest);
         type(QStringLiteral("2"), QStringLiteral("7"));
