@@ -22,9 +22,10 @@ namespace big = cw::big;
 // As cwrank's default mode reads a number, whose depth limit the window shares.
 constexpr std::size_t maxdigits = 1000;
 // The descent's first steps that the picture may mark: every step of a
-// simplest fraction down to this depth, and of a deeper one the top of its
-// path, which the picture of its neighbourhood leaves out.
-constexpr std::size_t descentsteps = 10000;
+// simplest fraction down to this depth, of a deeper one only the top of its
+// path. Steps past the 64-bit terms, which no drawn node has, are found as
+// well, and their numbers grow with the depth: a thousand stay small.
+constexpr std::size_t descentsteps = 1000;
 
 QString text(const big::Int& n)
 {
