@@ -93,17 +93,29 @@ void TreeView::setmarks(std::vector<cw::Fraction> marks)
     update();
 }
 
+namespace {
+
+// The descent's steps in the order of their terms, to be looked up for each
+// drawn node of 2,047 among as many as a thousand.
+bool before(const DescentMark& a, const DescentMark& b)
+{
+    return std::pair(a.node.nom, a.node.denom) < std::pair(b.node.nom, b.node.denom);
+}
+
+} // namespace
+
 void TreeView::setdescent(std::vector<DescentMark> steps)
 {
+    std::sort(steps.begin(), steps.end(), before);
     descent_ = std::move(steps);
     update();
 }
 
 std::optional<QString> TreeView::descentat(int node) const
 {
-    const cw::Fraction f = scene_.nodes[static_cast<std::size_t>(node)].fraction;
-    const auto step = std::find_if(descent_.begin(), descent_.end(), [f](const DescentMark& m) { return m.node == f; });
-    return step == descent_.end() ? std::nullopt : std::optional(step->between);
+    const DescentMark key {scene_.nodes[static_cast<std::size_t>(node)].fraction, {}};
+    const auto step = std::lower_bound(descent_.begin(), descent_.end(), key, before);
+    return step == descent_.end() || step->node != key.node ? std::nullopt : std::optional(step->between);
 }
 
 // Beside the box, on the side away from its sibling (the right of the top node).
