@@ -157,6 +157,13 @@ try:
             check("the list's description", panel()[("list", listname)].get_description(), headings)
             if ("label", headings) not in panel():
                 failures.append(f"no column headings {headings!r} over the list")
+            # A number read: its simplest fraction above the list, a button named by it.
+            subprocess.run(["xdotool", "type", "--delay", "50", "0,1667"], check=True)
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+            simplest = ("push button", "eenvoudigste breuk 1/6, 0,1667 is 1/6 afgerond")
+            if not pump(10, lambda: simplest in panel()):
+                buttons = sorted(name for role, name in panel() if role == "push button")
+                failures.append(f"no simplest fraction {simplest!r} after 0,1667; the buttons are {buttons}")
 finally:
     program.terminate()
     program.wait(10)
