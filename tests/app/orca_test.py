@@ -83,12 +83,19 @@ ROWS = [
     ("back to the main window", [], ["F6"],
      ["breuk naar rangorde conversie frame", "noemer text"], []),
     # A number's best fractions: F6 and Ctrl+G into its field, listed with
-    # Enter; the first entry is spoken in the main window's words as the
-    # list gets the focus, and picking it is the main window's outcome,
-    # spoken once.
+    # Enter; past the simplest fraction's button the first entry is spoken in
+    # the main window's words as the list gets the focus, and picking it is
+    # the main window's outcome, spoken once.
     ("a number entered and its first fraction chosen", ["F6", "ctrl+g", "0", "period", "6", "Return"],
-     ["Tab", "Tab", "Tab", "Return"],
+     ["Tab", "Tab", "Tab", "Tab", "Return"],
      ["beste breuken, kolommen: breuk, rangorde, verschil", "teller 1, noemer 1, rangorde 0, verschil +4,00e-1"],
+     ["nieuwe rank berekend"]),
+    # Its simplest fraction, typed with a decimal comma: the button says the
+    # fraction and the number it rounds to, and picking it is the main
+    # window's outcome.
+    ("a number's simplest fraction chosen", ["ctrl+g", "0", "comma", "6", "Return"],
+     ["Tab", "Tab", "Tab", "Return"],
+     ["eenvoudigste breuk 3/5, 0,6 is 3/5 afgerond"],
      ["nieuwe rank berekend"]),
 ]
 
@@ -100,6 +107,7 @@ BRAILLED = {
     "Ctrl+B opens the tree window": "Calkin-Wilf-boom geopend",
     "Left in the tree": "nieuwe rank berekend",
     "a number entered and its first fraction chosen": "nieuwe rank berekend, teller 1, noemer 1, rangorde 0",
+    "a number's simplest fraction chosen": "nieuwe rank berekend, teller 3, noemer 5, rangorde 9",
 }
 
 # The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}
