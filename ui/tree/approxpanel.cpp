@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -256,8 +257,11 @@ void ApproxPanel::showsimplest(const QString& typed)
     if (!number_->simplest)
         return;
     const QString f = fraction(number_->simplest->fraction);
-    simplest_->setText(QString(words::afgerond).arg(typed, f));
-    simplest_->setAccessibleName(QString(words::eenvoudigste).arg(f) + words::between + simplest_->text());
+    const QString full = QString(words::afgerond).arg(typed, f);
+    // A long number cut in its middle to the panel's width; its name keeps it whole.
+    const int room = width() - 2 * simplest_->style()->pixelMetric(QStyle::PM_ButtonMargin) - 8;
+    simplest_->setText(simplest_->fontMetrics().elidedText(full, Qt::ElideMiddle, room));
+    simplest_->setAccessibleName(QString(words::eenvoudigste).arg(f) + words::between + full);
     simplest_->setToolTip(
         QString(words::eenvoudigstetip).arg(typed, fraction(number_->within->lo), fraction(number_->within->hi)));
     simplest_->setAccessibleDescription(simplest_->toolTip());

@@ -86,6 +86,7 @@ private slots:
         QString comma = number;
         comma.replace(u'.', u',');
         QCOMPARE(this->simplest().text(), comma + QStringLiteral(" is ") + simplest + QStringLiteral(" afgerond"));
+        QVERIFY(this->simplest().sizeHint().width() <= panel().width()); // whole, within the panel
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&this->simplest());
         QCOMPARE(button->text(QAccessible::Name),
             QStringLiteral("eenvoudigste breuk ") + simplest + QStringLiteral(", ") + this->simplest().text());
@@ -117,6 +118,22 @@ private slots:
         QCOMPARE(simplest().text(), before);
         QVERIFY(simplest().isVisible());
         QVERIFY(tree().message().startsWith(QStringLiteral("ongeldig getal")));
+    }
+
+    // A number too long for the panel's width is cut in its middle on the
+    // button, and its name for a screen reader keeps it whole.
+    void aLongNumberIsCutInItsMiddle()
+    {
+        open();
+        view().setFocus();
+        const QString pi = QStringLiteral("3,14159265358979323846264338327950288419716939937510");
+        enter(pi);
+        QVERIFY(simplest().text().contains(u'…'));
+        QVERIFY(simplest().text().startsWith(QStringLiteral("3,14")));
+        QVERIFY(simplest().text().endsWith(QStringLiteral(" afgerond")));
+        QVERIFY(simplest().sizeHint().width() <= panel().width());
+        const QString name = QAccessible::queryAccessibleInterface(&simplest())->text(QAccessible::Name);
+        QVERIFY2(name.contains(pi + QStringLiteral(" is ")), qPrintable(name));
     }
 
     void theDescentIsMarked_data()
