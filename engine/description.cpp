@@ -39,6 +39,15 @@ Description describe(Fraction f, Order order, std::optional<Rank> rank, const Ne
     return described::describenode(f, order, continuedfraction(f), rank, near, described::Marks::pastlimit);
 }
 
+std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order)
+{
+    std::vector<Run> runs;
+    described::eachrun(continuedfraction, order, [&runs](bool right, std::uint64_t length) {
+        runs.push_back({right ? Side::right : Side::left, length});
+    });
+    return runs;
+}
+
 std::string infotext(const Description& d)
 {
     return described::infotext(d, Digits {});

@@ -34,6 +34,17 @@ template <typename F, typename R> struct DescriptionOf {
     bool markdeep;
 };
 
+// A run of equal steps of a path from the root.
+struct Run {
+    Side side;
+    std::uint64_t length;
+};
+
+// The path from the root in the order as its runs, first to last, from a
+// node's continued fraction as described::eachrun reads it: a run a term,
+// so at most 93 runs on 64-bit terms.
+std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order);
+
 // Paths down to this depth are written a letter a step; deeper ones a run
 // at a time, as "R×7111623404", so that the text stays short.
 inline constexpr std::uint64_t longestletters = 1000000;

@@ -158,12 +158,18 @@ void drawrows(Survey& s, int last)
         s.nodes[*up].relation = Relation::ancestor;
 }
 
+IndexBits indexbits(const Description& d)
+{
+    const auto index = d.rank ? std::optional(static_cast<std::uint64_t>(*d.rank) + 1) : std::nullopt;
+    return {pathruns(d.continuedfraction, d.order), d.depth, index};
+}
+
 } // namespace
 
 Survey survey(Fraction f, Order order, Sight sight)
 {
     assert(!sight.lastrow || (*sight.lastrow >= 1 && *sight.lastrow <= lastdrawnrow));
-    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}, std::nullopt};
+    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}, std::nullopt, std::nullopt};
     if (sight.lastrow) {
         if (s.reduced)
             s.description = describe(s.reduced->fraction, order);
@@ -175,6 +181,8 @@ Survey survey(Fraction f, Order order, Sight sight)
         s.around = ranksaround(*s.description->rank, order, reach);
     if (s.reduced && order == Order::sb && s.description->rank)
         s.calkinwilfrank = rankin(s.reduced->fraction, Order::cw);
+    if (s.description)
+        s.bits = indexbits(*s.description);
     return s;
 }
 

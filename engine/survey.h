@@ -40,6 +40,19 @@ struct Sight {
     std::optional<int> lastrow;
 };
 
+// The index (rank + 1) in binary: a 1 for the root, then the path from the
+// root a bit a step, 0 for a step to the left child and 1 for a step to the
+// right, in either order (its own path); the window writes it a bit a
+// column, or a run a column for a long path.
+struct IndexBits {
+    std::vector<Run> path; // the bits after the root's 1, as runs of equal bits
+    std::uint64_t steps = 0; // the path's length, the number of bits after the root's
+    std::optional<std::uint64_t> index; // rank + 1; none without a rank
+};
+
+// Paths up to this many steps have their bits written one by one.
+inline constexpr std::uint64_t longestbits = 64;
+
 struct Survey {
     Fraction asked;
     Order order = Order::cw;
@@ -57,6 +70,7 @@ struct Survey {
     // window counts in, when the survey is of the other order; none within
     // the Calkin-Wilf order (the description's rank is that one) or past maxdepth.
     std::optional<Rank> calkinwilfrank;
+    std::optional<IndexBits> bits; // of the reduced fraction
 };
 
 inline constexpr std::size_t maxancestors = 80; // drawn above the node at most

@@ -134,6 +134,11 @@ try:
             caption = "de rangordes ervoor en erna in de Calkin-Wilf-volgorde, onder elke breuk; " \
                 "blauwe streep: begin van een nieuwe rij"
             check("the strip's caption", strip.get_description().split(", teller")[0], caption)
+        # The bit line: the index in binary over the path, read as one line.
+        bits = ("label", "index in binair 1 0 = 2; pad L rangorde 2 \u2212 1 = 1")
+        if bits not in parts:
+            labels = sorted(name for role, name in parts if role == "label")
+            failures.append(f"no bit line {bits!r} in the tree window; its labels are {labels}")
         # A button that stays down while the panel is shown: a toggle, which Qt's bridge calls a check box.
         if ("check box", "getal (Ctrl+G)") not in parts:
             failures.append(f"no button 'getal (Ctrl+G)' in the tree window; it holds {sorted(parts)}")
@@ -152,6 +157,13 @@ try:
             check("the list's description", panel()[("list", listname)].get_description(), headings)
             if ("label", headings) not in panel():
                 failures.append(f"no column headings {headings!r} over the list")
+            # A number read: its simplest fraction above the list, a button named by it.
+            subprocess.run(["xdotool", "type", "--delay", "50", "0,1667"], check=True)
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+            simplest = ("push button", "eenvoudigste breuk 1/6, 0,1667 is 1/6 afgerond")
+            if not pump(10, lambda: simplest in panel()):
+                buttons = sorted(name for role, name in panel() if role == "push button")
+                failures.append(f"no simplest fraction {simplest!r} after 0,1667; the buttons are {buttons}")
 finally:
     program.terminate()
     program.wait(10)

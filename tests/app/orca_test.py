@@ -80,15 +80,26 @@ ROWS = [
       "blauwe streep: begin van een nieuwe rij"], []),
     ("Right in the strip", [], ["Right"],
      ["teller 3, noemer 1, rangorde 6"], ["nieuwe rank berekend"]),
+    # Back past the picture to the last Tab stop, the line of the index in
+    # binary over the path.
+    ("the bit line", ["shift+Tab"], ["shift+Tab"],
+     ["index en pad", "index in binair 1 1 1 = 7; pad R R rangorde 7 \u2212 1 = 6"], []),
     ("back to the main window", [], ["F6"],
      ["breuk naar rangorde conversie frame", "noemer text"], []),
     # A number's best fractions: F6 and Ctrl+G into its field, listed with
-    # Enter; the first entry is spoken in the main window's words as the
-    # list gets the focus, and picking it is the main window's outcome,
-    # spoken once.
+    # Enter; past the simplest fraction's button the first entry is spoken in
+    # the main window's words as the list gets the focus, and picking it is
+    # the main window's outcome, spoken once.
     ("a number entered and its first fraction chosen", ["F6", "ctrl+g", "0", "period", "6", "Return"],
-     ["Tab", "Tab", "Tab", "Return"],
+     ["Tab", "Tab", "Tab", "Tab", "Return"],
      ["beste breuken, kolommen: breuk, rangorde, verschil", "teller 1, noemer 1, rangorde 0, verschil +4,00e-1"],
+     ["nieuwe rank berekend"]),
+    # Its simplest fraction, typed with a decimal comma: the button says the
+    # fraction and the number it rounds to, and picking it is the main
+    # window's outcome.
+    ("a number's simplest fraction chosen", ["ctrl+g", "0", "comma", "6", "Return"],
+     ["Tab", "Tab", "Tab", "Return"],
+     ["eenvoudigste breuk 3/5, 0,6 is 3/5 afgerond"],
      ["nieuwe rank berekend"]),
 ]
 
@@ -100,6 +111,7 @@ BRAILLED = {
     "Ctrl+B opens the tree window": "Calkin-Wilf-boom geopend",
     "Left in the tree": "nieuwe rank berekend",
     "a number entered and its first fraction chosen": "nieuwe rank berekend, teller 1, noemer 1, rangorde 0",
+    "a number's simplest fraction chosen": "nieuwe rank berekend, teller 3, noemer 5, rangorde 9",
 }
 
 # The utterance, then the voice it was given: SPEECH OUTPUT: 'text.'{'established': False}

@@ -81,6 +81,53 @@ TEST_P(Survey, DescriptionAndRanksAroundAreTheEnginesOwn)
         EXPECT_EQ(s.around[i].rank, around[i].rank);
 }
 
+// The index's bits after the root's 1 are the path: the rank's own binary
+// digits where there is a rank, and at any depth the sides of the path's
+// nodes as the walk drew them.
+TEST_P(Survey, BitsAreTheIndexAndThePath)
+{
+    const auto [f, order] = GetParam();
+    const cw::Survey s = cw::survey(f, order, {});
+    ASSERT_TRUE(s.bits);
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < s.bits->path.size(); ++i) {
+        ASSERT_GT(s.bits->path[i].length, 0u);
+        if (i > 0) {
+            EXPECT_NE(s.bits->path[i].side, s.bits->path[i - 1].side); // runs, not single steps
+        }
+        total += s.bits->path[i].length;
+    }
+    EXPECT_EQ(total, s.description->depth);
+    EXPECT_EQ(s.bits->steps, s.description->depth);
+    EXPECT_EQ(s.bits->index.has_value(), s.description->rank.has_value());
+    if (s.bits->index) {
+        EXPECT_EQ(*s.bits->index, static_cast<std::uint64_t>(*s.description->rank) + 1);
+        std::uint64_t index = 1;
+        for (const cw::Run& run : s.bits->path)
+            for (std::uint64_t k = 0; k < run.length; ++k)
+                index = index * 2 + (run.side == cw::Side::right ? 1 : 0);
+        EXPECT_EQ(index, *s.bits->index);
+    }
+    // A bit a step as cwrank writes the index, where that is a bit a step.
+    if (s.description->depth <= cw::longestbits) {
+        std::string written = "1";
+        for (const cw::Run& run : s.bits->path)
+            written.append(run.length, run.side == cw::Side::right ? '1' : '0');
+        EXPECT_EQ(written, cw::bitstext(*s.description));
+    }
+    // The drawn path from its node up, each node hanging on its side, against
+    // the runs read from their end.
+    auto run = s.bits->path.rbegin();
+    std::uint64_t left = run == s.bits->path.rend() ? 0 : run->length;
+    for (auto at = s.marked; at && s.nodes[*at].parent; at = s.nodes[*at].parent) {
+        if (left == 0 && ++run != s.bits->path.rend())
+            left = run->length;
+        ASSERT_NE(run, s.bits->path.rend());
+        EXPECT_EQ(s.nodes[*at].side, run->side) << text(s.nodes[*at].fraction);
+        --left;
+    }
+}
+
 // Whole rows: rank r at index r, its parent at index (r + 1) / 2 - 1, and
 // the path marked down to the node or, for a deeper one, to its ancestor on
 // the last row.

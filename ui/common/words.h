@@ -103,6 +103,12 @@ inline constexpr QLatin1String getalknop("getal (Ctrl+G)"); // the button that s
 inline constexpr QLatin1String getalknoptip("de beste breuken van een getal tonen of verbergen");
 inline constexpr QStringView kolommen(u"breuk · rangorde · verschil"); // the list's column headings
 inline constexpr QLatin1String kolommengesproken("kolommen: breuk, rangorde, verschil");
+// A number's simplest fraction, above its best fractions, and its descent in the picture.
+inline constexpr QLatin1String afgerond("%1 is %2 afgerond"); // the number as typed, its simplest fraction
+inline constexpr QLatin1String eenvoudigste("eenvoudigste breuk %1"); // spoken before the button's text
+inline constexpr QLatin1String eenvoudigstetip(
+    "van alle getallen die afgerond %1 geven, die met de kleinste noemer: tussen %2 en %3");
+inline constexpr QLatin1String tussen("(%1, %2)"); // the interval a step of the descent narrows to
 // Why a number is refused, for each reason the engine gives in English.
 inline constexpr QLatin1String geengetal("geen getal");
 inline constexpr QLatin1String leeg("leeg");
@@ -121,6 +127,14 @@ inline constexpr QLatin1String rechterkindveld(", rechterkind ");
 inline constexpr QLatin1String padveld(", pad ");
 inline constexpr QLatin1String kettingbreukveld(", kettingbreuk [");
 inline constexpr QLatin1String opdiepte(" (diepte %1)"); // after a neighbour past the depth limit
+// The bit line: the index in binary over the path, and the sum to the rank.
+inline constexpr QLatin1String bitsnaam("index en pad"); // the line's scroll area
+inline constexpr QLatin1String indexbinair("index in binair");
+inline constexpr QLatin1String padrij("pad");
+inline constexpr QLatin1String indexwaarde("= %1");
+inline constexpr QStringView rangordesom(u"rangorde %1 − 1 = %2");
+inline constexpr QLatin1String indexcijfers("= een getal van %1 binaire cijfers"); // the index of a node without a rank
+inline constexpr QLatin1String geenrangordebits("geen rangorde: dieper dan %1");
 // The strip's caption, and in the Stern-Brocot order the main window's rank.
 inline constexpr QLatin1String stripkop(
     "de rangordes ervoor en erna in de %1-volgorde, onder elke breuk; blauwe streep: begin van een nieuwe rij");

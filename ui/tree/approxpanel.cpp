@@ -2,6 +2,7 @@
 
 #include "bestfractions.h"
 #include "exactnumber.h"
+#include "simplest.h"
 #include "words.h"
 
 #include <QAbstractListModel>
@@ -12,6 +13,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +22,11 @@ namespace big = cw::big;
 
 // As cwrank's default mode reads a number, whose depth limit the window shares.
 constexpr std::size_t maxdigits = 1000;
+// The descent's first steps that the picture may mark: every step of a
+// simplest fraction down to this depth, of a deeper one only the top of its
+// path. Steps past the 64-bit terms, which no drawn node has, are found as
+// well, and their numbers grow with the depth: a thousand stay small.
+constexpr std::size_t descentsteps = 1000;
 
 QString text(const big::Int& n)
 {
@@ -75,10 +82,19 @@ std::optional<cw::Fraction> small(const big::Fraction& f)
     return cw::Fraction {f.nom.get_ui(), f.denom.get_ui()};
 }
 
+QString fraction(const big::Fraction& f)
+{
+    return text(f.nom) + u'/' + text(f.denom);
+}
+
 } // namespace
 
 struct ApproxPanel::Number {
     big::Fraction value;
+    // Every number that rounds to it as typed, and the simplest of them;
+    // none where the number read exactly is not read as an interval.
+    std::optional<big::Interval> within;
+    std::optional<big::Simplest> simplest;
 };
 
 // The rows as the list shows them: each as cwrank writes its line, and to a
@@ -135,6 +151,7 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     , rows_(new ApproxModel(this))
     , field_(new QLineEdit(this))
     , denominator_(new QSpinBox(this))
+    , simplest_(new QPushButton(this))
     , list_(new QListView(this))
 {
     setObjectName(QStringLiteral("approxpanel"));
@@ -167,6 +184,10 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     layout->addWidget(most);
     layout->addWidget(denominator_);
     layout->addWidget(show);
+    simplest_->setObjectName(QStringLiteral("simplest"));
+    simplest_->hide(); // until a number is read
+    simplest_->setAutoDefault(true); // Enter picks it too, as it picks an entry of the list
+    layout->addWidget(simplest_);
     auto* headings = new QLabel(words::kolommen.toString(), this);
     headings->setObjectName(QStringLiteral("headings"));
     headings->setAccessibleName(QString(words::kolommengesproken));
@@ -175,10 +196,12 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
 
     setTabOrder(field_, denominator_);
     setTabOrder(denominator_, show);
-    setTabOrder(show, list_);
+    setTabOrder(show, simplest_);
+    setTabOrder(simplest_, list_);
 
     connect(field_, &QLineEdit::returnPressed, this, &ApproxPanel::read);
     connect(show, &QPushButton::clicked, this, &ApproxPanel::read);
+    connect(simplest_, &QPushButton::clicked, this, &ApproxPanel::picksimplest);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
 }
 
@@ -194,15 +217,19 @@ void ApproxPanel::setorder(cw::Order order)
 void ApproxPanel::read()
 {
     // A decimal comma reads as the point cwrank takes.
-    const auto x = big::readexact(field_->text().replace(u',', u'.').toStdString(), maxdigits);
+    const std::string typed = field_->text().replace(u',', u'.').toStdString();
+    const auto x = big::readexact(typed, maxdigits);
     if (!x.value) {
         emit refused(QString(words::weigering)
                          .arg(QLatin1String(big::notanumber.data(), static_cast<qsizetype>(big::notanumber.size())),
                              dutchreason(x.reason)));
         return;
     }
-    number_ = std::make_unique<Number>(Number {*x.value});
+    number_ = std::make_unique<Number>(Number {*x.value, big::readinterval(typed, maxdigits).interval, std::nullopt});
+    if (number_->within)
+        number_->simplest = big::simplest(*number_->within);
     maxdenominator_ = denominator_->value();
+    showsimplest(field_->text().trimmed().replace(u'.', u','));
     relist();
     emit numberread();
 }
@@ -220,17 +247,55 @@ void ApproxPanel::relist()
     rows_->replace(std::move(rows));
     list_->setCurrentIndex(rows_->index(0));
     emit listed(nodes);
+    descend();
+}
+
+// The simplest fraction's button, with the interval it was taken from.
+void ApproxPanel::showsimplest(const QString& typed)
+{
+    simplest_->setVisible(number_->simplest.has_value());
+    if (!number_->simplest)
+        return;
+    const QString f = fraction(number_->simplest->fraction);
+    const QString full = QString(words::afgerond).arg(typed, f);
+    // A long number cut in its middle to the panel's width; its name keeps it whole.
+    const int room = width() - 2 * simplest_->style()->pixelMetric(QStyle::PM_ButtonMargin) - 8;
+    simplest_->setText(simplest_->fontMetrics().elidedText(full, Qt::ElideMiddle, room));
+    simplest_->setAccessibleName(QString(words::eenvoudigste).arg(f) + words::between + full);
+    simplest_->setToolTip(
+        QString(words::eenvoudigstetip).arg(typed, fraction(number_->within->lo), fraction(number_->within->hi)));
+    simplest_->setAccessibleDescription(simplest_->toolTip());
+}
+
+void ApproxPanel::descend()
+{
+    std::vector<DescentMark> marks;
+    if (order_ == cw::Order::sb && number_->within)
+        for (const big::DescentStep& step : big::descent(*number_->within, descentsteps))
+            if (const auto node = small(step.node))
+                marks.push_back({*node, QString(words::tussen).arg(fraction(step.left), fraction(step.right))});
+    emit descended(marks);
 }
 
 void ApproxPanel::choose(int row)
 {
     if (row < 0 || row >= rows_->rowCount())
         return;
-    const big::Fraction& f = rows_->row(row).fraction;
+    pick(rows_->row(row).fraction);
+}
+
+void ApproxPanel::picksimplest()
+{
+    if (number_ && number_->simplest)
+        pick(number_->simplest->fraction);
+}
+
+void ApproxPanel::pick(const big::Fraction& f)
+{
     if (const auto fits = small(f))
         emit picked(*fits);
     else
-        emit refused(QString(words::tegroot).arg(text(f.nom) + u'/' + text(f.denom)));
+        emit refused(QString(words::tegroot).arg(fraction(f)));
 }
 
 void ApproxPanel::announce()

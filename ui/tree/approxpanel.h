@@ -1,5 +1,6 @@
 #pragma once
 
+#include "descentmark.h"
 #include "tree.h"
 
 #include <QWidget>
@@ -7,9 +8,14 @@
 #include <memory>
 #include <vector>
 
+namespace cw::big {
+struct Fraction;
+}
+
 class ApproxModel;
 class QLineEdit;
 class QListView;
+class QPushButton;
 class QSpinBox;
 
 // A number's best fractions, listed as cwrank --approx --max-denominator
@@ -17,7 +23,10 @@ class QSpinBox;
 // that reads the number as cwrank does and a largest denominator. Enter in
 // the field or the button lists; Enter on an entry or a click picks its
 // fraction. A number that cannot be read is refused in cwrank's words and
-// leaves the list as it was. It changes no fraction itself.
+// leaves the list as it was. Above the list stands the number's simplest
+// fraction: of every number that rounds to it as typed, the one with the
+// smallest denominator ("0,1667 is 1/6 afgerond"); its button picks it. It
+// changes no fraction itself.
 class ApproxPanel : public QWidget {
     Q_OBJECT
 public:
@@ -36,12 +45,16 @@ public:
     QLineEdit& field() const { return *field_; }
     QSpinBox& denominator() const { return *denominator_; }
     QListView& list() const { return *list_; }
+    QPushButton& simplest() const { return *simplest_; }
 
 signals:
     void picked(cw::Fraction fraction);
     // A number listed: its fractions that are nodes with 64-bit terms, for
     // the picture to mark.
     void listed(const std::vector<cw::Fraction>& nodes);
+    // In the Stern-Brocot order, the descent to the simplest fraction (its
+    // nodes with 64-bit terms), for the picture to mark; empty in the other.
+    void descended(const std::vector<DescentMark>& steps);
     // A number read from the field, after its list: what was refused before
     // no longer holds.
     void numberread();
@@ -55,6 +68,10 @@ private:
     void read();
     void relist();
     void choose(int row);
+    void picksimplest();
+    void pick(const cw::big::Fraction& f);
+    void showsimplest(const QString& typed);
+    void descend();
     void announce();
 
     cw::Order order_;
@@ -64,5 +81,6 @@ private:
     ApproxModel* rows_;
     QLineEdit* field_;
     QSpinBox* denominator_;
+    QPushButton* simplest_;
     QListView* list_;
 };

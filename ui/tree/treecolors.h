@@ -17,6 +17,7 @@ inline const QColor outofrange(255, 0, 0); // clRed, as "illegale breuk"
 inline const QColor edge(150, 150, 150);
 inline const QColor pathedge(0, 70, 160);
 inline const QColor ring(214, 0, 170); // inside a node that is one of a number's best fractions
+inline const QColor descent(170, 80, 0); // around a node of the descent to a simplest fraction, and its interval
 
 struct Look {
     QColor fill;

@@ -29,6 +29,9 @@ constexpr double largest = 4.0;
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
 constexpr int fontheight = 13; // at scale 1; scaled below the floor, labels are not drawn
 constexpr double focusgap = 4; // between the current node's box and the focus mark around it
+constexpr double descentout = 3; // a descent's mark, just outside a node's border
+constexpr double descentwidth = 2.5;
+constexpr double descentgap = 6; // between a node of the descent and its interval
 constexpr double tiny = 4; // pixels of a box's width below which it is drawn as a plain square
 
 QString term(cw::Term t)
@@ -91,6 +94,49 @@ void TreeView::setmarks(std::vector<cw::Fraction> marks)
 {
     marks_ = std::move(marks);
     update();
+}
+
+namespace {
+
+// The descent's steps in the order of their terms, to be looked up for each
+// drawn node of 2,047 among as many as a thousand.
+bool before(const DescentMark& a, const DescentMark& b)
+{
+    return std::pair(a.node.nom, a.node.denom) < std::pair(b.node.nom, b.node.denom);
+}
+
+} // namespace
+
+void TreeView::setdescent(std::vector<DescentMark> steps)
+{
+    std::sort(steps.begin(), steps.end(), before);
+    descent_ = std::move(steps);
+    update();
+}
+
+std::optional<QString> TreeView::descentat(int node) const
+{
+    const DescentMark key {scene_.nodes[static_cast<std::size_t>(node)].fraction, {}};
+    const auto step = std::lower_bound(descent_.begin(), descent_.end(), key, before);
+    return step == descent_.end() || step->node != key.node ? std::nullopt : std::optional(step->between);
+}
+
+// Beside the box, on the side away from its sibling (the right of the top node).
+QRectF TreeView::descentlabel(const tree::Scene& scene, int node) const
+{
+    const QRectF box = scenerect(scene, node);
+    const auto& n = scene.nodes[static_cast<std::size_t>(node)];
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(descentat(node).value_or(QString())) + 4, metrics.height());
+    const bool left = n.parent && n.side == cw::Side::left;
+    const double x = left ? box.left() - descentgap - size.width() : box.right() + descentgap;
+    return {QPointF(x, box.center().y() - size.height() / 2), size};
+}
+
+QRectF TreeView::descentrect(int node) const
+{
+    const QRectF r = descentlabel(scene_, node);
+    return {toview(r.topLeft()), r.size() * scale_};
 }
 
 bool TreeView::ringed(int node) const
@@ -202,8 +248,8 @@ void TreeView::draw(QPainter& painter, const tree::Scene& scene, QRectF area, do
         const auto& node = scene.nodes[static_cast<std::size_t>(i)];
         if (!node.parent || node.listed || !area.intersects(scenerect(scene, i).united(scenerect(scene, *node.parent))))
             continue;
-        const bool onpath = node.kind == tree::Kind::ancestor || i == scene.marked;
-        painter.setPen(QPen(onpath ? treecolors::pathedge : treecolors::edge, onpath ? 3 : 1.5));
+        const bool path = onpath(scene, i);
+        painter.setPen(QPen(path ? treecolors::pathedge : treecolors::edge, path ? 3 : 1.5));
         const QRectF from = scenerect(scene, *node.parent);
         const QRectF to = scenerect(scene, i);
         painter.drawLine(QPointF(from.center().x(), from.bottom()), QPointF(to.center().x(), to.top()));
@@ -241,6 +287,9 @@ void TreeView::draw(QPainter& painter, const tree::Scene& scene, QRectF area, do
             painter.drawText(row, Qt::AlignCenter, ranktext(node));
         }
     }
+    if (labels)
+        drawbits(painter, scene, area);
+    drawdescent(painter, scene, area, labels && !scene.rows);
     // Last, over the boxes, whatever they show.
     painter.setPen(QPen(treecolors::ring, ringwidth));
     painter.setBrush(Qt::NoBrush);
@@ -257,6 +306,58 @@ void TreeView::drawheadings(QPainter& painter, const tree::Scene& scene, QRectF 
     for (int h = 0; h < static_cast<int>(scene.headings.size()); ++h)
         if (const QRectF line = headingrect(scene, h); area.intersects(line))
             painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, headingtext(scene, h));
+}
+
+bool TreeView::onpath(const tree::Scene& scene, int node) const
+{
+    return scene.nodes[static_cast<std::size_t>(node)].kind == tree::Kind::ancestor || node == scene.marked;
+}
+
+// Each step of the path carries its bit of the index on its edge, on a patch
+// of the ground that breaks the line: 0 to a left child, 1 to a right one.
+void TreeView::drawbits(QPainter& painter, const tree::Scene& scene, QRectF area) const
+{
+    const QFontMetricsF metrics(font());
+    // No taller than the digit, so that it stays clear of the boxes above and below.
+    const QSizeF patch(metrics.horizontalAdvance(u'0') + 4, metrics.capHeight() + 4);
+    painter.setPen(treecolors::text);
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+        const auto& node = scene.nodes[static_cast<std::size_t>(i)];
+        if (!node.parent || node.listed || !onpath(scene, i))
+            continue;
+        const QRectF from = scenerect(scene, *node.parent);
+        const QRectF to = scenerect(scene, i);
+        const QPointF middle((from.center().x() + to.center().x()) / 2, (from.bottom() + to.top()) / 2);
+        const QRectF r(middle - QPointF(patch.width() / 2, patch.height() / 2), patch);
+        if (!area.intersects(r))
+            continue;
+        painter.fillRect(r, treecolors::ground);
+        // The digit's top and baseline centred on the patch.
+        const QPointF baseline(r.left() + 2, middle.y() + metrics.capHeight() / 2);
+        painter.drawText(baseline, node.side == cw::Side::left ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
+// Around each node of the descent, and beside it on a patch of the ground
+// the interval it narrowed to; in whole rows, whose nodes stand close, only
+// the mark around it.
+void TreeView::drawdescent(QPainter& painter, const tree::Scene& scene, QRectF area, bool labels) const
+{
+    if (descent_.empty())
+        return;
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+        const auto between = descentat(i);
+        if (!between || !area.intersects(scenerect(scene, i).united(descentlabel(scene, i))))
+            continue;
+        painter.setPen(QPen(treecolors::descent, descentwidth));
+        painter.drawRoundedRect(scenerect(scene, i).adjusted(-descentout, -descentout, descentout, descentout), 6, 6);
+        if (!labels)
+            continue;
+        const QRectF r = descentlabel(scene, i);
+        painter.fillRect(r, treecolors::ground);
+        painter.drawText(r, Qt::AlignCenter, *between);
+    }
 }
 
 void TreeView::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "accessibleroles.h"
 #include "ancestry.h"
+#include "descentmark.h"
 #include "treescene.h"
 
 #include <QWidget>
@@ -36,6 +37,15 @@ public:
     // best fractions), whatever the scene; empty for none.
     void setmarks(std::vector<cw::Fraction> marks);
     bool ringed(int node) const;
+    // Marks every drawn node of a descent to a simplest fraction, and in the
+    // neighbourhood writes beside it the interval the descent narrowed to
+    // there; empty for none.
+    void setdescent(std::vector<DescentMark> steps);
+    // The descent's interval at a node, where the node is on it.
+    std::optional<QString> descentat(int node) const;
+    // Where the interval is written beside a node of the descent, in the
+    // view's coordinates.
+    QRectF descentrect(int node) const;
     // Scales and scrolls so that the current node, its parent and what is
     // drawn below it fill the view.
     void fit();
@@ -93,6 +103,11 @@ protected:
 
 private:
     QRectF neighbourhood() const;
+    // Whether a node's edge to its parent is on the path to the current node.
+    bool onpath(const tree::Scene& scene, int node) const;
+    void drawbits(QPainter& painter, const tree::Scene& scene, QRectF area) const;
+    void drawdescent(QPainter& painter, const tree::Scene& scene, QRectF area, bool labels) const;
+    QRectF descentlabel(const tree::Scene& scene, int node) const; // descentrect in the whole picture's coordinates
     // The current node with its parent and children (in whole rows, alone).
     QRectF core() const;
     // Whether labels drawn at this scale are no smaller than the floor.
@@ -114,6 +129,7 @@ private:
     tree::Scene scene_; // as drawn
     int columns_ = 0; // the slots across that scene_'s lines were wrapped at
     std::vector<cw::Fraction> marks_;
+    std::vector<DescentMark> descent_;
     bool ranks_ = false;
     QSizeF box_; // a node's box at scale 1
     double scale_ = 1;

@@ -1,5 +1,6 @@
 #include "treewindow.h"
 
+#include "bitline.h"
 #include "dutchline.h"
 #include "fonts.h"
 #include "formpalette.h"
@@ -108,6 +109,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , worksheet_(new QPushButton(words::oefenblad.toString(), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
+    , bits_(new BitLine(this))
     , message_(new MessageLine(this))
 {
     setObjectName(QStringLiteral("treewindow"));
@@ -215,7 +217,11 @@ void TreeWindow::arrange()
     lines->addWidget(state_, 3);
     lines->addWidget(message_, 2);
     layout->addLayout(lines);
-    layout->addWidget(info_);
+    // The node's line, and beside it the rank's bits over its path.
+    auto* node = new QHBoxLayout;
+    node->addWidget(info_, 3);
+    node->addWidget(bits_, 2);
+    layout->addLayout(node);
 }
 
 void TreeWindow::connectcontrols()
@@ -248,6 +254,7 @@ void TreeWindow::connectpanel()
 {
     connect(approx_, &ApproxPanel::picked, this, &TreeWindow::picked);
     connect(approx_, &ApproxPanel::listed, view_, &TreeView::setmarks);
+    connect(approx_, &ApproxPanel::descended, view_, &TreeView::setdescent);
     connect(approx_, &ApproxPanel::numberread, message_, &QLabel::clear); // a refusal no longer holds
     connect(approx_, &ApproxPanel::refused, this, [this](const QString& why) { say(why, treecolors::outofrange); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
@@ -282,6 +289,7 @@ void TreeWindow::redraw()
     const bool deep = survey.description && !survey.description->rank;
     state_->setText(stateline(scene, survey, deep, lastrow_->value()));
     info_->setPlainText(survey.description ? cut(dutchline(*survey.description)) : QString());
+    bits_->follow(survey);
     strip_->follow(survey);
     view_->setscene(std::move(scene), ranks_->isChecked());
 }

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class BitLine;
 class MessageLine;
 class OrderStrip;
 class QCheckBox;
@@ -21,11 +22,13 @@ class QRadioButton;
 class QSpinBox;
 
 // The second window: the tree around the current fraction, in Calkin-Wilf
-// or Stern-Brocot order, with the fraction's --info line in Dutch below, a
-// number's best fractions beside it when asked for (Ctrl+G or its button;
-// marked in the picture) and a line of its own for what it reports. It shows what it is given (follow) and asks for
-// changes through its signals; the main window decides. Of the engine it asks one question a change of the fraction,
-// the order or the rows shown (engine), and hands the one answer to the picture, the strip and the lines.
+// or Stern-Brocot order, with the fraction's --info line in Dutch below and
+// its index in binary over its path beside that, a number's simplest and
+// best fractions beside the picture when asked for (Ctrl+G or its button;
+// marked in the picture, with the descent to the simplest one) and a line of its own for what it reports. It shows what
+// it is given (follow) and asks for changes through its signals; the main window decides. Of the engine it asks one
+// question a change of the fraction, the order or the rows shown (engine), and hands the one answer to the picture, the
+// strip and the lines.
 class TreeWindow : public QWidget, public NamedWindow {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ public:
     TreeView& view() const { return *view_; }
     OrderStrip& strip() const { return *strip_; }
     ApproxPanel& approximations() const { return *approx_; }
+    BitLine& bitline() const { return *bits_; }
     // Writes the picture to path, as SVG, PNG or PDF after its extension,
     // through a file that replaces the old one only when whole; a PNG at
     // `resolution` pixels a picture pixel. Reports the outcome in the
@@ -98,6 +102,7 @@ private:
     QPushButton* worksheet_;
     QLabel* state_;
     QPlainTextEdit* info_;
+    BitLine* bits_;
     MessageLine* message_;
     QString lastfolder_; // where the picture was saved last in this run
 };

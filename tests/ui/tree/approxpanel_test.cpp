@@ -290,7 +290,7 @@ private slots:
         view().setFocus();
         enter(QStringLiteral("355/113"), 1000);
         QCOMPARE(list().model()->rowCount(), 14);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i) // the largest denominator, the list button, the simplest fraction
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &list());
         for (int i = 0; i < 4; ++i)

@@ -1,10 +1,11 @@
 // The tree window as a class meets it, offscreen, at the sizes it is opened
 // at: the smallest text of the picture, the strip and the lines read from
-// the pixels and held to the floor, in the first view and over every node of
-// whole rows 0 to 5 and 0 to 10; a click on a fraction written in a row's
-// line; the picture first, with the number panel
+// the pixels and held to the floor (the bit line's among them), in the first
+// view and over every node of whole rows 0 to 5 and 0 to 10; a click on a
+// fraction written in a row's line; the picture first, with the number panel
 // on demand; nothing moving when a line changes; keys that zoom around the
 // current node; the focus mark.
+#include "bitline.h"
 #include "documentedcolours.h"
 #include "fonts.h"
 #include "orderstrip.h"
@@ -123,6 +124,9 @@ private slots:
         const QRect inside = info->rect().adjusted(2, 2, -2, -2);
         measure(smallest, shot, *info, inside, shot.pixel(info->mapTo(&tree(), inside.bottomRight() - QPoint(1, 1))),
             measured);
+        const QWidget& bits = *tree().bitline().viewport();
+        measure(
+            smallest, shot, bits, bits.rect(), shot.pixel(bits.mapTo(&tree(), bits.rect().bottomRight())), measured);
         QVERIFY(nodes >= (rows == 0 ? 3 : 1)); // the current node's neighbours in whole rows lie far apart
         QVERIFY(measured >= nodes);
         QVERIFY(smallest);

@@ -61,7 +61,7 @@ Slot neighbourslot(const Scene& s, const cw::DrawnNode& n)
 Node nodeof(const cw::DrawnNode& n, State state, Slot slot)
 {
     const auto parent = n.parent ? std::optional(int(*n.parent)) : std::nullopt;
-    return {n.fraction, n.depth, n.rank, kindof(n.relation, state), slot, parent, false};
+    return {n.fraction, n.depth, n.rank, kindof(n.relation, state), slot, parent, n.side, false};
 }
 
 void layneighbourhood(Scene& s, const cw::Survey& survey)

@@ -41,6 +41,7 @@ struct Node {
     Kind kind;
     Slot slot;
     std::optional<int> parent; // index of the node drawn above it
+    cw::Side side; // which child of its parent it is: the bit of its step, 0 or 1
     bool listed = false; // written in its row's line of fractions, no edge to its parent
 };
 
