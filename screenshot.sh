@@ -30,7 +30,7 @@ XVFB_SCREEN=1920x1200x24 ALL="$all" tests/ui/with-xvfb.sh bash -c '
         sleep 0.3
         xdotool windowfocus --sync "$main" key F6 # into the picture
         sleep 0.3
-        xdotool key Tab Tab # past the order, to "rangorde"
+        xdotool key Tab Tab Tab # past the strip and the order, to "rangorde"
         [ "$4" = 0 ] || xdotool key space
         xdotool key Tab # "hele rijen"
         if [ "$5" != 0 ]; then
