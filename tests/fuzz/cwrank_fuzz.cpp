@@ -7,6 +7,7 @@
 // number, read here on its own; with --json, that every line is one valid
 // JSON object.
 #include "bigoracle.h"
+#include "fuzzcheck.h"
 #include "itemwriter.h"
 #include "linereader.h"
 #include "oracle.h"
@@ -23,26 +24,8 @@
 
 namespace {
 
-void check(bool ok, const char* what, std::string_view detail = {})
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s (%.*s)\n", what, static_cast<int>(detail.size()), detail.data());
-        std::abort();
-    }
-}
-
-std::vector<std::string_view> lines(std::string_view text)
-{
-    std::vector<std::string_view> out;
-    while (!text.empty()) {
-        const auto newline = text.find('\n');
-        out.push_back(text.substr(0, newline));
-        if (newline == std::string_view::npos)
-            break;
-        text.remove_prefix(newline + 1);
-    }
-    return out;
-}
+using fuzz::check;
+using fuzz::lines;
 
 std::uint64_t number(std::string_view text)
 {

@@ -338,13 +338,18 @@ bool TreeWindow::exportto(const QString& path, double resolution)
         written = treeexport::png(file, *view_, resolution);
     else if (written)
         written = treeexport::pdf(file, *view_, pagetitle());
+    return saved(file, written);
+}
+
+bool TreeWindow::saved(QSaveFile& file, bool written)
+{
     written = written && file.commit();
     if (!written) {
         file.cancelWriting();
-        say(QString(words::nietopgeslagen).arg(path, file.errorString()), treecolors::outofrange);
+        say(QString(words::nietopgeslagen).arg(file.fileName(), file.errorString()), treecolors::outofrange);
         return false;
     }
-    say(QString(words::opgeslagen).arg(path), treecolors::text);
+    say(QString(words::opgeslagen).arg(file.fileName()), treecolors::text);
     return true;
 }
 
@@ -402,14 +407,7 @@ bool TreeWindow::saveworksheet(const QString& path, const worksheet::Sheet& shee
 {
     const cw::Survey rows = engine_({1, 1}, order_, cw::Sight {sheet.lastrow});
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && worksheet::pdf(file, rows, sheet) && file.commit();
-    if (!written) {
-        file.cancelWriting();
-        say(QString(words::nietopgeslagen).arg(path, file.errorString()), treecolors::outofrange);
-        return false;
-    }
-    say(QString(words::opgeslagen).arg(path), treecolors::text);
-    return true;
+    return saved(file, file.open(QIODevice::WriteOnly) && worksheet::pdf(file, rows, sheet));
 }
 
 void TreeWindow::makeworksheet()

@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QSaveFile;
 class QSpinBox;
 
 // The second window: the tree around the current fraction, in Calkin-Wilf
@@ -74,6 +75,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Commits what was written to the file, or drops it, and says which.
+    bool saved(QSaveFile& file, bool written);
     void setupcontrols();
     void setupinfo();
     void arrange();

@@ -3,6 +3,7 @@
 // printed to a file; each read back as a reader meets it (its size, the text
 // pdftotext finds, the pixels pdftoppm renders).
 #include "documentedcolours.h"
+#include "programoutput.h"
 #include "windowpair.h"
 
 #include <QCheckBox>
@@ -20,16 +21,6 @@
 #include <optional>
 
 namespace {
-
-// What a program wrote, when it succeeded.
-std::optional<QString> run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 bool near(QRgb a, QColor b)
 {
@@ -54,14 +45,15 @@ class ExportTest : public QObject, WindowPair {
     // turned, as paper is fed: upright says so.
     void checkpdf(const QString& path, int pages, bool upright = false)
     {
-        const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+        const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
         QVERIFY2(info.contains(QStringLiteral("Pages:")), qPrintable(info));
         const QString a4 = upright ? QStringLiteral("595(\\.[0-9]+)? x 84[12](\\.[0-9]+)?")
                                    : QStringLiteral("84[12](\\.[0-9]+)? x 595(\\.[0-9]+)?");
         QVERIFY2(
             info.contains(QRegularExpression(QStringLiteral("Page size: +%1 pts \\(A4\\)").arg(a4))), qPrintable(info));
         QCOMPARE(info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt(), pages);
-        const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QString());
+        const QString text
+            = programoutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).value_or(QString());
         QVERIFY(text.contains(tree().pagetitle()));
         std::map<QString, int> found;
         static const QRegularExpression number(QStringLiteral("[0-9]+"));
@@ -76,7 +68,7 @@ class ExportTest : public QObject, WindowPair {
             QVERIFY2(
                 found[term] >= count, qPrintable(QStringLiteral("%1: %2 of %3").arg(term).arg(found[term]).arg(count)));
         QTemporaryDir dir;
-        QVERIFY(run(QStringLiteral("pdftoppm"),
+        QVERIFY(programoutput(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), path,
                 dir.filePath(QStringLiteral("page"))}));
         int yellow = 0;
@@ -190,7 +182,7 @@ private slots:
         }
         QCOMPARE(tree().pagetitle(), QStringLiteral("Calkin-Wilf-boom — breuk 3/5 — rijen 0 tot %1").arg(rows));
         if (pages == 0) { // as many as the floor needs: more than one
-            const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+            const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
             pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
             QVERIFY2(pages > 1, qPrintable(info));
         }
@@ -244,13 +236,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (const QString& name : pdfs())
-                    if (!before.contains(name) && run(QStringLiteral("pdfinfo"), {out.filePath(name)}))
+                    if (!before.contains(name) && programoutput(QStringLiteral("pdfinfo"), {out.filePath(name)}))
                         path = out.filePath(name);
                 return !path.isEmpty();
             }(),
             120000);
         if (pages == 0) {
-            const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+            const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
             pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
             QVERIFY2(pages > 1, qPrintable(info));
         }

@@ -3,6 +3,7 @@
 // every one; the same number gives the same sheet; both pages render; the
 // dialog makes one from what is typed into it.
 #include "blanks.h"
+#include "programoutput.h"
 #include "windowpair.h"
 
 #include <QComboBox>
@@ -23,19 +24,10 @@ Q_DECLARE_METATYPE(worksheet::Blank)
 
 namespace {
 
-std::optional<QString> run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString pagetext(const QString& path, int page)
 {
     const QString n = QString::number(page);
-    return run(
+    return programoutput(
         QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")})
         .value_or(QString());
 }
@@ -100,7 +92,7 @@ private slots:
         const worksheet::Sheet sheet {lastrow, blank, number};
         QVERIFY(tree().saveworksheet(path, sheet));
         QCOMPARE(tree().message(), QStringLiteral("opgeslagen: ") + path);
-        const QString info = run(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+        const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +2\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(
                      QStringLiteral("Page size: +595(\\.[0-9]+)? x 84[12](\\.[0-9]+)? pts \\(A4\\)"))),
@@ -116,7 +108,7 @@ private slots:
         // a word's box may reach below its glyphs.
         for (const int page : {1, 2}) {
             const QString n = QString::number(page);
-            const QString boxes = run(QStringLiteral("pdftotext"),
+            const QString boxes = programoutput(QStringLiteral("pdftotext"),
                 {QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")})
                                       .value_or(QString());
             static const QRegularExpression bottom(QStringLiteral("<word [^>]*yMax=\"([0-9.]+)\""));
@@ -189,7 +181,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("blad.pdf"));
         QVERIFY(tree().saveworksheet(path, {4, worksheet::Blank::fractions, 5}));
-        QVERIFY(run(QStringLiteral("pdftoppm"),
+        QVERIFY(programoutput(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), path,
                 dir.filePath(QStringLiteral("page"))}));
         const QStringList pages = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
