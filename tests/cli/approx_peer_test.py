@@ -15,6 +15,8 @@ import subprocess
 import sys
 from fractions import Fraction
 
+import peertree
+
 CWRANK = sys.argv[1]
 sys.set_int_max_str_digits(0)  # ranks of --unbounded run to 301030 digits
 DEFAULT_DEPTH = 62
@@ -45,43 +47,8 @@ def brute_force(x, n):
     return found
 
 
-def cw_index(f):
-    """The breadth-first index (rank + 1) in the Calkin-Wilf tree, by walking
-    up from the node: a left child p/(p+q) has parent p/q, a right child
-    (p+q)/q too; the steps up are the path's bits from its end."""
-    p, q = f.numerator, f.denominator
-    bits = []
-    while (p, q) != (1, 1):
-        if p > q:
-            run, p = divmod(p, q)
-            if p == 0:
-                run, p = run - 1, q
-            bits += [1] * run
-        else:
-            run, q = divmod(q, p)
-            if q == 0:
-                run, q = run - 1, p
-            bits += [0] * run
-    return int("1" + "".join(map(str, reversed(bits))), 2), len(bits)
-
-
-def depth(f):
-    """One less than the sum of the continued fraction's terms."""
-    p, q, total = f.numerator, f.denominator, 0
-    while q:
-        term, r = divmod(p, q)
-        total, p, q = total + term, q, r
-    return total - 1
-
-
 def rank(f, order, unbounded):
-    if f == 0 or depth(f) > (UNBOUNDED_DEPTH if unbounded else DEFAULT_DEPTH):
-        return "-"
-    index, _ = cw_index(f)
-    if order == "sb":
-        bits = bin(index)[3:]
-        index = int("1" + bits[::-1], 2)
-    return str(index - 1)
+    return peertree.rank(f, order, UNBOUNDED_DEPTH if unbounded else DEFAULT_DEPTH)
 
 
 def difference(f, x):

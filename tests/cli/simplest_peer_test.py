@@ -20,6 +20,8 @@ import subprocess
 import sys
 from fractions import Fraction
 
+import peertree
+
 CWRANK = sys.argv[1]
 DEFAULT_DEPTH = 62
 SCAN = 3000  # the brute force scans denominators up to here
@@ -83,34 +85,8 @@ def smallest_denominator(f, lo, hi):
     return not lo <= closest <= hi
 
 
-def cw_index(f):
-    """The breadth-first index in the Calkin-Wilf tree and the depth, by
-    walking up: the steps up are the path's bits from its end."""
-    p, q = f.numerator, f.denominator
-    bits = []
-    while (p, q) != (1, 1):
-        if p > q:
-            run, p = divmod(p, q)
-            if p == 0:
-                run, p = run - 1, q
-            bits += ["1"] * run
-        else:
-            run, q = divmod(q, p)
-            if q == 0:
-                run, q = run - 1, p
-            bits += ["0"] * run
-        if len(bits) > DEFAULT_DEPTH:
-            return None
-    return "1" + "".join(reversed(bits))
-
-
 def rank(f, order):
-    index = cw_index(f)
-    if index is None:
-        return "-"
-    if order == "sb":
-        index = "1" + index[1:][::-1]
-    return str(int(index, 2) - 1)
+    return peertree.rank(f, order, DEFAULT_DEPTH)
 
 
 def random_decimal(rng, places):
