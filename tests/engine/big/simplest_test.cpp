@@ -184,11 +184,13 @@ std::string randomdecimal(std::mt19937_64& random, int places)
     return digits;
 }
 
+// As a user types them, with 1 to 12 places, each the scan's answer.
 TEST(Simplest, RandomDecimalsAgainstTheBruteForce)
 {
     std::mt19937_64 random(36);
+    constexpr int each = 8334; // a place count: 100,008 decimals in all
     for (int places = 1; places <= 12; ++places) {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < each; ++i) {
             const std::string typed = randomdecimal(random, places);
             SCOPED_TRACE(typed);
             const auto within = interval(typed);
