@@ -54,8 +54,15 @@ CONF
 cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
 echo $! >"$root/pid"
 export CUPS_SERVER="$root/cups.sock"
-for _ in $(seq 100); do
-    lpstat -r >/dev/null 2>&1 && break
+# lpstat -r exits 0 whether or not a scheduler answers; only its words tell.
+# A loaded machine may take a while to start one, so wait up to a minute.
+deadline=$((SECONDS + 60))
+until [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]; do
+    if [ $SECONDS -ge $deadline ] || ! kill -0 "$(cat "$root/pid")" 2>/dev/null; then
+        echo "the private CUPS scheduler did not answer on $CUPS_SERVER within a minute" >&2
+        cat "$root/log/error_log" >&2 2>/dev/null
+        exit 1
+    fi
     sleep 0.1
 done
 queue=rangorde-test
