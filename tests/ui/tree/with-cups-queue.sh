@@ -73,7 +73,17 @@ lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" -o media=A4 -o pdftops-renderer-d
     cat "$root/log/error_log" >&2
     exit 1
 }
-PRINT_QUEUE=$queue PRINT_OUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF" "$@"
+out="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+# The folder is the same for every queue of this user's, so a second run of
+# this script (another build's tests) would find the other's PDFs as new:
+# one at a time.
+mkdir -p "$out"
+exec 9>"$out/.with-cups-queue.lock"
+flock -w 300 9 || {
+    echo "another run held $out for five minutes" >&2
+    exit 1
+}
+PRINT_QUEUE=$queue PRINT_OUT=$out "$@"
 status=$?
 [ $status -ne 0 ] && tail -20 "$root/log/error_log" >&2
 exit $status
