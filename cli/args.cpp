@@ -48,7 +48,8 @@ constexpr std::string_view usagetext
       "The hint stands only where --unbounded answers the item.\n"
       "Items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
       "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
-      "usage error, 3 when reading or writing failed.\n";
+      "usage error, 3 when reading or writing failed.\n"
+      "CWRANK_CORES=N in the environment runs the workers as on N cores.\n";
 
 // The value of "--name=value" or "--name value"; arg is "--name..." already.
 std::string_view value(std::string_view arg, std::string_view name, int& i, int argc, char* argv[])

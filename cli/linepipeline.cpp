@@ -3,10 +3,35 @@
 #include "numberruns.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <system_error>
 
 #include <sched.h>
 
 namespace cli {
+
+namespace {
+
+// CWRANK_CORES, a whole number from 1, stands for the cores found, so that a
+// small machine runs the workers a larger one would (the tests do); any
+// other value is ignored.
+std::optional<unsigned> givencores()
+{
+    const char* given = std::getenv("CWRANK_CORES");
+    if (given == nullptr)
+        return std::nullopt;
+    const std::string_view text(given);
+    unsigned count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc {} || end != text.data() + text.size() || count == 0)
+        return std::nullopt;
+    return count;
+}
+
+} // namespace
 
 unsigned LinePipeline::cores()
 {
@@ -16,7 +41,7 @@ unsigned LinePipeline::cores()
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0)
         count = static_cast<unsigned>(CPU_COUNT(&set));
-    return std::min(count, 8U);
+    return std::min(givencores().value_or(count), 8U);
 }
 
 LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores)

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -256,33 +259,146 @@ TEST_F(Cwrank, StandardInputStaysAlignedWithItsLines)
     EXPECT_EQ(run({}, "").status, 0);
 }
 
+// cwrank on this machine's cores and on eight, as on any larger machine, as
+// CWRANK_CORES makes it run; each with the address sanitizer's quarantine
+// off, so that a peak is cwrank's own and not freed memory held back.
+struct Workers {
+    std::string setting;
+    unsigned count;
+};
+std::vector<Workers> workers()
+{
+    cpu_set_t set;
+    const unsigned mine = sched_getaffinity(0, sizeof set, &set) == 0 ? static_cast<unsigned>(CPU_COUNT(&set)) : 1;
+    return {{"CWRANK_CORES= ", std::min(mine, 8U)}, {"CWRANK_CORES=8 ", 8}};
+}
+const std::string noquarantine = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 ";
+
+// How much more the longer input's peaks lie above the shorter's, over three
+// runs of each: the least of the one's against the most of the other's.
+long growth(const std::function<long(const char*)>& measure, const char* shorter, const char* longer)
+{
+    long most = 0, least = std::numeric_limits<long>::max();
+    for (int run = 0; run < 3; ++run) {
+        most = std::max(most, measure(shorter));
+        least = std::min(least, measure(longer));
+    }
+    return least - most;
+}
+
+// What each worker past the first may add to a peak, in kilobytes, however
+// long the input: its blocks, scan, batch and output, about 24 blocks of
+// 64 kB (what cwrank makes ready for each). A short run on a loaded machine
+// may not have had every worker at its most at once; a longer one may.
+long perworker(const Workers& w)
+{
+    return (long {w.count} - 1) * 24 * 64;
+}
+
 TEST_F(Cwrank, LargeInputRunsInConstantMemory)
 {
-    // Peak memory of a small and a large run, each measured as the growth of
-    // the children's high-water mark, must not differ by more than a little.
-    const auto peak = [] {
-        rusage usage {};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        return usage.ru_maxrss; // kilobytes
+    // Ten times the lines at the same number of workers: the peak may grow
+    // by a sixteenth of the extra input, and what the workers may hold, at
+    // most, where holding the input or its output would grow it by more.
+    const auto write = [this](const char* name, int pairs) {
+        std::ofstream file(dir / name, std::ios::binary);
+        for (int i = 0; i < pairs; ++i)
+            file << i << '\n' << (i % 977 + 1) << '/' << (i % 983 + 1000) << '\n';
+        file.close();
+        return static_cast<long>(std::filesystem::file_size(dir / name));
     };
-    const auto small = run({}, "3/5\n9\n");
-    ASSERT_EQ(small.status, 0);
-    const long before = peak();
-    {
-        std::ofstream big(dir / "big", std::ios::binary);
-        for (int i = 0; i < 2000000; ++i)
-            big << i << '\n' << (i % 977 + 1) << '/' << (i % 983 + 1000) << '\n';
+    const long extra = write("long", 2000000) - write("short", 200000);
+    for (const auto& w : workers()) {
+        SCOPED_TRACE(w.setting + "(" + std::to_string(w.count) + " workers)");
+        const auto measure = [&](const char* name) {
+            const auto [status, kb] = peak(noquarantine + w.setting + "CWRANK < " + shellquoted(dir / name) + " 2> "
+                + shellquoted(dir / "err") + " | wc -l > " + shellquoted(dir / "count"));
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(slurp(dir / "count"), name == std::string("long") ? "4000000\n" : "400000\n");
+            return kb;
+        };
+        EXPECT_LT(growth(measure, "short", "long"), extra / 1024 / 16 + perworker(w));
     }
-    // Under the address sanitizer, freed memory is held back for a while:
-    // without that quarantine the peak is cwrank's own. Its many refusals go
-    // to a file.
-    std::string command = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 " CWRANK;
-    command.append(" < ").append(shellquoted(dir / "big")).append(" 2> ").append(shellquoted(dir / "err"));
-    command.append(" | wc -l > ").append(shellquoted(dir / "count"));
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(slurp(dir / "count"), "4000000\n");
-    const long after = peak();
-    EXPECT_LT(after, std::max(before, 1L) + 16 * 1024) << "peak " << after << " kB after " << before << " kB";
+}
+
+TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
+{
+    // A line of 64 MB against one of 4 MB, at the same number of workers:
+    // the peak may grow by a sixteenth of the difference, and what the
+    // workers may hold, at most, where holding the line would grow it by all
+    // of it.
+    for (const auto& w : workers()) {
+        SCOPED_TRACE(w.setting + "(" + std::to_string(w.count) + " workers)");
+        const auto measure = [&](const char* bytes) {
+            const auto [status, kb] = peak("{ head -c " + std::string(bytes)
+                + " /dev/zero | tr '\\0' 7; printf '\\n5\\n'; } | " + noquarantine + w.setting + "CWRANK --unbounded > "
+                + shellquoted(dir / "out") + " 2> " + shellquoted(dir / "err"));
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(slurp(dir / "out"), "\n2/3\n");
+            EXPECT_EQ(slurp(dir / "err"),
+                "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer: more than 100000 characters\n");
+            return kb;
+        };
+        EXPECT_LT(growth(measure, "4000000", "64000000"), 60000000 / 1024 / 16 + perworker(w));
+    }
+}
+
+// Held to one core, cwrank runs as many threads as CWRANK_CORES says, up to
+// eight as on any larger machine, and one where the value is no whole
+// number from 1. Each count is read once the input is past its first block
+// and the pipe's buffer, when the workers have started, and before it ends.
+TEST_F(Cwrank, TheCoresSettingStandsForTheMachines)
+{
+    cpu_set_t mine, one;
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &mine)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    const std::string input = [] {
+        std::string lines;
+        for (int i = 0; i < 1 << 18; ++i)
+            lines += "3/5\n";
+        return lines;
+    }();
+    const std::pair<const char*, long> cases[]
+        = {{nullptr, 1}, {"3", 3}, {"8", 8}, {"64", 8}, {"0", 1}, {"x", 1}, {"2x", 1}, {"", 1}};
+    for (const auto& [value, threads] : cases) {
+        SCOPED_TRACE(value ? std::string("CWRANK_CORES='") + value + "'" : "no CWRANK_CORES");
+        int in[2];
+        ASSERT_EQ(::pipe(in), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(in[0], STDIN_FILENO);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            ::close(in[0]);
+            ::close(in[1]);
+            if (value)
+                ::setenv("CWRANK_CORES", value, 1);
+            else
+                ::unsetenv("CWRANK_CORES");
+            if (sched_setaffinity(0, sizeof one, &one) == 0)
+                ::execl(CWRANK, "cwrank", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        ::close(in[0]);
+        std::size_t sent = 0;
+        for (ssize_t n = 0; sent < input.size() && n >= 0; sent += static_cast<std::size_t>(n))
+            n = ::write(in[1], input.data() + sent, input.size() - sent);
+        EXPECT_EQ(sent, input.size());
+        const auto task = std::filesystem::path("/proc") / std::to_string(pid) / "task";
+        const auto running = std::distance(std::filesystem::directory_iterator(task), {});
+        ::close(in[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(running, threads);
+    }
 }
 
 TEST_F(Cwrank, Unbounded)
@@ -457,24 +573,6 @@ TEST_F(Cwrank, ReadAndWriteFailuresAreReported)
     const auto pipe = shell("CWRANK --range 0..100000000 | head -n 1; echo \"${PIPESTATUS[0]}\"");
     EXPECT_EQ(pipe.out, "1/1\n141\n");
     EXPECT_EQ(pipe.err, "");
-}
-
-TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
-{
-    const auto peak = [] {
-        rusage usage {};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        return usage.ru_maxrss; // kilobytes
-    };
-    ASSERT_EQ(run({}, "3/5\n").status, 0);
-    const long before = peak();
-    const auto r = shell("{ head -c 64000000 /dev/zero | tr '\\0' 7; printf '\\n5\\n'; } | CWRANK --unbounded");
-    EXPECT_EQ(r.out, "\n2/3\n");
-    EXPECT_EQ(
-        r.err, "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer: more than 100000 characters\n");
-    EXPECT_EQ(r.status, 1);
-    const long after = peak();
-    EXPECT_LT(after, std::max(before, 1L) + 8 * 1024) << "peak " << after << " kB after " << before << " kB";
 }
 
 // Many lines at once take the fast path, one item at a time the single path:

@@ -3,6 +3,7 @@
 // Runs the real cwrank executable and gives what it wrote and returned.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace cwranktest {
@@ -40,6 +42,23 @@ inline std::string shellquoted(const std::string& arg)
     }
     q.push_back('\'');
     return q;
+}
+
+// A shell command line with the program's path for each word CWRANK (not
+// for the variable CWRANK_CORES).
+inline std::string withprogram(const std::string& command)
+{
+    std::string with;
+    for (std::size_t at = 0; at < command.size();) {
+        const auto word = command.find("CWRANK", at);
+        with.append(command, at, word - at);
+        if (word == std::string::npos)
+            break;
+        const bool variable = command.compare(word + 6, 1, "_") == 0;
+        with.append(variable ? "CWRANK" : CWRANK);
+        at = word + 6;
+    }
+    return with;
 }
 
 struct Case {
@@ -83,11 +102,27 @@ protected:
     // Runs a shell command line with CWRANK standing for the program.
     Outcome shell(std::string command)
     {
-        for (auto at = command.find("CWRANK"); at != std::string::npos; at = command.find("CWRANK"))
-            command.replace(at, 6, CWRANK);
+        command = withprogram(command);
         command = "{ " + command + "; } > " + shellquoted(dir / "out") + " 2> " + shellquoted(dir / "err");
         const int raw = std::system(("bash -c " + shellquoted(command)).c_str());
         return {slurp(dir / "out"), slurp(dir / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    }
+    // Runs a shell command line with CWRANK standing for the program, and
+    // gives its exit status and the peak resident memory, in kilobytes, of
+    // the largest process it ran.
+    std::pair<int, long> peak(std::string command)
+    {
+        command = withprogram(command);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl("/bin/bash", "bash", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int raw = 0;
+        rusage usage {};
+        if (pid < 0 || ::wait4(pid, &raw, 0, &usage) != pid)
+            return {-1, 0};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, usage.ru_maxrss};
     }
     Outcome run(const std::vector<std::string>& args, const std::string& input = "")
     {

@@ -148,9 +148,9 @@ TEST_P(LineReader, ThreadsAnswerAsOneThreadAndLineByLine)
         {"--unbounded", unbounded}, {"--unbounded --tree=sb", unboundedsb}, {"--info", info},
         {"--unbounded --info", unboundedinfo}, {"--approx", approx}};
     // The block size of cwrank itself, and one that splits long lines and
-    // the byte-order mark over many blocks; as many threads as the machine
-    // has, and more than it has.
-    const Reading runs[] = {{1 << 16, 2}, {1 << 16, 5}, {4096, 2}, {4096, 3}};
+    // the byte-order mark over many blocks; from two threads up to the eight
+    // cwrank runs at most, whatever cores the machine has.
+    const Reading runs[] = {{1 << 16, 2}, {1 << 16, 5}, {1 << 16, 8}, {4096, 2}, {4096, 3}, {4096, 8}};
     for (const auto& [name, mode] : modes) {
         SCOPED_TRACE(name);
         const std::string_view part

@@ -1,7 +1,7 @@
+#include "colors.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
-#include "colors.h"
 #include "tedit.h"
 #include "tspeedbutton.h"
 #include "ttimer.h"
@@ -387,11 +387,13 @@ private slots:
     {
         // Timers never fire early, so the steps can be no more than the
         // schedule allows for the time that really passed; a loaded machine
-        // can only make them fewer.
+        // can only make them later. So the button is held until the third
+        // step (500 and 950 ms after the first, on time) has come, however
+        // late, and then let go: the repeat stops there.
         QElapsedTimer clock;
         QTest::mousePress(button("rankplus"), Qt::LeftButton);
         clock.start();
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->converter().state().rank >= 3, 30000);
         QTest::mouseRelease(button("rankplus"), Qt::LeftButton);
         const qint64 elapsed = clock.elapsed();
         int allowed = 1;
@@ -399,9 +401,7 @@ private slots:
             ++allowed;
         const auto steps = form->converter().state().rank;
         QVERIFY2(
-            steps >= 2 && steps <= allowed, qPrintable(QStringLiteral("%1 steps in %2 ms").arg(steps).arg(elapsed)));
-        if (elapsed < 1350)
-            QCOMPARE(steps, 3);
+            steps >= 3 && steps <= allowed, qPrintable(QStringLiteral("%1 steps in %2 ms").arg(steps).arg(elapsed)));
         QTest::qWait(400);
         QCOMPARE(form->converter().state().rank, steps);
     }
