@@ -20,9 +20,9 @@ namespace cli {
 // a long input spread over the machine's cores. A worker that words a
 // message learns the number of its block's first line once the blocks before
 // it are scanned, so that it words its messages whole, in place among the
-// results; a block without messages waits for no other. The reading thread is one of
-// the workers: it converts a block whenever it would otherwise wait for room
-// to read the next. Each result, each message and their order are the
+// results; a block without messages waits for no other. The reading thread
+// is one of the workers: it converts a block whenever it would otherwise
+// wait for room to read the next. Each result, each message and their order are the
 // writer's own for the same lines read one block after another; only a fixed
 // number of blocks is in flight, so the memory stays the same whatever the
 // input's length. Not for a short input: it starts threads.

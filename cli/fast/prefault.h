@@ -12,10 +12,10 @@ namespace cli {
 // of that. The C library is told to keep what it is given: no trimming and
 // no separate mappings for large buffers, so that the buffers the thread
 // allocates afterwards come from the pages made ready. Each thread keeps the
-// heap of its own that the C library gives it: one heap for all would make
-// every allocation wait for the others' (GMP's numbers allocate at every
-// step), and its pages made ready by one thread before the others start.
-// Where either is not to be had, pages are faulted in as before.
+// heap of its own that the C library gives it, and readies it itself: on one
+// heap for all, every allocation waits for the others' (GMP's numbers
+// allocate at every step). Where either is not to be had, pages are faulted
+// in as before.
 void prefaultheap(std::size_t bytes);
 
 // Makes the pages of memory, which was just allocated, ready in one call.
