@@ -9,13 +9,13 @@
 # without --bits (whose ratio to it is given), --info and --json. Then the
 # spread of 40 runs on the 2 million items on all cores: fastest, median and
 # slowest, beside each older cwrank given, in the same turns.
-# Usage: bench/workers_bench.sh [build directory] [runs] [older cwrank...]
+# Usage: [CWRANK=cwrank] bench/workers_bench.sh [build directory] [runs] [older cwrank...]
 set -euo pipefail
 build=${1:-build/default}
 runs=${2:-3}
 shift $(($# < 2 ? $# : 2))
 here=$(dirname "$0")
-cwrank=$build/cli/cwrank
+cwrank=${CWRANK:-$build/cli/cwrank} # another cwrank to time, with this build's make_items
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/make_items" 2000000 >"$work/items"
