@@ -4,9 +4,10 @@ prints the fastest time of each: "KEY MICROSECONDS" a line. The programs are
 started directly (posix_spawn), not through a shell, whose fork takes some
 milliseconds of its own on a virtual machine that would count in every time;
 they run round-robin, so that the machine's load falls on all alike, and
-noise only ever adds time.
+noise only ever adds time. With --spread, the fastest, the median and the
+slowest: "KEY FASTEST MEDIAN SLOWEST", for runs whose worst case matters.
 
-Usage: fastest.py RUNS KEY INPUT PROGRAM [ARGUMENT...] [-- KEY INPUT PROGRAM ...]
+Usage: fastest.py [--spread] RUNS KEY INPUT PROGRAM [ARGUMENT...] [-- KEY INPUT PROGRAM ...]
 """
 import os
 import shutil
@@ -15,6 +16,9 @@ import time
 
 
 def main(argv):
+    spread = argv[0] == "--spread"
+    if spread:
+        argv = argv[1:]
     runs = int(argv[0])
     commands, current = [], []
     for word in argv[1:] + ["--"]:
@@ -26,7 +30,7 @@ def main(argv):
             current = []
         else:
             current.append(word)
-    best = {}
+    times = {key: [] for key, _, _ in commands}
     devnull = os.open(os.devnull, os.O_WRONLY)
     for _ in range(runs):
         for key, path, command in commands:
@@ -39,9 +43,11 @@ def main(argv):
             os.close(source)
             if os.waitstatus_to_exitcode(status) not in (0, 1):
                 sys.exit(f"fastest.py: {' '.join(command)} failed")
-            best[key] = min(best.get(key, took), took)
+            times[key].append(took)
     for key, _, _ in commands:
-        print(key, round(best[key] * 1e6))
+        took = sorted(times[key])
+        shown = (took[0], took[len(took) // 2], took[-1]) if spread else (took[0],)
+        print(key, *(round(t * 1e6) for t in shown))
 
 
 if __name__ == "__main__":

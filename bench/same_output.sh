@@ -5,9 +5,10 @@
 # among them) under every combination of --unbounded, --tree=sb and --info,
 # with ranges in those modes too, and inputs with a byte-order mark, CRLF
 # lines, blank and long lines, items at the depth limit, numbers past 64
-# bits, and items of every depth with odd ones scattered among them. For a
-# change that must not change what cwrank writes: build the commit before it,
-# then compare.
+# bits, and items of every depth with odd ones scattered among them; --range
+# with --bits too, and decimals with odd ones among them for --approx and
+# --simplest. For a change that must not change what cwrank writes: build
+# the commit before it, then compare.
 # Usage: bench/same_output.sh OLD-CWRANK NEW-CWRANK [build directory]
 set -uo pipefail
 old=$1 new=$2 build=${3:-build/default}
@@ -64,6 +65,14 @@ for i in range(300000):
         out.append(random.choice(odd))
 print("\n".join(out))
 PYTHON
+# Decimals for --approx and --simplest, odd ones among them, over many blocks.
+python3 - >"$work/decimals" <<'PYTHON'
+import random
+random.seed(40)
+odd = ["", "x", "1/0", "-0.5", "0", "1e5", "3/5", ".5", "7.", "0.1.2", "0.5..0.25"]
+print("\n".join(random.choice(odd) if random.random() < 0.05 else "%d.%06d" % (random.randrange(10), random.randrange(10**6))
+                for _ in range(60000)))
+PYTHON
 status=0
 compare() { # name, then the arguments; standard input from $input
     "$old" "$@" <"$input" >"$work/old.out" 2>"$work/old.err"; local oldstatus=$?
@@ -91,6 +100,11 @@ for options in "" --tree=sb --unbounded "--unbounded --tree=sb" --info "--unboun
     done
 done
 input=/dev/null compare --range 0..9999999
+for options in "--approx --max-denominator 1000" --simplest --bits "--simplest --json"; do
+    # shellcheck disable=SC2086
+    input=$work/decimals compare $options
+done
+input=$work/assorted compare --bits
 input=/dev/null compare --range 1000000000000..1000000999999
 input=/dev/null compare --range 9223372036854775000..9223372036854775806
 for options in "" --info --unbounded --tree=sb "--tree=sb --info" "--unbounded --info" "--unbounded --tree=sb" \
@@ -100,6 +114,11 @@ for options in "" --info --unbounded --tree=sb "--tree=sb --info" "--unbounded -
     # shellcheck disable=SC2086
     input=/dev/null compare $options --range 0..3000
 done
+for options in --bits "--bits --tree=sb" "--bits --unbounded"; do
+    # shellcheck disable=SC2086
+    input=/dev/null compare $options --range 0..9999999
+done
+input=/dev/null compare --bits --unbounded --range 9223372036854775000..9223372036854777000
 input=/dev/null compare --unbounded --range 9223372036854775000..9223372036854777000
 input=/dev/null compare --tree=sb --range 9223372036854775000..9223372036854775806
 input=/dev/null compare --range 5..3

@@ -126,6 +126,8 @@ void ItemWriter::take(HeldLines& into)
     err_.clear();
     into.refused = refused_;
     refused_ = false;
+    base_ = nullptr;
+    offset_ = 0;
 }
 
 void ItemWriter::write(const HeldLines& held)
@@ -148,7 +150,7 @@ void ItemWriter::answer(const Item& item, std::string_view text, std::string_vie
 {
     if (mode_.json) {
         refused_ |= item.refusal.has_value();
-        json::writeitem(item, text, where, number, mode_, out_);
+        json::writeitem(item, text, where, place(number), mode_, out_);
     } else if (item.refusal)
         refuse(text, *item.refusal, where, number);
     else if (item.kind == Item::Kind::number)
@@ -242,7 +244,16 @@ char* ItemWriter::refusalplace(char* at, std::string_view where, std::size_t num
     at = put(at, "cwrank: ");
     at = put(at, where);
     *at++ = ' ';
-    return decimal::write(at, number);
+    return decimal::write(at, place(number));
+}
+
+std::size_t ItemWriter::place(std::size_t number)
+{
+    if (base_) {
+        offset_ = base_();
+        base_ = nullptr;
+    }
+    return offset_ + number;
 }
 
 } // namespace cli

@@ -9,6 +9,7 @@
 #include "steps.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,11 @@ public:
     // by one; number ends at the last.
     void lines(const Lines& block, std::size_t& number);
     bool refused() const { return refused_; }
+    // The numbers given to the calls that follow count from a line whose
+    // number is not known yet: base gives it, called once when a message
+    // first names a line, so that a block without messages never waits for
+    // it. Until take().
+    void numberfrom(std::function<std::size_t()> base) { base_ = std::move(base); }
     // Without files: hands over what is held; the writer begins anew.
     void take(HeldLines& into);
     // With files: writes what another writer held, the messages among the
@@ -66,6 +72,8 @@ private:
     // most "argument"; returns its end.
     static constexpr std::size_t placeroom = 8 + 8 + 1 + 24; // decimal::write asks for 24
     char* refusalplace(char* at, std::string_view where, std::size_t number);
+    // The number of a line as a message names it.
+    std::size_t place(std::size_t number);
 
     Mode mode_;
     Steps steps_;
@@ -74,6 +82,8 @@ private:
     DecimalSlots<16> noms_, denoms_;
     DecimalSlots<24> ranks_;
     bool refused_ = false;
+    std::function<std::size_t()> base_;
+    std::size_t offset_ = 0; // what base_ gave
     Output out_;
     bool witherr_; // whether there are files
     // The messages, gathered as the results are; where both streams reach

@@ -1,6 +1,7 @@
 #include "linepipeline.h"
 
 #include "numberruns.h"
+#include "prefault.h"
 
 #include <algorithm>
 #include <charconv>
@@ -46,7 +47,8 @@ unsigned LinePipeline::cores()
 
 LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores)
     : writer_(writer)
-    , reader_ {ItemWriter(writer.mode(), writer.steps(), writer.together()), {}}
+    , chunk_(chunk)
+    , reader_ {ItemWriter(writer.mode(), writer.steps(), writer.together()), {}, true}
     , blocks_(2 * std::size_t {cores}) // one being converted and one waiting, for each thread
 {
     for (auto& b : blocks_)
@@ -142,17 +144,23 @@ void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& loc
     Block& b = blocks_[k % blocks_.size()];
     lock.unlock();
     try {
+        if (!worker.ready && !b.text.empty()) {
+            // Its own heap, once it has lines to convert: a worker that a
+            // short input or one long line leaves idle takes none.
+            prefaultheap(heap(chunk_));
+            worker.ready = true;
+        }
         if (!b.text.empty())
             scanlines(b.text, worker.lines, writer_.steps().scan);
-        auto number = count(k, std::size_t {b.hasbegun} + (b.text.empty() ? 0 : worker.lines.count), lock);
-        if (!number) {
-            lock.lock();
-            return; // failed or stopping: the block is dropped
-        }
+        lock.lock();
+        count(k, std::size_t {b.hasbegun} + (b.text.empty() ? 0 : worker.lines.count));
+        lock.unlock();
+        worker.converter.numberfrom([this, k] { return before(k); });
+        std::size_t number = 0;
         if (b.hasbegun)
-            worker.converter.line(b.begun, "line", ++*number);
+            worker.converter.line(b.begun, "line", ++number);
         if (!b.text.empty())
-            worker.converter.lines(worker.lines, *number);
+            worker.converter.lines(worker.lines, number);
         worker.converter.take(b.held);
     } catch (...) {
         lock.lock();
@@ -164,21 +172,29 @@ void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& loc
     writedone(lock);
 }
 
-std::optional<std::size_t> LinePipeline::count(std::size_t k, std::size_t lines, std::unique_lock<std::mutex>& lock)
+void LinePipeline::count(std::size_t k, std::size_t lines)
 {
-    // The blocks before k were taken before it and are scanned first, so
-    // the wait is short.
-    lock.lock();
-    counted_or_ended_.wait(lock, [&] { return counted_ == k || failure_ || stopping_; });
-    std::optional<std::size_t> before;
-    if (counted_ == k) {
-        before = lines_;
-        lines_ += lines;
-        ++counted_;
+    Block& b = blocks_[k % blocks_.size()];
+    b.lines = lines;
+    b.scanned = true;
+    const std::size_t from = counted_;
+    for (; counted_ < taken_ && blocks_[counted_ % blocks_.size()].scanned; ++counted_) {
+        Block& next = blocks_[counted_ % blocks_.size()];
+        next.scanned = false;
+        next.before = lines_;
+        lines_ += next.lines;
     }
-    lock.unlock();
-    counted_or_ended_.notify_all();
-    return before;
+    if (counted_ != from)
+        counted_or_ended_.notify_all();
+}
+
+std::size_t LinePipeline::before(std::size_t k)
+{
+    // The blocks before k were taken before it, and a worker scans its block
+    // before anything else, so the wait is short.
+    std::unique_lock lock(mutex_);
+    counted_or_ended_.wait(lock, [&] { return counted_ > k || failure_ || stopping_; });
+    return blocks_[k % blocks_.size()].before;
 }
 
 void LinePipeline::writedone(std::unique_lock<std::mutex>& lock)

@@ -70,9 +70,10 @@ private:
     // numbers its lines as it writes them, so it stays on one thread.
     void startthreads(std::size_t got)
     {
-        // About what each thread's blocks, scan, batch and output take.
-        prefaultheap(std::min(std::size_t {threads_} * 24 * chunk_, std::size_t {8} << 20));
-        if (threads_ < 2 || writer_.mode().json)
+        // This thread's own heap; each worker readies its own.
+        const bool pipelined = threads_ >= 2 && !writer_.mode().json;
+        prefaultheap(LinePipeline::heap(chunk_) + (pipelined ? 2 * threads_ * chunk_ : 0));
+        if (!pipelined)
             return;
         pipeline_.emplace(writer_, chunk_, threads_);
         char* const to = pipeline_->block();
@@ -140,6 +141,11 @@ private:
 void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk, unsigned threads)
 {
     Reader(in, writer, chunk, threads).run();
+}
+
+void readlines(std::FILE* in, ItemWriter& writer)
+{
+    readlines(in, writer, writer.mode().block(), LinePipeline::cores());
 }
 
 } // namespace cli

@@ -12,10 +12,11 @@ namespace cli {
 // longer one is refused without being held whole. A final line without a
 // newline counts. An input of more than one chunk is converted on up to
 // threads threads (LinePipeline), with the same output in the same order as
-// on one, its buffers on a heap made ready at once (prefaultheap); a shorter
-// input, and --json, which numbers its lines as it writes them, never start
-// one.
-void readlines(
-    std::FILE* in, ItemWriter& writer, std::size_t chunk = 1 << 16, unsigned threads = LinePipeline::cores());
+// on one, each thread's buffers on its own heap made ready at once
+// (prefaultheap); a shorter input, and --json, which numbers its lines as it
+// writes them, never start one.
+void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk, unsigned threads);
+// In blocks of the mode's size, over the cores this process may run on.
+void readlines(std::FILE* in, ItemWriter& writer);
 
 } // namespace cli

@@ -31,6 +31,12 @@ struct Mode {
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
     bool batched() const { return !info && !approx && !simplest && !bits && !json; }
+    // The bytes of input read at a time, each block a worker's unit. The
+    // batch's items cost nanoseconds: a large block pays for its hand-over
+    // between threads. The others' cost microseconds and their answers are
+    // several times their input: smaller blocks keep what is held per block
+    // small and the workers evenly busy to the end.
+    std::size_t block() const { return batched() ? 1 << 16 : 1 << 14; }
     // The longest item the mode reads; a longer one is refused unread.
     std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
     static constexpr std::size_t defaultitem = 1000;

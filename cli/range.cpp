@@ -61,11 +61,17 @@ template <typename Number, typename Reader> RangeText bounds(std::string_view te
 }
 
 // The window's range: every term fits 64 bits, and so does each next
-// fraction, which next gives from the one before.
-template <typename Next> void fractions(const Bounds<cw::Rank>& range, cw::Fraction f, Next next, Output& out)
+// fraction, which next gives from the one before; with bits, the index
+// (rank + 1) after it.
+template <typename Next>
+void fractions(const Bounds<cw::Rank>& range, cw::Fraction f, Next next, bool bits, Output& out)
 {
     for (cw::Rank rank = range.first;; ++rank) {
-        char* at = writefraction(out.room(resultroom + 1), f);
+        char* at = writefraction(out.room(resultroom + 1 + 64 + 1), f);
+        if (bits) {
+            *at++ = ' ';
+            at = writeindexbits(at, static_cast<std::uint64_t>(rank) + 1);
+        }
         *at++ = '\n';
         out.advance(at);
         if (rank == range.last)
@@ -116,12 +122,12 @@ namespace {
 
 void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
 {
-    if (mode.info || mode.json || mode.bits) {
+    if (mode.info || mode.json) {
         nodes(range, mode, out);
         return;
     }
     if (mode.order == cw::Order::cw) {
-        fractions(range, cw::rank2fraction(range.first), cw::successor<cw::Fraction>, out);
+        fractions(range, cw::rank2fraction(range.first), cw::successor<cw::Fraction>, mode.bits, out);
         return;
     }
     // In the Stern-Brocot order each row is walked left to right.
@@ -130,7 +136,7 @@ void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
         walk.next();
         return walk.fraction();
     };
-    fractions(range, walk.fraction(), next, out);
+    fractions(range, walk.fraction(), next, mode.bits, out);
 }
 
 } // namespace

@@ -17,7 +17,6 @@ void prefaultheap(std::size_t bytes)
     constexpr int keep = 16 << 20; // above any buffer of a run
     mallopt(M_MMAP_THRESHOLD, keep);
     mallopt(M_TRIM_THRESHOLD, 2 * keep);
-    mallopt(M_ARENA_MAX, 1);
     void* const held = std::malloc(bytes);
     if (held == nullptr)
         return;

@@ -54,6 +54,26 @@ def check_depths(rng, order):
     return len(ranks)
 
 
+def check_ranges(rng, order):
+    """--range --bits, whose fractions come each from the one before, line
+    for line as the same ranks given as items: across the ends of rows, at
+    random places, up to the window's highest rank, and past it with
+    --unbounded."""
+    highest = 2**63 - 2
+    spans = [(0, 20)] + [(2**d - 3, 2**d + 2) for d in range(2, 63)]
+    spans += [(r, r + 5) for r in (rng.randrange(highest - 5) for _ in range(20))] + [(highest - 5, highest)]
+    checked = 0
+    for args, first, last in [([], a, b) for a, b in spans] + [(["--unbounded"], highest - 3, highest + 3)]:
+        args = args + ["--tree=" + order]
+        r = subprocess.run([CWRANK, "--bits", *args, "--range", "%d..%d" % (first, last)],
+                           capture_output=True, text=True, timeout=300)
+        ranks = [str(rank) for rank in range(first, last + 1)]
+        if r.returncode != 0 or r.stdout.split("\n")[:-1] != run(args, ranks):
+            fail("--range %d..%d %s: not as the ranks given as items" % (first, last, " ".join(args)))
+        checked += len(ranks)
+    return checked
+
+
 def from_terms(terms):
     """The fraction of the continued fraction [a0; a1, ...] as p/q."""
     p, q = terms[-1], 1
@@ -87,11 +107,12 @@ def check_deep(rng, order):
 
 def main():
     rng = random.Random(62)
-    shallow = deep = 0
+    shallow = deep = ranged = 0
     for order in ("cw", "sb"):
         shallow += check_depths(rng, order)
         deep += check_deep(rng, order)
-    print("%d ranks to depth 62 and %d deep nodes, in both orders" % (shallow, deep))
+        ranged += check_ranges(rng, order)
+    print("%d ranks to depth 62, %d deep nodes and %d ranks of ranges, in both orders" % (shallow, deep, ranged))
     return 1 if failures else 0
 
 
