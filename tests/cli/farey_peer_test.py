@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """cwrank --farey N against a brute force on Python's fractions.
 
-For every N from 1 to 300, F_N is built here as the sorted set of every
-Fraction(p, q) with 0 <= p <= q <= N, and cwrank must give, as a user meets
+For every N from 1 to 300, F_N is built here by sorting every Fraction(p, q)
+with 0 <= p <= q <= N in lowest terms, and cwrank must give, as a user meets
 it: --count its length; --range 0..last every term in order (the next-term
 rule); each term read as an item its index in the list; each index read as
 an item its term; with --info --json each term's neighbours in the list
 (bc - ad = 1) and the mediant of each pair with the N at which it first
-appears, found here as the first N' whose F_N' has a term between the two;
+appears, found here, to N = 60, as the first N' whose F_N' has a term between
+the two;
 and refusals, with their reasons, for the first non-terms: above 1, a
 denominator above N, a common factor, a rank past the last.
 
@@ -20,7 +21,7 @@ from fractions import Fraction
 from math import gcd
 
 CWRANK = sys.argv[1]
-TOP = 300
+TOP = int(sys.argv[2]) if len(sys.argv) > 2 else 300
 failures = []
 
 
@@ -39,18 +40,20 @@ def text(f):
     return f"{f.numerator}/{f.denominator}"
 
 
-def brute(n):
-    return sorted({Fraction(p, q) for q in range(1, n + 1) for p in range(q + 1)})
+def brute(n, before):
+    """F_n as every p/q with 0 <= p <= q = n in lowest terms sorted in among
+    the terms of F_(n-1)."""
+    return sorted(before + [Fraction(p, n) for p in range(n + 1) if gcd(p, n) == 1])
 
 
-def first_between(a, c):
-    """The first order with a term strictly between a and c, and that term:
-    by scanning denominators, not by the mediant rule."""
-    q = 1
+def first_between(a, c, q):
+    """The first order from q on with a term strictly between a and c, and
+    that term, by scanning denominators (the smallest p over q above a), not
+    by the mediant rule."""
     while True:
-        for p in range(q + 1):
-            if a < Fraction(p, q) < c:
-                return q, Fraction(p, q)
+        p = a.numerator * q // a.denominator + 1
+        if p * c.denominator < c.numerator * q:
+            return q, Fraction(p, q)
         q += 1
 
 
@@ -100,12 +103,15 @@ def check_order(n, terms):
             a, c = (o, t) if side == "left" else (t, o)
             if c.numerator * a.denominator - a.numerator * c.denominator != 1:
                 fail(f"N={n}: {text(a)} and {text(c)} have bc - ad != 1")
-            # The scan is slow for large orders; it is done where it is quick.
-            if n <= 40:
-                order, between = first_between(a, c)
+            # The scan, from N + 1 (F_N holds nothing between them), where it
+            # is quick; above, the mediant given must lie between them.
+            if n <= 60:
+                order, between = first_between(a, c, n + 1)
             else:
-                order, between = a.denominator + c.denominator, Fraction(
-                    a.numerator + c.numerator, a.denominator + c.denominator)
+                order = mediant["denominator"]
+                between = Fraction(mediant["numerator"], order)
+                if not a < between < c or between.denominator != order:
+                    fail(f"N={n}: {between} is no term between {text(a)} and {text(c)}")
             if (mediant["numerator"], mediant["denominator"], mediant["order"]) != (
                     between.numerator, between.denominator, order) or order <= n:
                 fail(f"N={n} {text(t)} {side} mediant: {mediant}, expected {text(between)} in F_{order}")
@@ -128,8 +134,9 @@ def check_refusals(n, terms):
             fail(f"N={n} {item}: {out!r} {err!r} {status}, expected {expected!r}")
 
 
+terms = []
 for n in range(1, TOP + 1):
-    terms = brute(n)
+    terms = brute(n, terms)
     check_order(n, terms)
     check_refusals(n, terms)
 

@@ -1,0 +1,58 @@
+// The cost of F_N's positions at one N: building the sequence (the Mertens
+// table and |F_N|), a rank, and a term from its rank, each the median of a
+// few runs, with the term's time in ranks' time. One line of figures, for
+// farey_bench.sh to set side by side over N and to measure the memory of.
+// Usage: farey_bench N
+#include "farey.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+        return 2;
+    const std::uint64_t n = std::strtoull(argv[1], nullptr, 10);
+    auto start = Clock::now();
+    const cw::farey::Sequence f(n);
+    const double build = seconds(start);
+    std::mt19937_64 random(n);
+    std::vector<double> ranks, terms;
+    volatile unsigned sink = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::uint64_t q = std::uniform_int_distribution<std::uint64_t>(n / 2, n)(random);
+        std::uint64_t p = std::uniform_int_distribution<std::uint64_t>(1, q - 1)(random);
+        while (cw::gcd(p, q) != 1)
+            ++p;
+        start = Clock::now();
+        const auto rank = f.rank({p, q});
+        ranks.push_back(seconds(start));
+        start = Clock::now();
+        sink = sink + static_cast<unsigned>(f.term(rank + 1)->denom);
+        terms.push_back(seconds(start));
+    }
+    std::printf("%llu %.4f %.6f %.4f %.1f %s\n", static_cast<unsigned long long>(n), build, median(ranks),
+        median(terms), median(terms) / median(ranks), cw::farey::digits(f.size()).c_str());
+    return sink == 0 ? 1 : 0;
+}
