@@ -284,22 +284,30 @@ std::optional<Fraction> Sequence::term(Count rank) const
         return Fraction {1, 1};
     // Cells j/n^2 .. (j+1)/n^2 are narrower than any gap between terms, so
     // the cell where the count passes rank holds exactly the term. The
-    // count strays from x |F_n| by about n log n at most: the search starts
-    // within that of the estimate, and widens if it was not enough.
+    // count strays from x |F_n| by about 0.3 n at most (near 0 and 1): the
+    // search starts within 4/n of the estimate, and widens where that was
+    // not enough.
     const Count den = Count(n_) * n_;
+    // The count at j/n^2 is the count at the term of F_n just below it
+    // (nothing lies between), which has a 64-bit denominator: every rank the
+    // search asks for takes the narrow path.
+    const auto countat = [&](Count j) {
+        const Fraction below = around(j, den, n_).left;
+        return atmost(below.nom, below.denom);
+    };
     const long double estimate = static_cast<long double>(rank) / static_cast<long double>(size_ - 1);
-    const long double spread = 3.3L * (std::log(static_cast<long double>(n_)) + 2) / static_cast<long double>(n_);
+    const long double spread = 4.0L / static_cast<long double>(n_);
     const auto cell = [den](long double x) {
         return static_cast<Count>(std::clamp(x, 0.0L, 1.0L) * static_cast<long double>(den));
     };
     Count low = cell(estimate - spread), high = std::max(cell(estimate + spread), low + 1);
-    while (low > 0 && atmost(low, den) > rank)
+    while (low > 0 && countat(low) > rank)
         low -= std::min(low, 2 * (high - low));
-    while (high < den && atmost(high, den) <= rank)
+    while (high < den && countat(high) <= rank)
         high += std::min(den - high, 2 * (high - low));
     while (high - low > 1) {
         const Count middle = low + (high - low) / 2;
-        (atmost(middle, den) <= rank ? low : high) = middle;
+        (countat(middle) <= rank ? low : high) = middle;
     }
     return around(low, den, n_).right;
 }

@@ -70,14 +70,11 @@ def check_order(n, terms):
         out, _, _ = run(["--farey", str(n), "--range", f"2..{last - 1}"])
         if out.split() != [text(t) for t in terms[2:last]]:
             fail(f"N={n} --range 2..{last - 1}")
-    data = "".join(text(t) + "\n" for t in terms).encode()
+    # Every term, then every rank, as lines of one input.
+    data = "".join([text(t) + "\n" for t in terms] + [f"{k}\n" for k in range(len(terms))]).encode()
     out, _, _ = run(["--farey", str(n)], data)
-    if out.split() != [str(k) for k in range(len(terms))]:
-        fail(f"N={n}: ranks of the terms")
-    data = "".join(f"{k}\n" for k in range(len(terms))).encode()
-    out, _, _ = run(["--farey", str(n)], data)
-    if out.split() != [text(t) for t in terms]:
-        fail(f"N={n}: terms of the ranks")
+    if out.split() != [str(k) for k in range(len(terms))] + [text(t) for t in terms]:
+        fail(f"N={n}: ranks of the terms, terms of the ranks")
     # --info --json of every term: neighbours and mediants.
     data = "".join(text(t) + "\n" for t in terms).encode()
     out, _, _ = run(["--farey", str(n), "--info", "--json"], data)
@@ -127,11 +124,10 @@ def check_refusals(n, terms):
     if common:
         p, q = common
         cases.append((f"{p}/{q}", f"gemeenschappelijke factor: both terms are divisible by {gcd(p, q)}"))
-    for item, reason in cases:
-        out, err, status = run(["--farey", str(n), item])
-        expected = f"cwrank: argument 1: '{item}': {reason}\n"
-        if out != "\n" or err != expected or status != 1:
-            fail(f"N={n} {item}: {out!r} {err!r} {status}, expected {expected!r}")
+    out, err, status = run(["--farey", str(n)] + [item for item, _ in cases])
+    expected = "".join(f"cwrank: argument {i}: '{item}': {reason}\n" for i, (item, reason) in enumerate(cases, 1))
+    if out != "\n" * len(cases) or err != expected or status != 1:
+        fail(f"N={n} refusals: {out!r} {err!r} {status}, expected {expected!r}")
 
 
 terms = []
