@@ -186,7 +186,7 @@ void Sequence::Mertens::sieve()
 
 Sequence::Sequence(std::uint64_t n)
     : n_(n)
-    , mertens_(new Mertens(n))
+    , mertens_(std::make_unique<const Mertens>(n))
 {
     // 2 |F_n| - 1 = 2 + sum over d of mu(d) (n/d)^2, by blocks of equal n/d.
     Signed sum = 0;
@@ -199,10 +199,7 @@ Sequence::Sequence(std::uint64_t n)
     size_ = 1 + (static_cast<Count>(sum) + 1) / 2;
 }
 
-Sequence::~Sequence()
-{
-    delete mertens_;
-}
+Sequence::~Sequence() = default;
 
 namespace {
 
@@ -405,7 +402,6 @@ std::vector<NewTerm> newterms(std::uint64_t n)
 
 Walk::Walk(Fraction term, std::uint64_t n)
     : n_(n)
-    , left_(term)
     , term_(term)
 {
 }
@@ -414,7 +410,7 @@ bool Walk::next()
 {
     if (term_.nom == term_.denom)
         return false;
-    const auto after = left_ == term_ ? *neighbours(term_, n_).right : *farey::next(left_, term_, n_);
+    const auto after = left_ ? *farey::next(*left_, term_, n_) : *neighbours(term_, n_).right;
     left_ = std::exchange(term_, after);
     return true;
 }

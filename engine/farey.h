@@ -3,6 +3,7 @@
 #include "tree.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,7 +120,7 @@ public:
 private:
     class Mertens;
     std::uint64_t n_;
-    const Mertens* mertens_;
+    std::unique_ptr<const Mertens> mertens_;
     Count size_;
 };
 
@@ -135,7 +136,7 @@ public:
 
 private:
     std::uint64_t n_;
-    Fraction left_;
+    std::optional<Fraction> left_; // none at the start: the first step asks for the neighbour
     Fraction term_;
 };
 
