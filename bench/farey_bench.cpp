@@ -1,12 +1,14 @@
 // The cost of F_N's positions at one N: building the sequence (the Mertens
 // table and |F_N|), a rank, and a term from its rank, each the median of a
-// few runs, with the term's time in ranks' time. One line of figures, for
-// farey_bench.sh to set side by side over N and to measure the memory of.
+// few runs, with the term's time in ranks' time. Times are the process's
+// processor time, which a machine shared with other work disturbs less than
+// the clock on the wall. One line of figures, for farey_bench.sh to set side
+// by side over N and to measure the memory of.
 // Usage: farey_bench N
 #include "farey.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -14,11 +16,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point since)
+double now()
 {
-    return std::chrono::duration<double>(Clock::now() - since).count();
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double seconds(double since)
+{
+    return now() - since;
 }
 
 double median(std::vector<double> v)
@@ -34,7 +41,7 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return 2;
     const std::uint64_t n = std::strtoull(argv[1], nullptr, 10);
-    auto start = Clock::now();
+    double start = now();
     const cw::farey::Sequence f(n);
     const double build = seconds(start);
     std::mt19937_64 random(n);
@@ -45,10 +52,10 @@ int main(int argc, char* argv[])
         std::uint64_t p = std::uniform_int_distribution<std::uint64_t>(1, q - 1)(random);
         while (cw::gcd(p, q) != 1)
             ++p;
-        start = Clock::now();
+        start = now();
         const auto rank = f.rank({p, q});
         ranks.push_back(seconds(start));
-        start = Clock::now();
+        start = now();
         sink = sink + static_cast<unsigned>(f.term(rank + 1)->denom);
         terms.push_back(seconds(start));
     }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# F_N's positions from N = 10^8 to 10^12: the time to build the sequence
+# F_N's positions from N = 10^8 to 10^12: the processor time to build the sequence
 # (which gives |F_N|), a rank and a term from its rank (medians of five), the
 # ratio of each to the tenfold smaller N, and the peak memory; then the
 # terms a second of cwrank --farey --range beside the tree orders' --range.

@@ -361,20 +361,39 @@ Neighbours neighbours(Fraction f, std::uint64_t n)
     return {Fraction {p, q}, Fraction {r, s}};
 }
 
+namespace {
+
+// (k c - a)/(k d - b) with k = floor((n + b)/d): on 64 bits where n + b
+// fits, as it does for every n below 2^63 (k d <= n + b, and c <= d).
+Fraction step(Fraction a, Fraction c, std::uint64_t n)
+{
+    if (std::uint64_t sum = 0; !__builtin_add_overflow(n, a.denom, &sum)) {
+        // A 32-bit division where it does, several times quicker on many
+        // processors: every term of an order below 2^31.
+        const std::uint64_t k
+            = sum >> 32 == 0 ? static_cast<std::uint32_t>(sum) / static_cast<std::uint32_t>(c.denom) : sum / c.denom;
+        return {k * c.nom - a.nom, k * c.denom - a.denom};
+    }
+    const Count k = (Count(n) + a.denom) / c.denom;
+    return {static_cast<Term>(k * c.nom - a.nom), static_cast<Term>(k * c.denom - a.denom)};
+}
+
+} // namespace
+
 std::optional<Fraction> next(Fraction left, Fraction term, std::uint64_t n)
 {
     if (term.nom == term.denom)
         return std::nullopt;
-    const Count k = (Count(n) + left.denom) / term.denom;
-    return Fraction {static_cast<Term>(k * term.nom - left.nom), static_cast<Term>(k * term.denom - left.denom)};
+    return step(left, term, n);
 }
 
 std::optional<Fraction> previous(Fraction term, Fraction right, std::uint64_t n)
 {
     if (term.nom == 0)
         return std::nullopt;
-    const Count k = (Count(n) + right.denom) / term.denom;
-    return Fraction {static_cast<Term>(k * term.nom - right.nom), static_cast<Term>(k * term.denom - right.denom)};
+    // The same rule read from the right: on 1 - x, where the terms mirror.
+    const Fraction mirrored = step({right.denom - right.nom, right.denom}, {term.denom - term.nom, term.denom}, n);
+    return Fraction {mirrored.denom - mirrored.nom, mirrored.denom};
 }
 
 std::optional<Mediant> mediant(Fraction left, Fraction right)
@@ -410,7 +429,7 @@ bool Walk::next()
 {
     if (term_.nom == term_.denom)
         return false;
-    const auto after = left_ ? *farey::next(*left_, term_, n_) : *neighbours(term_, n_).right;
+    const auto after = left_ ? step(*left_, term_, n_) : *neighbours(term_, n_).right;
     left_ = std::exchange(term_, after);
     return true;
 }
