@@ -1,6 +1,6 @@
 // The cost of F_N's positions at one N: building the sequence (the Mertens
-// table and |F_N|), a rank, and a term from its rank, each the median of a
-// few runs, with the term's time in ranks' time. Times are the process's
+// table and |F_N|; the median of three), a rank, and a term from its rank
+// (medians of five), with the term's time in ranks' time. Times are the process's
 // processor time, which a machine shared with other work disturbs less than
 // the clock on the wall. One line of figures, for farey_bench.sh to set side
 // by side over N and to measure the memory of.
@@ -41,9 +41,16 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return 2;
     const std::uint64_t n = std::strtoull(argv[1], nullptr, 10);
+    std::vector<double> builds;
+    for (int i = 0; i < 2; ++i) {
+        const double start = now();
+        const cw::farey::Sequence again(n);
+        builds.push_back(seconds(start));
+    }
     double start = now();
     const cw::farey::Sequence f(n);
-    const double build = seconds(start);
+    builds.push_back(seconds(start));
+    const double build = median(builds);
     std::mt19937_64 random(n);
     std::vector<double> ranks, terms;
     volatile unsigned sink = 0;
