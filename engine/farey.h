@@ -24,8 +24,9 @@
 //   n^(2/3) (a segmented sieve, then the memoised recursion over the values
 //   n/v); then |F_n| costs O(sqrt n), a rank O(sqrt n) (floor sums for the
 //   denominators' few large quotients, a running Beatty sum for the rest),
-//   and a term about 50 ranks (a bisection on value from an estimate of the
-//   rank, then the term after the cell found).
+//   and a term 30 to 50 ranks (a bisection over j/n^2 from an estimate of
+//   the rank, each count asked at the term just below the point, then the
+//   term after the cell found).
 //
 // Positions are exact for 1 <= n <= maxorder = 2^42 (about 4.4 * 10^12).
 // Why there: the term of a rank bisects over fractions j/n^2, and the floor
