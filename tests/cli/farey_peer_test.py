@@ -12,7 +12,7 @@ the two;
 and refusals, with their reasons, for the first non-terms: above 1, a
 denominator above N, a common factor, a rank past the last.
 
-Usage: farey_peer_test.py CWRANK
+Usage: farey_peer_test.py CWRANK [TOP [FIRST]]  (N from FIRST, 1, to TOP, 300)
 """
 import json
 import subprocess
@@ -22,6 +22,7 @@ from math import gcd
 
 CWRANK = sys.argv[1]
 TOP = int(sys.argv[2]) if len(sys.argv) > 2 else 300
+FIRST = int(sys.argv[3]) if len(sys.argv) > 3 else 1  # the orders below are built, not checked
 failures = []
 
 
@@ -133,8 +134,9 @@ def check_refusals(n, terms):
 terms = []
 for n in range(1, TOP + 1):
     terms = brute(n, terms)
-    check_order(n, terms)
-    check_refusals(n, terms)
+    if n >= FIRST:
+        check_order(n, terms)
+        check_refusals(n, terms)
 
 # N out of range: a usage error that names the number.
 for n, reason in (("0", "--farey needs an order N of at least 1, not 0"),
@@ -146,4 +148,4 @@ for n, reason in (("0", "--farey needs an order N of at least 1, not 0"),
 if failures:
     print(f"{len(failures)} failures", file=sys.stderr)
     sys.exit(1)
-print(f"F_1 to F_{TOP}: every term, rank, neighbour and mediant as the brute force has them")
+print(f"F_{FIRST} to F_{TOP}: every term, rank, neighbour and mediant as the brute force has them")
