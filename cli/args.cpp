@@ -1,5 +1,7 @@
 #include "args.h"
 
+#include "fareymode.h"
+
 namespace cli {
 
 namespace {
@@ -31,6 +33,12 @@ constexpr std::string_view usagetext
       "                 the smallest denominator in it, its rank and the interval;\n"
       "                 with --info also its depth and the descent to it:\n"
       "                 'cwrank --simplest 0.1667' prints 1/6 31 3333/20000..667/4000\n"
+      "  --farey N      ranks in the Farey sequence F_N (the fractions p/q from 0/1\n"
+      "                 to 1/1 in lowest terms with q <= N, increasing; 0/1 has rank\n"
+      "                 0), N from 1 to 4398046511104; with --info also both\n"
+      "                 neighbours and the mediant first found between it and each,\n"
+      "                 with the N where it appears: 'cwrank --farey 5 2/5' prints 4\n"
+      "  --count        with --farey, print the number of terms of F_N\n"
       "  --bits         after each rank or fraction, its index (rank + 1) in binary:\n"
       "                 a 1, then the path from the root, 0 left and 1 right\n"
       "  --json         write one JSON object per input line (or rank of --range),\n"
@@ -98,6 +106,7 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         if (tree != "cw" && tree != "sb")
             throw UsageError {"unknown tree '" + std::string(tree) + "' (cw or sb)"};
         command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
+        command.treechosen = true;
     } else if (isoption(arg, "--range")) {
         command.range = value(arg, "--range", i, argc, argv);
     } else if (arg == "--approx") {
@@ -108,6 +117,14 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         command.mode.bits = true;
     } else if (arg == "--json") {
         command.mode.json = true;
+    } else if (isoption(arg, "--farey")) {
+        const auto text = value(arg, "--farey", i, argc, argv);
+        const auto order = readorder(text);
+        if (!order.order)
+            throw UsageError {order.why};
+        command.fareyorder = *order.order;
+    } else if (arg == "--count") {
+        command.mode.count = true;
     } else if (isoption(arg, "--max-denominator")) {
         const auto text = value(arg, "--max-denominator", i, argc, argv);
         command.mode.maxdenominator = cw::big::readnumber(text);
@@ -130,6 +147,12 @@ void checkcombination(const Command& command)
         throw UsageError {"--simplest goes with neither --approx nor --range"};
     if (command.mode.bits && (command.mode.approx || command.mode.simplest))
         throw UsageError {"--bits goes with ranks and fractions, not with --approx or --simplest"};
+    if (command.fareyorder
+        && (command.mode.approx || command.mode.simplest || command.mode.bits || command.mode.unbounded
+            || command.treechosen))
+        throw UsageError {"--farey goes with --info, --json, --range and --count only"};
+    if (command.mode.count && (!command.fareyorder || command.range || !command.items.empty()))
+        throw UsageError {"--count goes with --farey, without items or --range"};
 }
 
 } // namespace
@@ -150,6 +173,9 @@ Command parse(int argc, char* argv[])
             shortoptions(arg, command);
     }
     checkcombination(command);
+    // Built once the line is known to be good: its cost grows with N.
+    if (command.fareyorder)
+        command.mode.farey = std::make_shared<const cw::farey::Sequence>(*command.fareyorder);
     return command;
 }
 

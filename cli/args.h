@@ -2,6 +2,7 @@
 
 #include "mode.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct Command {
     std::vector<std::string_view> items;
     bool help = false;
     bool version = false;
+    std::optional<std::uint64_t> fareyorder; // --farey N
+    bool treechosen = false; // --tree given
 };
 
 // Reads the arguments after the program name; throws UsageError.

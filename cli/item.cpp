@@ -2,6 +2,7 @@
 
 #include "decimal.h"
 #include "exactnumber.h"
+#include "fareymode.h"
 #include "fractioncheck.h"
 #include "messages.h"
 #include "numbertext.h"
@@ -47,16 +48,6 @@ Item answered(Item::Kind kind, Node node)
     return Item(kind, std::move(node));
 }
 
-// Why a number's text cannot be read; name says which number it is.
-std::string unreadable(std::string_view text, std::string_view name)
-{
-    if (cw::trimblanks(text).empty())
-        return words(name, "empty");
-    if (negativenumber(text))
-        return "a negative sign";
-    return words(name, "not a number");
-}
-
 // A depth that may have any number of digits, in a few words.
 std::string depthtext(const big::Int& depth)
 {
@@ -100,6 +91,15 @@ Item unboundedfraction(big::Int nom, big::Int denom, cw::Order order)
 }
 
 } // namespace
+
+std::string unreadable(std::string_view text, std::string_view name)
+{
+    if (cw::trimblanks(text).empty())
+        return words(name, "empty");
+    if (negativenumber(text))
+        return "a negative sign";
+    return words(name, "not a number");
+}
 
 // Two 64-bit terms: the window's fraction check, and past its depth, with
 // --unbounded, the GMP walk.
@@ -227,6 +227,8 @@ Item readitem(std::string_view text, const Mode& mode, From from)
         return readapprox(text, mode);
     if (mode.simplest)
         return readsimplest(text, mode);
+    if (mode.farey)
+        return readfarey(text, *mode.farey);
     if (const auto slash = text.find('/'); slash != std::string_view::npos)
         return readfraction(text, slash, mode);
     return readrank(text, mode);

@@ -36,6 +36,12 @@ struct BigNode {
 };
 using Node = std::variant<SmallNode, BigNode>;
 
+// --farey: a term of F_N and its rank there.
+struct FareyTerm {
+    cw::Fraction term;
+    cw::farey::Count rank;
+};
+
 // A refusal: the window's message (or cwrank's own: "ongeldig getal", "te
 // lange invoer") and why, in a few words.
 struct Refusal {
@@ -64,6 +70,7 @@ struct Item {
     Node node; // a rank's or a fraction's, when answered
     std::optional<cw::big::Fraction> number; // --approx: the number read, when answered
     std::optional<cw::big::Interval> interval; // --simplest: the interval read, when answered
+    std::optional<FareyTerm> farey; // --farey: the term and its rank, when answered
 };
 
 // Where an item comes from. An empty line of input is blank, part of the
@@ -88,6 +95,10 @@ std::optional<Number> readnumber(std::string_view text);
 // The node at a rank of the mode's order, 0 to maxrank or of any depth.
 SmallNode nodeofrank(cw::Rank rank, cw::Order order);
 BigNode nodeofrank(const cw::big::Int& rank, cw::Order order);
+
+// Why a number's text cannot be read ("the numerator is empty", "a negative
+// sign"); name says which number it is.
+std::string unreadable(std::string_view text, std::string_view name);
 
 // Whether --unbounded answers a rank: its depth is within unboundeddepth.
 bool unboundedanswers(const cw::big::Int& rank);

@@ -3,6 +3,7 @@
 #include "approx.h"
 #include "bits.h"
 #include "decimal.h"
+#include "fareymode.h"
 #include "item.h"
 #include "json.h"
 #include "nodetext.h"
@@ -157,6 +158,8 @@ void ItemWriter::answer(const Item& item, std::string_view text, std::string_vie
         writeapproximations(*item.number, mode_, out_);
     else if (item.kind == Item::Kind::interval)
         writesimplest(*item.interval, mode_, out_);
+    else if (item.farey)
+        writefarey(*item.farey, item.kind == Item::Kind::fraction, mode_, out_);
     else if (item.kind != Item::Kind::blank) {
         writenode(item.node, item.kind == Item::Kind::fraction, mode_, out_);
         if (mode_.bits)

@@ -4,6 +4,7 @@
 #include "bits.h"
 #include "describedtext.h"
 #include "description.h"
+#include "fareymode.h"
 #include "simplestfraction.h"
 
 #include <string>
@@ -290,6 +291,8 @@ void writeitem(
         approximations(out, *item.number, mode);
     } else if (item.kind == Item::Kind::interval) {
         simplest(out, *item.interval, mode);
+    } else if (item.farey) {
+        json::writefarey(*item.farey, item.kind == Item::Kind::fraction, mode, out);
     } else if (item.kind != Item::Kind::blank) {
         answer(out, item.node, item.kind == Item::Kind::fraction, mode);
         bits(out, item.node, mode);

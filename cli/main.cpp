@@ -1,5 +1,6 @@
 // cwrank: the window's conversions for scripts and pipelines.
 #include "args.h"
+#include "fareymode.h"
 #include "ioerror.h"
 #include "itemwriter.h"
 #include "linereader.h"
@@ -31,7 +32,9 @@ int run(int argc, char* argv[])
         return 0;
     }
     cli::ItemWriter writer(command.mode, stdout, stderr, cw::bestisa());
-    if (command.range) {
+    if (command.mode.count) {
+        cli::writecount(command.mode, writer.output());
+    } else if (command.range) {
         const auto range = cli::readrange(*command.range, command.mode);
         if (!range.range)
             throw cli::UsageError {"bad range '" + std::string(*command.range) + "': " + range.why};

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "bigtree.h"
+#include "farey.h"
 #include "tree.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace cli {
@@ -25,12 +27,20 @@ struct Mode {
     bool bits = false;
     // --json: a JSON object a line in place of the text, refusals among them.
     bool json = false;
+    // --farey N: items are the terms and ranks of F_N, whose positions this
+    // holds (built once, shared by every copy of the mode).
+    std::shared_ptr<const cw::farey::Sequence> farey;
+    // --count: with --farey, |F_N| is written and no item read.
+    bool count = false;
 
     // Without options cwrank answers as the window does.
-    bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits; }
+    bool plain() const
+    {
+        return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits && !farey;
+    }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
-    bool batched() const { return !info && !approx && !simplest && !bits && !json; }
+    bool batched() const { return !info && !approx && !simplest && !bits && !json && !farey; }
     // The bytes of input read at a time, each block a worker's unit. The
     // batch's items cost nanoseconds: a large block pays for its hand-over
     // between threads. The others' cost microseconds and their answers are

@@ -1,6 +1,7 @@
 #include "range.h"
 
 #include "bits.h"
+#include "fareymode.h"
 #include "item.h"
 #include "json.h"
 #include "nodetext.h"
@@ -113,6 +114,8 @@ template <typename Number> void nodes(const Bounds<Number>& range, const Mode& m
 
 RangeText readrange(std::string_view text, const Mode& mode)
 {
+    if (mode.farey)
+        return readfareyrange(text, *mode.farey);
     if (mode.unbounded)
         return bounds<big::Int>(text, unboundedbound);
     return bounds<cw::Rank>(text, boundedbound);
@@ -145,6 +148,10 @@ void writerange(const Range& range, const Mode& mode, Output& out)
 {
     if (const auto* small = std::get_if<Bounds<cw::Rank>>(&range)) {
         writesmall(*small, mode, out);
+        return;
+    }
+    if (const auto* farey = std::get_if<Bounds<cw::farey::Count>>(&range)) {
+        writefareyrange(*farey, mode, out);
         return;
     }
     // Within the window's ranks every term fits 64 bits: that part goes the

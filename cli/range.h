@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bigtree.h"
+#include "farey.h"
 #include "mode.h"
 #include "output.h"
 
@@ -16,8 +17,9 @@ template <typename Number> struct Bounds {
     Number first;
     Number last;
 };
-// The window's ranks, or ranks of any depth with --unbounded.
-using Range = std::variant<Bounds<cw::Rank>, Bounds<cw::big::Int>>;
+// The window's ranks, or ranks of any depth with --unbounded, or ranks of
+// F_N with --farey.
+using Range = std::variant<Bounds<cw::Rank>, Bounds<cw::big::Int>, Bounds<cw::farey::Count>>;
 
 // Reads "A..B" with both bounds ranks of the mode and A <= B. For any other
 // text, what is wrong with it: "5 is greater than 3", "'x' is not a number",
