@@ -19,10 +19,11 @@ unsigned LinePipeline::cores()
     return std::min(count, 8U);
 }
 
-LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores)
+LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores, std::size_t before)
     : writer_(writer)
     , reader_ {ItemWriter(writer.mode(), writer.steps(), writer.together()), {}}
     , blocks_(2 * std::size_t {cores}) // one being converted and one waiting, for each thread
+    , lines_(before)
 {
     for (auto& b : blocks_)
         b.room.resize(runlookback + chunk + runlookahead);
