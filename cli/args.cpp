@@ -20,7 +20,7 @@ constexpr std::string_view usagetext
       "                 not only the window's 62; items up to 100000 characters\n"
       "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
       "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
-      "  --range A..B   print the fractions of ranks A to B, one a line\n"
+      "  --range A..B   print the fractions of ranks A to B, one a line (once)\n"
       "  --approx       read each item as a number X (3.14159, 1.5e-3, 355/113) and\n"
       "                 list its best fractions by increasing denominator, each as\n"
       "                 fraction, rank and difference from X, to X itself; an\n"
@@ -38,6 +38,7 @@ constexpr std::string_view usagetext
       "  --json         write one JSON object per input line (or rank of --range),\n"
       "                 refusals among them with their message and reason; numbers\n"
       "                 above 2^53 as strings\n"
+      "  -              as an item: the lines of standard input, read there\n"
       "  --             end the options; every later argument is an item (an item\n"
       "                 that starts with '-' goes after it)\n"
       "  -h, --help     print this help and exit\n"
@@ -49,6 +50,8 @@ constexpr std::string_view usagetext
       "  of the default mode (--unbounded has no such limit)\n"
       "The hint stands only where --unbounded answers the item.\n"
       "Items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
+      "A run of steps takes the multiplication sign of the locale's character set,\n"
+      "or x where it has none: R x 3 is written Rx3 under LC_ALL=C.\n"
       "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
       "usage error, 3 when reading or writing failed.\n";
 
@@ -67,11 +70,9 @@ bool isoption(std::string_view arg, std::string_view name)
     return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
 }
 
-// "-hv" as "-h -v"; any other letter, or a lone "-", is no option.
+// "-hv" as "-h -v"; any other letter is no option.
 void shortoptions(std::string_view arg, Command& command)
 {
-    if (arg.size() < 2)
-        throw UsageError {"unknown option '-' (an item that starts with '-' goes after '--')"};
     for (const char letter : arg.substr(1)) {
         if (letter == 'h')
             command.help = true;
@@ -100,6 +101,8 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
             throw UsageError {"unknown tree '" + std::string(tree) + "' (cw or sb)"};
         command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
     } else if (isoption(arg, "--range")) {
+        if (command.range)
+            throw UsageError {"--range goes once"};
         command.range = value(arg, "--range", i, argc, argv);
     } else if (arg == "--approx") {
         command.mode.approx = true;
@@ -141,7 +144,7 @@ Command parse(int argc, char* argv[])
     bool optionsdone = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (optionsdone || arg.empty() || arg[0] != '-')
+        if (optionsdone || arg.empty() || arg[0] != '-' || arg == standardinput)
             command.items.push_back(arg);
         else if (arg == "--")
             optionsdone = true;

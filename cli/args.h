@@ -23,6 +23,9 @@ struct Command {
     bool version = false;
 };
 
+// The item that stands for the lines of standard input.
+inline constexpr std::string_view standardinput = "-";
+
 // Reads the arguments after the program name; throws UsageError.
 Command parse(int argc, char* argv[]);
 

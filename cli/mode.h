@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace cli {
 
@@ -25,6 +26,8 @@ struct Mode {
     bool bits = false;
     // --json: a JSON object a line in place of the text, refusals among them.
     bool json = false;
+    // The sign in a run of steps ("R×3") in the text; JSON keeps UTF-8's.
+    std::string_view runsign = "\u00d7";
 
     // Without options cwrank answers as the window does.
     bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits; }
