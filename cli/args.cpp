@@ -27,6 +27,10 @@ constexpr std::string_view usagetext
       "                 empty line ends each list. 'cwrank --approx 0.6' lists\n"
       "                 1/1 0 +4.00e-1, 1/2 1 -1.00e-1, 2/3 5 +6.67e-2, 3/5 9 0\n"
       "  --max-denominator N  with --approx, list denominators up to N only\n"
+      "  --last         with --approx, only the last fraction of each list: the\n"
+      "                 closest to X with a denominator up to N, computed alone\n"
+      "  --convergents  with --approx, only the convergents of X's continued fraction\n"
+      "  --no-rank      with --approx, each fraction and its difference, no rank\n"
       "  --simplest     read each item as a number X (0.1667) standing for every\n"
       "                 number that rounds to it, a half up, [0.16665, 0.16675)\n"
       "                 (so 0.2 gives 1/5), or as a closed\n"
@@ -107,6 +111,13 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         command.range = value(arg, "--range", i, argc, argv);
     } else if (arg == "--approx") {
         command.mode.approx = true;
+    } else if (arg == "--last" || arg == "--convergents") {
+        const ApproxPick pick = arg == "--last" ? ApproxPick::last : ApproxPick::convergents;
+        if (command.mode.rows != ApproxPick::all && command.mode.rows != pick)
+            throw UsageError {"--last and --convergents do not go together"};
+        command.mode.rows = pick;
+    } else if (arg == "--no-rank") {
+        command.mode.norank = true;
     } else if (arg == "--simplest") {
         command.mode.simplest = true;
     } else if (arg == "--bits") {
@@ -131,6 +142,8 @@ void checkcombination(const Command& command)
         throw UsageError {"--range and --approx do not go together"};
     if (command.mode.maxdenominator && !command.mode.approx)
         throw UsageError {"--max-denominator goes with --approx"};
+    if ((command.mode.rows != ApproxPick::all || command.mode.norank) && !command.mode.approx)
+        throw UsageError {"--last, --convergents and --no-rank go with --approx"};
     if (command.mode.simplest && (command.mode.approx || command.range))
         throw UsageError {"--simplest goes with neither --approx nor --range"};
     if (command.mode.bits && (command.mode.approx || command.mode.simplest))

@@ -10,6 +10,10 @@
 
 namespace cli {
 
+// Which of a number's best fractions --approx writes: all of them, the
+// convergents only (--convergents) or the last (--last).
+enum class ApproxPick : std::uint8_t { all, convergents, last };
+
 // How cwrank converts: the options that change what an item gives.
 struct Mode {
     bool info = false;
@@ -19,6 +23,8 @@ struct Mode {
     // to the denominator given.
     bool approx = false;
     std::optional<cw::big::Int> maxdenominator;
+    ApproxPick rows = ApproxPick::all;
+    bool norank = false; // --no-rank: the rows without their ranks
     // --simplest: every item is a number as typed, or an interval A..B,
     // whose simplest fraction is wanted.
     bool simplest = false;
