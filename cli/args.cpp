@@ -40,6 +40,8 @@ constexpr std::string_view usagetext
       "                 'cwrank --simplest 0.1667' prints 1/6 31 3333/20000..667/4000\n"
       "  --bits         after each rank or fraction, its index (rank + 1) in binary:\n"
       "                 a 1, then the path from the root, 0 left and 1 right\n"
+      "  --next, --prev for each rank or fraction, the fraction after or before it\n"
+      "                 in the --tree order (its rank plus or minus 1)\n"
       "  --json         write one JSON object per input line (or rank of --range),\n"
       "                 refusals among them with their message and reason; numbers\n"
       "                 above 2^53 as strings\n"
@@ -116,6 +118,11 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         if (command.mode.rows != ApproxPick::all && command.mode.rows != pick)
             throw UsageError {"--last and --convergents do not go together"};
         command.mode.rows = pick;
+    } else if (arg == "--next" || arg == "--prev") {
+        const Step step = arg == "--next" ? Step::next : Step::prev;
+        if (command.mode.step != Step::none && command.mode.step != step)
+            throw UsageError {"--next and --prev do not go together"};
+        command.mode.step = step;
     } else if (arg == "--no-rank") {
         command.mode.norank = true;
     } else if (arg == "--simplest") {
@@ -146,6 +153,8 @@ void checkcombination(const Command& command)
         throw UsageError {"--last, --convergents and --no-rank go with --approx"};
     if (command.mode.simplest && (command.mode.approx || command.range))
         throw UsageError {"--simplest goes with neither --approx nor --range"};
+    if (command.mode.step != Step::none && (command.mode.approx || command.mode.simplest || command.range))
+        throw UsageError {"--next and --prev go with ranks and fractions, not with --approx, --simplest or --range"};
     if (command.mode.bits && (command.mode.approx || command.mode.simplest))
         throw UsageError {"--bits goes with ranks and fractions, not with --approx or --simplest"};
 }

@@ -4,6 +4,7 @@
 #include "bits.h"
 #include "describedtext.h"
 #include "description.h"
+#include "neighbour.h"
 #include "simplestfraction.h"
 
 #include <string>
@@ -294,7 +295,7 @@ void writeitem(
     } else if (item.kind == Item::Kind::interval) {
         simplest(out, *item.interval, mode);
     } else if (item.kind != Item::Kind::blank) {
-        answer(out, item.node, item.kind == Item::Kind::fraction, mode);
+        answer(out, item.node, answeredbyrank(item, mode), mode);
         bits(out, item.node, mode);
     }
     out.put('}');

@@ -14,6 +14,9 @@ namespace cli {
 // convergents only (--convergents) or the last (--last).
 enum class ApproxPick : std::uint8_t { all, convergents, last };
 
+// --next and --prev: each item's answer is the node after or before it.
+enum class Step : std::uint8_t { none, next, prev };
+
 // How cwrank converts: the options that change what an item gives.
 struct Mode {
     bool info = false;
@@ -28,6 +31,7 @@ struct Mode {
     // --simplest: every item is a number as typed, or an interval A..B,
     // whose simplest fraction is wanted.
     bool simplest = false;
+    Step step = Step::none;
     // --bits: a node's index in binary follows its answer.
     bool bits = false;
     // --json: a JSON object a line in place of the text, refusals among them.
@@ -36,10 +40,13 @@ struct Mode {
     std::string_view runsign = "\u00d7";
 
     // Without options cwrank answers as the window does.
-    bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits; }
+    bool plain() const
+    {
+        return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits && step == Step::none;
+    }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
-    bool batched() const { return !info && !approx && !simplest && !bits && !json; }
+    bool batched() const { return !info && !approx && !simplest && !bits && !json && step == Step::none; }
     // The longest item the mode reads; a longer one is refused unread.
     std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
     static constexpr std::size_t defaultitem = 1000;
