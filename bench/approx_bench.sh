@@ -39,3 +39,20 @@ x = Fraction(sys.argv[1])
 seconds = min(timeit.repeat(lambda: x.limit_denominator(10**990), number=1, repeat=3))
 print("python3 Fraction.limit_denominator, the last fraction alone, 1000 digits: %.1f ms" % (seconds * 1000))
 PYTHON
+# --last computes the one fraction without the list: a number of 10,000
+# digits with the largest denominator 10^5000, beside Python's
+# limit_denominator on the same number and bound (its own time, read in).
+huge="0.$(python3 -c 'import random; r = random.Random(10000); print("".join(r.choice("0123456789") for _ in range(10000)))')"
+bound=1$(printf '%05000d' 0)
+ns=$(best "$build/cli/cwrank" --approx --unbounded --last --no-rank --max-denominator "$bound" "$huge")
+python3 - "$huge" "$ns" <<'PYTHON'
+import sys, timeit
+from fractions import Fraction
+sys.set_int_max_str_digits(0)
+x = Fraction(sys.argv[1])
+seconds = min(timeit.repeat(lambda: x.limit_denominator(10**5000), number=1, repeat=3))
+ms = int(sys.argv[2]) / 1e6
+print("cwrank --approx --unbounded --last --max-denominator 10^5000, 10,000 digits: %.1f ms (the process and the "
+      "output included); python3 limit_denominator: %.1f ms; %.2f of Python's time" % (ms, seconds * 1000,
+                                                                                      ms / (seconds * 1000)))
+PYTHON

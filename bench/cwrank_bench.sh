@@ -20,6 +20,9 @@ cwrank=$build/cli/cwrank
 declare -A best
 commands=(cat "$work/items" cat -- awk "$work/items" awk '{print $1}' -- default "$work/items" "$cwrank")
 if [ -n "$old" ]; then commands+=(-- old "$work/items" "$old"); fi
+# The same items through a pipe that the writer keeps full.
+commands+=(-- pipe /dev/null sh -c 'cat "$1" | "$2"' sh "$work/items" "$cwrank")
+if [ -n "$old" ]; then commands+=(-- oldpipe /dev/null sh -c 'cat "$1" | "$2"' sh "$work/items" "$old"); fi
 commands+=(-- sb "$work/items" "$cwrank" --tree=sb -- unbounded "$work/items" "$cwrank" --unbounded
     -- infocat "$work/info-items" cat -- infoawk "$work/info-items" awk '{print $1}'
     -- info "$work/info-items" "$cwrank" --info)
@@ -36,6 +39,8 @@ for mode in default sb unbounded; do
     printf '%-22s %10s %9s %9s %11s\n' "$name" "$(ms "${best[$mode]}")" "$(ratio "${best[$mode]}" "${best[cat]}")" \
         "$(ratio "${best[$mode]}" "${best[awk]}")" "$(ratio "${best[$mode]}" "${best[default]}")"
 done
+printf '%-22s %10s %9s %9s %11s\n' "cat | cwrank" "$(ms "${best[pipe]}")" "$(ratio "${best[pipe]}" "${best[cat]}")" \
+    "$(ratio "${best[pipe]}" "${best[awk]}")" "$(ratio "${best[pipe]}" "${best[default]}")"
 printf '%-22s %10s\n' "cat (200,000)" "$(ms "${best[infocat]}")"
 printf '%-22s %10s %9s\n' "awk (200,000)" "$(ms "${best[infoawk]}")" "$(ratio "${best[infoawk]}" "${best[infocat]}")"
 printf '%-22s %10s %9s %9s %11s\n' "cwrank --info" "$(ms "${best[info]}")" "$(ratio "${best[info]}" "${best[infocat]}")" \
@@ -47,6 +52,10 @@ if [ -n "$old" ]; then
         "$(ratio "${best[old]}" "${best[awk]}")" "$(ratio "${best[old]}" "${best[default]}")"
     printf '%-22s %10s %9s %9s\n' "older cwrank --info" "$(ms "${best[oldinfo]}")" \
         "$(ratio "${best[oldinfo]}" "${best[infocat]}")" "$(ratio "${best[oldinfo]}" "${best[infoawk]}")"
+    printf '%-22s %10s %9s %9s %11s\n' "cat | older cwrank" "$(ms "${best[oldpipe]}")" \
+        "$(ratio "${best[oldpipe]}" "${best[cat]}")" "$(ratio "${best[oldpipe]}" "${best[awk]}")" \
+        "$(ratio "${best[oldpipe]}" "${best[default]}")"
+    echo "through a full pipe against the older cwrank: $(ratio "${best[pipe]}" "${best[oldpipe]}") of its time"
     echo "default mode against the older cwrank ($old): $(ratio "${best[default]}" "${best[old]}") of its time," \
         "$(ratio "${best[old]}" "${best[default]}")x as fast; --info $(ratio "${best[oldinfo]}" "${best[info]}")x as fast"
 fi

@@ -1,6 +1,6 @@
 #include "approx.h"
 
-#include "bestfractions.h"
+#include "approxrows.h"
 #include "item.h"
 #include "nodetext.h"
 
@@ -14,11 +14,13 @@ void writeline(big::BestFraction& row, const Mode& mode, Output& out)
 {
     writefraction(row.fraction, out);
     out.put(' ');
-    if (row.rank)
-        out.append(row.rank->get_str());
-    else
-        out.put('-');
-    out.put(' ');
+    if (!mode.norank) {
+        if (row.rank)
+            out.append(row.rank->get_str());
+        else
+            out.put('-');
+        out.put(' ');
+    }
     out.append(row.difference);
     if (mode.info && row.rank) {
         writeplace({std::move(row.fraction), big::Int(*row.rank + 1)}, mode, out);
@@ -33,7 +35,7 @@ void writeline(big::BestFraction& row, const Mode& mode, Output& out)
 
 void writeapproximations(const big::Fraction& x, const Mode& mode, Output& out)
 {
-    big::BestFractions rows(x, mode.maxdenominator, mode.unbounded ? unboundeddepth : cw::maxdepth, mode.order);
+    ApproxRows rows(x, mode);
     while (auto row = rows.next())
         writeline(*row, mode, out);
 }

@@ -12,7 +12,10 @@ constexpr std::string_view usagetext
       "Converts between fractions and their ranks in the Calkin-Wilf tree.\n"
       "A fraction a/b gives its rank; a plain number gives the fraction at that rank.\n"
       "Without items, reads one item per line from standard input; an empty line\n"
-      "gives an empty line (an empty argument is refused).\n"
+      "gives an empty line (an empty argument is refused). An item '-' reads the lines\n"
+      "of standard input in its place. From a terminal or a pipe each line is\n"
+      "answered as soon as no more input is ready; at a terminal one Ctrl+D ends\n"
+      "the input.\n"
       "\n"
       "  --info         print fraction, rank, depth, parent, children, path and\n"
       "                 continued fraction of each item\n"
@@ -20,15 +23,20 @@ constexpr std::string_view usagetext
       "                 not only the window's 62; items up to 100000 characters\n"
       "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
       "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
-      "  --range A..B   print the fractions of ranks A to B, one a line\n"
+      "  --range A..B   print the fractions of ranks A to B, one a line (once)\n"
       "  --approx       read each item as a number X (3.14159, 1.5e-3, 355/113) and\n"
       "                 list its best fractions by increasing denominator, each as\n"
       "                 fraction, rank and difference from X, to X itself; an\n"
       "                 empty line ends each list. 'cwrank --approx 0.6' lists\n"
       "                 1/1 0 +4.00e-1, 1/2 1 -1.00e-1, 2/3 5 +6.67e-2, 3/5 9 0\n"
       "  --max-denominator N  with --approx, list denominators up to N only\n"
+      "  --last         with --approx, only the last fraction of each list: the\n"
+      "                 closest to X with a denominator up to N, computed alone\n"
+      "  --convergents  with --approx, only the convergents of X's continued fraction\n"
+      "  --no-rank      with --approx, each fraction and its difference, no rank\n"
       "  --simplest     read each item as a number X (0.1667) standing for every\n"
-      "                 number that rounds to it, [0.16665, 0.16675], or as an\n"
+      "                 number that rounds to it, a half up, [0.16665, 0.16675)\n"
+      "                 (so 0.2 gives 1/5), or as a closed\n"
       "                 interval A..B of exact numbers, and print the fraction with\n"
       "                 the smallest denominator in it, its rank and the interval;\n"
       "                 with --info also its depth and the descent to it:\n"
@@ -41,6 +49,8 @@ constexpr std::string_view usagetext
       "  --count        with --farey, print the number of terms of F_N\n"
       "  --bits         after each rank or fraction, its index (rank + 1) in binary:\n"
       "                 a 1, then the path from the root, 0 left and 1 right\n"
+      "  --next, --prev  for each rank or fraction, the fraction after or before it\n"
+      "                 in the --tree order (its rank plus or minus 1)\n"
       "  --json         write one JSON object per input line (or rank of --range),\n"
       "                 refusals among them with their message and reason; numbers\n"
       "                 above 2^53 as strings\n"
@@ -55,6 +65,8 @@ constexpr std::string_view usagetext
       "  of the default mode (--unbounded has no such limit)\n"
       "The hint stands only where --unbounded answers the item.\n"
       "Items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
+      "A run of steps takes the multiplication sign of the locale's character set,\n"
+      "or x where it has none: R x 3 is written Rx3 under LC_ALL=C.\n"
       "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
       "usage error, 3 when reading or writing failed.\n"
       "CWRANK_CORES=N in the environment runs the workers as on N cores.\n";
@@ -74,11 +86,9 @@ bool isoption(std::string_view arg, std::string_view name)
     return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=');
 }
 
-// "-hv" as "-h -v"; any other letter, or a lone "-", is no option.
+// "-hv" as "-h -v"; any other letter is no option.
 void shortoptions(std::string_view arg, Command& command)
 {
-    if (arg.size() < 2)
-        throw UsageError {"unknown option '-' (an item that starts with '-' goes after '--')"};
     for (const char letter : arg.substr(1)) {
         if (letter == 'h')
             command.help = true;
@@ -108,9 +118,23 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
         command.treechosen = true;
     } else if (isoption(arg, "--range")) {
+        if (command.range)
+            throw UsageError {"--range goes once"};
         command.range = value(arg, "--range", i, argc, argv);
     } else if (arg == "--approx") {
         command.mode.approx = true;
+    } else if (arg == "--last" || arg == "--convergents") {
+        const ApproxPick pick = arg == "--last" ? ApproxPick::last : ApproxPick::convergents;
+        if (command.mode.rows != ApproxPick::all && command.mode.rows != pick)
+            throw UsageError {"--last and --convergents do not go together"};
+        command.mode.rows = pick;
+    } else if (arg == "--next" || arg == "--prev") {
+        const Step step = arg == "--next" ? Step::next : Step::prev;
+        if (command.mode.step != Step::none && command.mode.step != step)
+            throw UsageError {"--next and --prev do not go together"};
+        command.mode.step = step;
+    } else if (arg == "--no-rank") {
+        command.mode.norank = true;
     } else if (arg == "--simplest") {
         command.mode.simplest = true;
     } else if (arg == "--bits") {
@@ -143,8 +167,12 @@ void checkcombination(const Command& command)
         throw UsageError {"--range and --approx do not go together"};
     if (command.mode.maxdenominator && !command.mode.approx)
         throw UsageError {"--max-denominator goes with --approx"};
+    if ((command.mode.rows != ApproxPick::all || command.mode.norank) && !command.mode.approx)
+        throw UsageError {"--last, --convergents and --no-rank go with --approx"};
     if (command.mode.simplest && (command.mode.approx || command.range))
         throw UsageError {"--simplest goes with neither --approx nor --range"};
+    if (command.mode.step != Step::none && (command.mode.approx || command.mode.simplest || command.range))
+        throw UsageError {"--next and --prev go with ranks and fractions, not with --approx, --simplest or --range"};
     if (command.mode.bits && (command.mode.approx || command.mode.simplest))
         throw UsageError {"--bits goes with ranks and fractions, not with --approx or --simplest"};
     if (command.fareyorder
@@ -163,7 +191,7 @@ Command parse(int argc, char* argv[])
     bool optionsdone = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (optionsdone || arg.empty() || arg[0] != '-')
+        if (optionsdone || arg.empty() || arg[0] != '-' || arg == standardinput)
             command.items.push_back(arg);
         else if (arg == "--")
             optionsdone = true;

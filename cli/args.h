@@ -26,6 +26,9 @@ struct Command {
     bool treechosen = false; // --tree given
 };
 
+// The item that stands for the lines of standard input.
+inline constexpr std::string_view standardinput = "-";
+
 // Reads the arguments after the program name; throws UsageError.
 Command parse(int argc, char* argv[]);
 

@@ -1,6 +1,7 @@
 #include "bits.h"
 
 #include "description.h"
+#include "runsign.h"
 
 namespace cli {
 
@@ -19,7 +20,7 @@ std::string bitsof(const Node& node, const Mode& mode)
 void writebits(const Node& node, const Mode& mode, Output& out)
 {
     out.append(mode.info ? ", bits " : " ");
-    out.append(bitsof(node, mode));
+    appendruns(out, bitsof(node, mode), mode.runsign);
 }
 
 } // namespace cli

@@ -6,6 +6,7 @@
 #include "fareymode.h"
 #include "item.h"
 #include "json.h"
+#include "neighbour.h"
 #include "nodetext.h"
 #include "numberwrite.h"
 #include "simplestfraction.h"
@@ -144,7 +145,8 @@ void ItemWriter::line(std::string_view text, std::string_view where, std::size_t
 {
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
-    answer(readitem(text, mode_, where == "argument" ? From::argument : From::line), text, where, number);
+    answer(
+        stepped(readitem(text, mode_, where == "argument" ? From::argument : From::line), mode_), text, where, number);
 }
 
 void ItemWriter::answer(const Item& item, std::string_view text, std::string_view where, std::size_t number)
@@ -161,7 +163,7 @@ void ItemWriter::answer(const Item& item, std::string_view text, std::string_vie
     else if (item.farey)
         writefarey(*item.farey, item.kind == Item::Kind::fraction, mode_, out_);
     else if (item.kind != Item::Kind::blank) {
-        writenode(item.node, item.kind == Item::Kind::fraction, mode_, out_);
+        writenode(item.node, answeredbyrank(item, mode_), mode_, out_);
         if (mode_.bits)
             writebits(item.node, mode_, out_);
     }

@@ -1,10 +1,11 @@
 #include "json.h"
 
-#include "bestfractions.h"
+#include "approxrows.h"
 #include "bits.h"
 #include "describedtext.h"
 #include "description.h"
 #include "fareymode.h"
+#include "neighbour.h"
 #include "simplestfraction.h"
 
 #include <string>
@@ -169,18 +170,21 @@ void row(Output& out, const big::BestFraction& r, const Mode& mode)
     number(out, r.fraction.denom);
     key(out, "difference");
     string(out, r.difference);
+    const bool withrank = !mode.norank;
     if (mode.info && r.rank) {
         const big::Int index = *r.rank + 1;
         if (mode.unbounded)
-            place(out, big::describe(r.fraction, index, mode.order));
+            place(out, big::describe(r.fraction, index, mode.order), withrank);
         else
-            place(out, cw::describe({r.fraction.nom.get_ui(), r.fraction.denom.get_ui()}, mode.order));
+            place(out, cw::describe({r.fraction.nom.get_ui(), r.fraction.denom.get_ui()}, mode.order), withrank);
     } else {
-        key(out, "rank");
-        if (r.rank)
-            number(out, *r.rank);
-        else
-            out.append("null");
+        if (withrank) {
+            key(out, "rank");
+            if (r.rank)
+                number(out, *r.rank);
+            else
+                out.append("null");
+        }
         if (mode.info && r.fraction.nom != 0) {
             key(out, "depth");
             number(out, r.depth);
@@ -193,7 +197,7 @@ void approximations(Output& out, const big::Fraction& x, const Mode& mode)
 {
     key(out, "approximations");
     out.put('[');
-    big::BestFractions rows(x, mode.maxdenominator, mode.unbounded ? unboundeddepth : cw::maxdepth, mode.order);
+    ApproxRows rows(x, mode);
     for (bool first = true; auto r = rows.next(); first = false) {
         if (!first)
             out.put(',');
@@ -294,7 +298,7 @@ void writeitem(
     } else if (item.farey) {
         json::writefarey(*item.farey, item.kind == Item::Kind::fraction, mode, out);
     } else if (item.kind != Item::Kind::blank) {
-        answer(out, item.node, item.kind == Item::Kind::fraction, mode);
+        answer(out, item.node, answeredbyrank(item, mode), mode);
         bits(out, item.node, mode);
     }
     out.put('}');

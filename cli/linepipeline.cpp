@@ -45,11 +45,12 @@ unsigned LinePipeline::cores()
     return std::min(givencores().value_or(count), 8U);
 }
 
-LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores)
+LinePipeline::LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores, std::size_t before)
     : writer_(writer)
     , chunk_(chunk)
     , reader_ {ItemWriter(writer.mode(), writer.steps(), writer.together()), {}, true}
     , blocks_(2 * std::size_t {cores}) // one being converted and one waiting, for each thread
+    , lines_(before)
 {
     for (auto& b : blocks_)
         b.room.resize(runlookback + chunk + runlookahead);

@@ -36,8 +36,9 @@ public:
     static constexpr std::size_t heap(std::size_t chunk) { return 24 * chunk; }
 
     // Blocks of up to chunk bytes, converted as writer would convert them
-    // and written to it, over cores threads, the caller's one of them.
-    LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores);
+    // and written to it, over cores threads, the caller's one of them; the
+    // first block's first line is line before + 1.
+    LinePipeline(ItemWriter& writer, std::size_t chunk, unsigned cores, std::size_t before = 0);
     LinePipeline(const LinePipeline&) = delete;
     LinePipeline& operator=(const LinePipeline&) = delete;
     // Stops the workers; blocks not written by then are dropped.

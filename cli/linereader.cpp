@@ -1,6 +1,6 @@
 #include "linereader.h"
 
-#include "ioerror.h"
+#include "arrival.h"
 #include "linescan.h"
 #include "numberruns.h"
 #include "prefault.h"
@@ -23,7 +23,7 @@ constexpr std::string_view bytemark = "\xEF\xBB\xBF";
 class Reader {
 public:
     Reader(std::FILE* in, ItemWriter& writer, std::size_t chunk, unsigned threads)
-        : in_(in)
+        : arrival_(in)
         , writer_(writer)
         , chunk_(chunk)
         , threads_(threads)
@@ -35,20 +35,23 @@ public:
 
     void run()
     {
-        std::size_t got = skipbytemark();
         for (bool first = true;; first = false) {
-            got += std::fread(block_ + got, 1, chunk_ - std::min(chunk_, got), in_);
-            if (got == 0)
-                break;
-            if (first && got == chunk_)
-                startthreads(got);
-            feed(std::string_view(block_, got));
-            got = 0;
+            Arrival::Got got = arrival_.read(block_, chunk_);
+            std::string_view text(block_, got.bytes);
+            if (first)
+                text = skipbytemark(got);
+            if (!started_ && got.bytes == chunk_)
+                text = startthreads(text);
+            feed(text);
+            // Room for what comes next, the last line's too: a block is
+            // handed over only after block() has made it free.
             if (pipeline_)
                 block_ = pipeline_->block();
+            if (got.ended)
+                break;
+            if (got.paused)
+                answerheld();
         }
-        if (std::ferror(in_))
-            throw IoError {"standard input", errno};
         if (!partial_.empty())
             convert(&partial_, {});
         if (pipeline_)
@@ -57,28 +60,48 @@ public:
 
 private:
     // A byte-order mark at the very start of the input, as editors write it,
-    // is no part of the first line; the bytes read to look for it, when they
-    // are none, begin the first block. Returns how many of those there are.
-    std::size_t skipbytemark()
+    // is no part of the first line. Reads on while what came may be the
+    // start of one. Returns the first block's text after it.
+    std::string_view skipbytemark(Arrival::Got& got)
     {
-        const std::size_t got = std::fread(block_, 1, bytemark.size(), in_);
-        return std::string_view(block_, got) == bytemark ? 0 : got;
+        while (!got.ended && got.bytes < bytemark.size()
+            && bytemark.substr(0, got.bytes) == std::string_view(block_, got.bytes)) {
+            const auto more = arrival_.read(block_ + got.bytes, std::max(chunk_, bytemark.size()) - got.bytes);
+            got.bytes += more.bytes;
+            got.ended = more.ended;
+            got.paused = more.paused;
+        }
+        const std::string_view text(block_, got.bytes);
+        return text.substr(0, bytemark.size()) == bytemark ? text.substr(bytemark.size()) : text;
     }
 
-    // An input longer than one block goes through workers on the other
+    // An input that fills a block goes through workers on the other
     // cores when there are any; a shorter one never starts them. --json
     // numbers its lines as it writes them, so it stays on one thread.
-    void startthreads(std::size_t got)
+    // Returns where the block's text lies now.
+    std::string_view startthreads(std::string_view text)
     {
+        started_ = true;
         // This thread's own heap; each worker readies its own.
         const bool pipelined = threads_ >= 2 && !writer_.mode().json;
         prefaultheap(LinePipeline::heap(chunk_) + (pipelined ? 2 * threads_ * chunk_ : 0));
         if (!pipelined)
-            return;
-        pipeline_.emplace(writer_, chunk_, threads_);
+            return text;
+        pipeline_.emplace(writer_, chunk_, threads_, number_);
         char* const to = pipeline_->block();
-        std::memcpy(to, block_, got);
+        std::memcpy(to, text.data(), text.size());
         block_ = to;
+        return {to, text.size()};
+    }
+
+    // At a pause every whole line read so far is answered and out, so that
+    // whoever waits for an answer gets it. The workers write each block as
+    // soon as it and those before it are converted; only the writer's own
+    // output waits to fill a block.
+    void answerheld()
+    {
+        if (!pipeline_)
+            writer_.finish();
     }
 
     // The line begun in earlier blocks ends at the first newline, when there
@@ -123,7 +146,7 @@ private:
         }
     }
 
-    std::FILE* in_;
+    Arrival arrival_;
     ItemWriter& writer_;
     std::size_t chunk_;
     unsigned threads_;
@@ -133,6 +156,7 @@ private:
     Lines whole_; // the lines that lie within the block
     std::string partial_, begun_;
     std::size_t number_ = 0;
+    bool started_ = false;
     std::optional<LinePipeline> pipeline_;
 };
 

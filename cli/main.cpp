@@ -5,6 +5,7 @@
 #include "itemwriter.h"
 #include "linereader.h"
 #include "range.h"
+#include "runsign.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,7 +23,7 @@ void write(std::string_view text)
 
 int run(int argc, char* argv[])
 {
-    const cli::Command command = cli::parse(argc, argv);
+    cli::Command command = cli::parse(argc, argv);
     if (command.help) {
         write(cli::usage());
         return 0;
@@ -31,6 +32,7 @@ int run(int argc, char* argv[])
         write("cwrank " RANGORDE_VERSION "\n");
         return 0;
     }
+    command.mode.runsign = cli::localrunsign();
     cli::ItemWriter writer(command.mode, stdout, stderr, cw::bestisa());
     if (command.mode.count) {
         cli::writecount(command.mode, writer.output());
@@ -43,8 +45,13 @@ int run(int argc, char* argv[])
         cli::readlines(stdin, writer);
     } else {
         std::size_t number = 0;
-        for (const auto item : command.items)
-            writer.line(item, "argument", ++number);
+        for (const auto item : command.items) {
+            ++number;
+            if (item == cli::standardinput)
+                cli::readlines(stdin, writer);
+            else
+                writer.line(item, "argument", number);
+        }
     }
     writer.finish();
     return writer.refused() ? 1 : 0;

@@ -8,8 +8,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace cli {
+
+// Which of a number's best fractions --approx writes: all of them, the
+// convergents only (--convergents) or the last (--last).
+enum class ApproxPick : std::uint8_t { all, convergents, last };
+
+// --next and --prev: each item's answer is the node after or before it.
+enum class Step : std::uint8_t { none, next, prev };
 
 // How cwrank converts: the options that change what an item gives.
 struct Mode {
@@ -20,9 +28,12 @@ struct Mode {
     // to the denominator given.
     bool approx = false;
     std::optional<cw::big::Int> maxdenominator;
+    ApproxPick rows = ApproxPick::all;
+    bool norank = false; // --no-rank: the rows without their ranks
     // --simplest: every item is a number as typed, or an interval A..B,
     // whose simplest fraction is wanted.
     bool simplest = false;
+    Step step = Step::none;
     // --bits: a node's index in binary follows its answer.
     bool bits = false;
     // --json: a JSON object a line in place of the text, refusals among them.
@@ -32,15 +43,17 @@ struct Mode {
     std::shared_ptr<const cw::farey::Sequence> farey;
     // --count: with --farey, |F_N| is written and no item read.
     bool count = false;
+    // The sign in a run of steps ("R×3") in the text; JSON keeps UTF-8's.
+    std::string_view runsign = "\u00d7";
 
     // Without options cwrank answers as the window does.
     bool plain() const
     {
-        return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits && !farey;
+        return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits && !farey && step == Step::none;
     }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
-    bool batched() const { return !info && !approx && !simplest && !bits && !json && !farey; }
+    bool batched() const { return !info && !approx && !simplest && !bits && !json && !farey && step == Step::none; }
     // The bytes of input read at a time, each block a worker's unit. The
     // batch's items cost nanoseconds: a large block pays for its hand-over
     // between threads. The others' cost microseconds and their answers are

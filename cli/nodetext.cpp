@@ -1,6 +1,7 @@
 #include "nodetext.h"
 
 #include "description.h"
+#include "runsign.h"
 
 #include <string>
 
@@ -17,15 +18,16 @@ void writeinfo(const Node& node, const Mode& mode, Output& out)
 {
     const auto* small = std::get_if<SmallNode>(&node);
     if (small && !mode.unbounded) {
-        out.append(cw::infotext(cw::describe(small->fraction, mode.order)));
+        appendruns(out, cw::infotext(cw::describe(small->fraction, mode.order)), mode.runsign);
         return;
     }
     if (small) {
-        out.append(big::infotext(big::describe(big::lift(small->fraction), big::lift(small->index), mode.order)));
+        appendruns(out, big::infotext(big::describe(big::lift(small->fraction), big::lift(small->index), mode.order)),
+            mode.runsign);
         return;
     }
     const auto& bignode = std::get<BigNode>(node);
-    out.append(big::infotext(big::describe(bignode.fraction, bignode.index, mode.order)));
+    appendruns(out, big::infotext(big::describe(bignode.fraction, bignode.index, mode.order)), mode.runsign);
 }
 
 } // namespace
@@ -33,12 +35,12 @@ void writeinfo(const Node& node, const Mode& mode, Output& out)
 void writeplace(const BigNode& node, const Mode& mode, Output& out)
 {
     if (mode.unbounded) {
-        out.append(big::placetext(big::describe(node.fraction, node.index, mode.order)));
+        appendruns(out, big::placetext(big::describe(node.fraction, node.index, mode.order)), mode.runsign);
         return;
     }
     // Within the depth limit every term fits 64 bits.
     const cw::Fraction f {node.fraction.nom.get_ui(), node.fraction.denom.get_ui()};
-    out.append(cw::placetext(cw::describe(f, mode.order)));
+    appendruns(out, cw::placetext(cw::describe(f, mode.order)), mode.runsign);
 }
 
 void writefraction(const cw::big::Fraction& f, Output& out)

@@ -1,6 +1,7 @@
 #include "simplestfraction.h"
 
 #include "nodetext.h"
+#include "runsign.h"
 
 namespace cli {
 
@@ -64,7 +65,7 @@ void writesimplest(const big::Interval& within, const Mode& mode, Output& out)
     out.append(", depth ");
     out.append(answer.found.depth.get_str());
     out.append(", descent ");
-    out.append(descenttext(answer.found));
+    appendruns(out, descenttext(answer.found), mode.runsign);
 }
 
 } // namespace cli

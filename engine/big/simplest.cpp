@@ -29,7 +29,21 @@ Interval around(const Fraction& value, long long lastplace)
     mpq_class half = lastplace < 0 ? mpq_class(Int(1), 2 * power) : mpq_class(power, Int(2));
     half.canonicalize();
     mpq_class exact(value.nom, value.denom);
-    return {fraction(exact - half), fraction(exact + half)};
+    return {fraction(exact - half), fraction(exact + half), true};
+}
+
+// The closed interval with the same simplest fraction as within: a
+// half-open [lo, hi) holds the same fractions of a denominator up to lo's as
+// [lo, hi - 1/(2qs)], q and s the denominators of lo and hi (any other
+// fraction p/n with n <= q lies at least 1/(ns) from hi), and the simplest
+// fraction of either has a denominator no larger than lo's, lo being in both.
+Interval closed(const Interval& within)
+{
+    if (!within.openhigh)
+        return within;
+    mpq_class hi(within.hi.nom, within.hi.denom);
+    hi -= mpq_class(Int(1), Int(2 * within.lo.denom * within.hi.denom));
+    return {within.lo, fraction(hi)};
 }
 
 ReadInterval between(std::string_view text, std::size_t dots, std::size_t maxdigits)
@@ -85,8 +99,9 @@ ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
 // it; otherwise both lie in (a, a + 1), and the simplest fraction is a plus
 // the reciprocal of the simplest one in [1/(hi - a), 1/(lo - a)]. Each term
 // costs a division of each end.
-Simplest simplest(const Interval& within)
+Simplest simplest(const Interval& typed)
 {
+    const Interval within = closed(typed);
     Int p = within.lo.nom, q = within.lo.denom, r = within.hi.nom, s = within.hi.denom;
     Int a, lorest, b, hirest;
     Simplest found;

@@ -11,16 +11,18 @@
 // A number's simplest fraction: the fraction with the smallest denominator
 // (then the smallest numerator) among all that the number, as typed, stands
 // for. It is the first node of the Stern-Brocot descent that falls inside
-// that closed interval. The descent's runs of equal steps are the terms of
+// that interval. The descent's runs of equal steps are the terms of
 // its continued fraction, which the two ends' continued fractions share up
 // to the last; they are taken a term at a time, a division of each end, so
 // that any depth is quick. Pure arithmetic on GMP numbers.
 namespace cw::big {
 
-// A closed interval [lo, hi] with 0 < lo <= hi, both in lowest terms.
+// An interval [lo, hi] with 0 < lo <= hi, both in lowest terms, or with
+// openhigh the half-open [lo, hi) with lo < hi.
 struct Interval {
     Fraction lo;
     Fraction hi;
+    bool openhigh = false;
     friend bool operator==(const Interval&, const Interval&) = default;
 };
 
@@ -32,8 +34,9 @@ struct ReadInterval {
 };
 
 // How a number typed with its digits is read: as every number that rounds
-// to it, half a unit of its last digit either side ("0.1667" as [0.16665,
-// 0.16675], "3" as [2.5, 3.5], "1.5e-3" as [1.45e-3, 1.55e-3]); a fraction
+// to it, as people round (a half up), from half a unit of its last digit
+// below it to just short of half a unit above ("0.1667" as [0.16665,
+// 0.16675), "3" as [2.5, 3.5), "1.5e-3" as [1.45e-3, 1.55e-3)); a fraction
 // ("355/113") as itself; "A..B" as [A, B] with A and B read exactly, as
 // readexact reads them. Refuses what readexact refuses, with its reasons and
 // its digit limit on each number, and an interval whose first end lies above

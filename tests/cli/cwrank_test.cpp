@@ -143,7 +143,8 @@ TEST_F(Cwrank, OptionsAndUsageErrors)
 }
 
 // What a script meets: an argument that starts with '-' is an option or a
-// usage error, unless it comes after "--"; short options combine; an empty
+// usage error, unless it comes after "--" or is '-' alone, standard input;
+// short options combine; an empty
 // line is answered by an empty line and changes no exit status.
 TEST_F(Cwrank, UnixConventions)
 {
@@ -161,7 +162,7 @@ TEST_F(Cwrank, UnixConventions)
         {{"-x"}, "", usage("-x"), 2},
         {{"-hx"}, "", usage("-hx"), 2},
         {{"3/5", "-1"}, "", usage("-1"), 2},
-        {{"-"}, "", usage("-"), 2},
+        {{"-"}, "", "", 0}, // standard input, empty here
         {{"--", "-h", "-1"}, "\n\n",
             "cwrank: argument 1: '-h': ongeldige rangorde: not a number\n"
             "cwrank: argument 2: '-1': ongeldige rangorde: a negative sign\n",

@@ -41,3 +41,8 @@ def rank(f, order, limit):
     if order == "sb":
         index = int("1" + bin(index)[3:][::-1], 2)
     return str(index - 1)
+
+
+def depth_of_rank(r):
+    """The depth of the node of rank r: the index's bit length less one."""
+    return (r + 1).bit_length() - 1

@@ -114,10 +114,13 @@ void checkline(std::string_view item, std::string_view line)
     const auto dots = interval.find("..");
     check(dots != std::string_view::npos, "an interval", line);
     const mpq_class lo = fraction(interval.substr(0, dots)), hi = fraction(interval.substr(dots + 2));
-    check(lo <= f && f <= hi, "the answer lies in its interval", line);
+    // A decimal stands for [lo, hi): hi itself, even when simpler, is out.
+    const auto typed = plaindecimal(item);
+    check(lo <= f && (typed ? f < hi : f <= hi), "the answer lies in its interval", line);
     const Bounds around = bounds(f);
-    check(around.left < lo && (!around.right || hi < *around.right), "no simpler fraction in the interval", line);
-    if (const auto typed = plaindecimal(item)) {
+    check(around.left < lo && (!around.right || (typed ? hi <= *around.right : hi < *around.right)),
+        "no simpler fraction in the interval", line);
+    if (typed) {
         const auto& [x, half] = *typed;
         check(lo == x - half && hi == x + half, "a decimal stands for half a unit either side", line);
     }

@@ -56,7 +56,8 @@ big::Fraction bruteforce(const big::Interval& within)
             ++high;
         }
         const std::uint64_t up = low + (lowrest != 0 ? 1 : 0);
-        if (up <= high)
+        // [lo, hi) leaves out hi itself: a p with p/q below it.
+        if (up + (within.openhigh && highrest == 0 ? 1 : 0) <= high)
             return {big::lift(up), big::lift(q)};
     }
 }
@@ -98,6 +99,15 @@ TEST(Simplest, WorkedValues)
         {"0.3..0.4", "1/3"},
         {"1.5e-3", "1/646"},
         {"3e2", "250/1"},
+        // As people round, 1/4 is 0.3 and 1/40 0.03: not in what 0.2 and
+        // 0.02 stand for; an interval typed keeps both ends.
+        {"0.2", "1/5"},
+        {"0.02", "1/41"},
+        {"2.5", "5/2"},
+        {"0.25", "1/4"},
+        {"0.7", "2/3"},
+        {"1/5..1/4", "1/4"},
+        {"0.15..0.25", "1/4"},
     };
     for (const auto& [typed, expected] : rows) {
         SCOPED_TRACE(typed);
@@ -132,6 +142,9 @@ TEST(ReadInterval, ATypedNumberStandsForEveryNumberThatRoundsToIt)
         const auto within = interval(typed);
         EXPECT_EQ(text(within.lo), ends.first);
         EXPECT_EQ(text(within.hi), ends.second);
+        // Only a number typed with its digits stands for a half-open interval.
+        const std::string_view t = typed;
+        EXPECT_EQ(within.openhigh, t.find("..") == t.npos && t.find('/') == t.npos);
     }
 }
 

@@ -59,9 +59,10 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("simplest");
-        const std::pair<const char*, const char*> worked[] = {{"0.1667", "1/6"}, {"0.17", "1/6"}, {"0.3333", "1/3"},
-            {"3.14159", "355/113"}, {"3.1416", "355/113"}, {"2.718", "106/39"}, {"1.414", "41/29"}, {"0.618", "21/34"},
-            {"0.1", "1/7"}, {"0.125", "1/8"}, {"71.47058824", "1215/17"}};
+        const std::pair<const char*, const char*> worked[]
+            = {{"0.1667", "1/6"}, {"0.17", "1/6"}, {"0.3333", "1/3"}, {"3.14159", "355/113"}, {"3.1416", "355/113"},
+                {"2.718", "106/39"}, {"1.414", "41/29"}, {"0.618", "21/34"}, {"0.1", "1/7"}, {"0.125", "1/8"},
+                {"71.47058824", "1215/17"}, {"0.2", "1/5"}}; // as people round: 1/4 is 0.3
         for (const auto& [number, simplest] : worked) {
             const QString point = QString::fromLatin1(number);
             QString comma = point;
