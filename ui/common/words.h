@@ -115,6 +115,11 @@ inline constexpr QLatin1String oefenbladpdf("oefenblad-%1.pdf");
 inline constexpr QLatin1String filteroefenblad("PDF, A4 (*.pdf)");
 inline constexpr QStringView opslaanals(u"Opslaan…");
 inline constexpr QLatin1String annuleren("Annuleren");
+// Guessing: nodes hidden for the class.
+inline constexpr QLatin1String raden("raden"); // the button that hides a share, and shows all again
+inline constexpr QLatin1String radentip(
+    "een derde van de knopen verbergen om te raden (Ctrl+klik verbergt een knoop); klik of Enter toont er een");
+inline constexpr QLatin1String verborgenknoop("verborgen knoop, te raden");
 // The rule that builds each order's tree, as a sheet prints it and the lesson follows it.
 inline constexpr QLatin1String regelcalkinwilf(
     "Regel van de Calkin-Wilf-boom: de wortel is 1/1. Onder elke breuk a/b staan links a/(a+b) en rechts (a+b)/b. "

@@ -215,8 +215,21 @@ std::optional<int> TreeView::nodeat(QPointF point) const
     return std::nullopt;
 }
 
+void TreeView::sethidden(const tree::Hidden* hidden)
+{
+    hidden_ = hidden;
+    update();
+}
+
+bool TreeView::guessed(int node) const
+{
+    return hidden_ && hidden_->hidden(scene_.nodes[static_cast<std::size_t>(node)].fraction);
+}
+
 QString TreeView::nodename(int node) const
 {
+    if (guessed(node))
+        return QString(words::verborgenknoop);
     const auto& n = scene_.nodes[static_cast<std::size_t>(node)];
     return QString(words::gesproken).arg(term(n.fraction.nom), term(n.fraction.denom), ranktext(n));
 }
@@ -274,14 +287,17 @@ void TreeView::draw(QPainter& painter, const tree::Scene& scene, QRectF area, do
             continue;
         painter.setPen(treecolors::text);
         const double line = metrics.height();
+        const bool blank = hidden_ && hidden_->hidden(node.fraction); // to be guessed: the bar alone
         QRectF row(r.left(), r.top() + padding, r.width(), line);
-        painter.drawText(row, Qt::AlignCenter, term(node.fraction.nom));
+        if (!blank)
+            painter.drawText(row, Qt::AlignCenter, term(node.fraction.nom));
         const double bar = row.bottom() + 2;
         painter.setPen(QPen(treecolors::text, 1.5));
         painter.drawLine(QPointF(r.left() + padding, bar), QPointF(r.right() - padding, bar));
         row.translate(0, line + 4);
-        painter.drawText(row, Qt::AlignCenter, term(node.fraction.denom));
-        if (ranks_) {
+        if (!blank)
+            painter.drawText(row, Qt::AlignCenter, term(node.fraction.denom));
+        if (ranks_ && !blank) {
             row.translate(0, line);
             painter.setPen(node.rank ? treecolors::rank : treecolors::outofrange);
             painter.drawText(row, Qt::AlignCenter, ranktext(node));
@@ -563,7 +579,14 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
     pressed_.reset();
     if (!click)
         return;
-    if (const auto node = nodeat(event->position()))
+    const auto node = nodeat(event->position());
+    if (!node)
+        return;
+    if (event->modifiers() & Qt::ControlModifier)
+        emit hidden(*node);
+    else if (guessed(*node))
+        emit revealed(scene_.nodes[static_cast<std::size_t>(*node)].fraction);
+    else
         emit picked(scene_.nodes[static_cast<std::size_t>(*node)].fraction);
 }
 
@@ -603,6 +626,14 @@ void TreeView::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_PageDown:
         emit moved(cw::Move::next);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        for (int i = 0; i < nodecount(); ++i)
+            if (guessed(i)) {
+                emit revealed(scene_.nodes[static_cast<std::size_t>(i)].fraction);
+                break;
+            }
         break;
     default:
         QWidget::keyPressEvent(event);

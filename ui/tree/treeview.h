@@ -3,6 +3,7 @@
 #include "accessibleroles.h"
 #include "ancestry.h"
 #include "descentmark.h"
+#include "hidden.h"
 #include "treescene.h"
 
 #include <QWidget>
@@ -37,6 +38,10 @@ public:
     // best fractions), whatever the scene; empty for none.
     void setmarks(std::vector<cw::Fraction> marks);
     bool ringed(int node) const;
+    // The nodes hidden for the class to guess, drawn as empty boxes (also
+    // in a PDF or print) and named so; none without.
+    void sethidden(const tree::Hidden* hidden);
+    bool guessed(int node) const;
     // Marks every drawn node of a descent to a simplest fraction, and in the
     // neighbourhood writes beside it the interval the descent narrowed to
     // there; empty for none.
@@ -89,6 +94,10 @@ public:
 signals:
     void picked(cw::Fraction fraction);
     void moved(cw::Move move);
+    // A click on a hidden node, or Enter: the first hidden node drawn, to be
+    // shown. Ctrl+click on a node: to be hidden.
+    void revealed(cw::Fraction fraction);
+    void hidden(int node);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -129,6 +138,7 @@ private:
     tree::Scene scene_; // as drawn
     int columns_ = 0; // the slots across that scene_'s lines were wrapped at
     std::vector<cw::Fraction> marks_;
+    const tree::Hidden* hidden_ = nullptr;
     std::vector<DescentMark> descent_;
     bool ranks_ = false;
     QSizeF box_; // a node's box at scale 1

@@ -23,8 +23,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -107,6 +109,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , fit_(new QPushButton(QString(words::passend), this))
     , panel_(new QPushButton(QString(words::getalknop), this))
     , worksheet_(new QPushButton(words::oefenblad.toString(), this))
+    , guess_(new QPushButton(QString(words::raden), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , bits_(new BitLine(this))
@@ -122,6 +125,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     arrange();
     connectcontrols();
     connectpanel();
+    connectguessing();
     setWindowTitle(title(order_));
     redraw();
 }
@@ -197,6 +201,7 @@ void TreeWindow::arrange()
     controls->addWidget(lastrow_);
     controls->addStretch();
     controls->addWidget(fit_);
+    controls->addWidget(guess_);
     controls->addWidget(worksheet_);
     controls->addWidget(panel_);
     auto* layout = new QVBoxLayout(this);
@@ -261,6 +266,34 @@ void TreeWindow::connectpanel()
         panel_->setChecked(true);
         approx_->field().setFocus(Qt::ShortcutFocusReason);
         approx_->field().selectAll();
+    });
+}
+
+// Raden: the button hides a third of the drawn nodes (or shows all again);
+// Ctrl+click hides one; a click on a hidden node or Enter shows one.
+void TreeWindow::connectguessing()
+{
+    guess_->setObjectName(QStringLiteral("guess"));
+    guess_->setCheckable(true);
+    guess_->setToolTip(QString(words::radentip));
+    view_->sethidden(&hidden_);
+    connect(guess_, &QPushButton::toggled, this, [this](bool on) {
+        hidden_.clear();
+        if (on)
+            hidden_.hideshare(view_->scene(), QRandomGenerator::global()->generate());
+        view_->update();
+    });
+    connect(view_, &TreeView::hidden, this, [this](int node) {
+        hidden_.hide(view_->scene(), node);
+        const QSignalBlocker quiet(guess_);
+        guess_->setChecked(!hidden_.empty());
+        view_->update();
+    });
+    connect(view_, &TreeView::revealed, this, [this](cw::Fraction f) {
+        hidden_.reveal(f);
+        const QSignalBlocker quiet(guess_);
+        guess_->setChecked(!hidden_.empty());
+        view_->update();
     });
 }
 

@@ -82,6 +82,7 @@ private:
     void arrange();
     void connectcontrols();
     void connectpanel();
+    void connectguessing();
     void redraw();
     void save();
     void print();
@@ -103,6 +104,8 @@ private:
     QPushButton* fit_;
     QPushButton* panel_; // shows and hides the number panel
     QPushButton* worksheet_;
+    QPushButton* guess_; // hides a share of the nodes, and shows them all again
+    tree::Hidden hidden_;
     QLabel* state_;
     QPlainTextEdit* info_;
     BitLine* bits_;
