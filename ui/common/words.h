@@ -120,6 +120,15 @@ inline constexpr QLatin1String raden("raden"); // the button that hides a share,
 inline constexpr QLatin1String radentip(
     "een derde van de knopen verbergen om te raden (Ctrl+klik verbergt een knoop); klik of Enter toont er een");
 inline constexpr QLatin1String verborgenknoop("verborgen knoop, te raden");
+// The lesson, step by step from the root along the path to the fraction.
+inline constexpr QLatin1String stapvoorstap("stap voor stap");
+inline constexpr QLatin1String stapvoorstaptip(
+    "de boom stap voor stap opbouwen langs het pad naar de breuk: spatie of Rechts verder, Backspace of Links "
+    "terug, Home opnieuw");
+inline constexpr QLatin1String stapwortel("stap 0: de wortel %1"); // the first step, the root
+inline constexpr QLatin1String stapkind("stap %1: %2, %3 %4"); // the step, the parent, which child, the rule
+inline constexpr QLatin1String linkerkind("linkerkind");
+inline constexpr QLatin1String rechterkind("rechterkind");
 // The rule that builds each order's tree, as a sheet prints it and the lesson follows it.
 inline constexpr QLatin1String regelcalkinwilf(
     "Regel van de Calkin-Wilf-boom: de wortel is 1/1. Onder elke breuk a/b staan links a/(a+b) en rechts (a+b)/b. "

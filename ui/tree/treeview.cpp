@@ -176,6 +176,8 @@ QRectF TreeView::bounds(const tree::Scene& scene) const
         all = all.united(scenerect(scene, i));
     for (int h = 0; h < static_cast<int>(scene.headings.size()); ++h)
         all = all.united(headingrect(scene, h));
+    if (const QRectF rule = ruleat(scene); !rule.isEmpty())
+        all = all.united(rule);
     return all.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -219,6 +221,36 @@ void TreeView::sethidden(const tree::Hidden* hidden)
 {
     hidden_ = hidden;
     update();
+}
+
+void TreeView::setlesson(bool on, const QString& rule)
+{
+    lesson_ = on;
+    rule_ = rule;
+    update();
+}
+
+QRectF TreeView::ruleat(const tree::Scene& scene) const
+{
+    if (rule_.isEmpty() || !scene.marked)
+        return {};
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(rule_) + 2 * padding, metrics.height() + padding);
+    const QRectF to = scenerect(scene, *scene.marked);
+    const auto& node = scene.nodes[static_cast<std::size_t>(*scene.marked)];
+    if (!node.parent) // the top node: beside it
+        return {QPointF(to.right() + padding, to.center().y() - size.height() / 2), size};
+    // Beside the edge's middle, on its outer side, clear of the edge.
+    const QRectF from = scenerect(scene, *node.parent);
+    const QPointF middle((from.center().x() + to.center().x()) / 2, (from.bottom() + to.top()) / 2);
+    const double x = node.side == cw::Side::left ? middle.x() - size.width() - padding : middle.x() + padding;
+    return {QPointF(x, middle.y() - size.height() / 2), size};
+}
+
+QRectF TreeView::rulerect() const
+{
+    const QRectF r = ruleat(scene_);
+    return {toview(r.topLeft()), r.size() * scale_};
 }
 
 bool TreeView::guessed(int node) const
@@ -305,6 +337,13 @@ void TreeView::draw(QPainter& painter, const tree::Scene& scene, QRectF area, do
     }
     if (labels)
         drawbits(painter, scene, area);
+    if (const QRectF r = ruleat(scene); labels && !r.isEmpty()) {
+        painter.setPen(QPen(treecolors::pathedge, 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(r, 3, 3);
+        painter.setPen(treecolors::text);
+        painter.drawText(r, Qt::AlignCenter, rule_);
+    }
     drawdescent(painter, scene, area, labels && !scene.rows);
     // Last, over the boxes, whatever they show.
     painter.setPen(QPen(treecolors::ring, ringwidth));
@@ -608,6 +647,10 @@ void TreeView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    if (lesson_) {
+        lessonkey(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         emit moved(cw::Move::parent);
@@ -635,6 +678,29 @@ void TreeView::keyPressEvent(QKeyEvent* event)
                 break;
             }
         break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TreeView::lessonkey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+        emit stepped(1);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+        emit stepped(-1);
+        break;
+    case Qt::Key_Home:
+        emit stepped(0);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        break; // the lesson keeps to its path
     default:
         QWidget::keyPressEvent(event);
     }

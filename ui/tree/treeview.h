@@ -42,6 +42,13 @@ public:
     // in a PDF or print) and named so; none without.
     void sethidden(const tree::Hidden* hidden);
     bool guessed(int node) const;
+    // The rule written beside the edge into the current node (beside the
+    // node at the top), in the lesson; empty for none. On, the lesson's keys are
+    // the view's: Space and Right the next step, Backspace and Left the one
+    // before, Home the first (stepped); Up, Page Up and Page Down do nothing.
+    void setlesson(bool on, const QString& rule);
+    QString rule() const { return rule_; }
+    QRectF rulerect() const; // where the rule is written, in the view's coordinates
     // Marks every drawn node of a descent to a simplest fraction, and in the
     // neighbourhood writes beside it the interval the descent narrowed to
     // there; empty for none.
@@ -98,6 +105,7 @@ signals:
     // shown. Ctrl+click on a node: to be hidden.
     void revealed(cw::Fraction fraction);
     void hidden(int node);
+    void stepped(int by); // +1, -1, or 0 for the first step
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -129,6 +137,7 @@ private:
     double smallestscale() const;
     void bringintoview();
     void announce();
+    void lessonkey(QKeyEvent* event);
     // Whole rows laid out again for the view's width; whether they moved.
     bool rewrap();
     int columnsfor(double width, double scale) const;
@@ -139,6 +148,9 @@ private:
     int columns_ = 0; // the slots across that scene_'s lines were wrapped at
     std::vector<cw::Fraction> marks_;
     const tree::Hidden* hidden_ = nullptr;
+    bool lesson_ = false;
+    QString rule_;
+    QRectF ruleat(const tree::Scene& scene) const; // rulerect in the whole picture's coordinates
     std::vector<DescentMark> descent_;
     bool ranks_ = false;
     QSizeF box_; // a node's box at scale 1

@@ -110,6 +110,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , panel_(new QPushButton(QString(words::getalknop), this))
     , worksheet_(new QPushButton(words::oefenblad.toString(), this))
     , guess_(new QPushButton(QString(words::raden), this))
+    , lesson_(new QPushButton(QString(words::stapvoorstap), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , bits_(new BitLine(this))
@@ -126,6 +127,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     connectcontrols();
     connectpanel();
     connectguessing();
+    connectlesson();
     setWindowTitle(title(order_));
     redraw();
 }
@@ -201,6 +203,7 @@ void TreeWindow::arrange()
     controls->addWidget(lastrow_);
     controls->addStretch();
     controls->addWidget(fit_);
+    controls->addWidget(lesson_);
     controls->addWidget(guess_);
     controls->addWidget(worksheet_);
     controls->addWidget(panel_);
@@ -297,6 +300,56 @@ void TreeWindow::connectguessing()
     });
 }
 
+void TreeWindow::connectlesson()
+{
+    lesson_->setObjectName(QStringLiteral("lesson"));
+    lesson_->setCheckable(true);
+    lesson_->setToolTip(QString(words::stapvoorstaptip));
+    connect(lesson_, &QPushButton::toggled, this, [this](bool on) {
+        step_ = 0;
+        if (!on)
+            view_->setlesson(false, {});
+        redraw();
+        view_->setFocus(Qt::OtherFocusReason); // where its keys are
+    });
+    connect(view_, &TreeView::stepped, this, [this](int by) {
+        if (by == 0)
+            step_ = 0;
+        else if (by < 0 && step_ > 0)
+            --step_;
+        else if (by > 0)
+            ++step_; // held to the path's end by the cut
+        redraw();
+    });
+}
+
+tree::Scene TreeWindow::lessonscene(tree::Scene scene)
+{
+    if (!lesson_->isChecked())
+        return scene;
+    const std::vector<tree::Step> steps = tree::pathsteps(scene, order_);
+    if (steps.empty()) {
+        view_->setlesson(true, {});
+        return scene;
+    }
+    step_ = std::min(step_, steps.size() - 1);
+    const tree::Scene cut = tree::upto(scene, steps, step_);
+    const tree::Step& step = steps[step_];
+    const QString rule = QString::fromStdString(step.rule);
+    view_->setlesson(true, rule);
+    const tree::Node& node = cut.nodes.back();
+    if (step_ == 0)
+        say(QString(words::stapwortel).arg(rule.isEmpty() ? text(node.fraction) : rule), treecolors::text);
+    else
+        say(QString(words::stapkind)
+                .arg(step_)
+                .arg(text(cut.nodes[step_ - 1].fraction),
+                    QString(node.side == cw::Side::left ? words::linkerkind : words::rechterkind),
+                    rule.isEmpty() ? text(node.fraction) : rule),
+            treecolors::text);
+    return cut;
+}
+
 void TreeWindow::follow(cw::Fraction f)
 {
     current_ = f;
@@ -324,7 +377,7 @@ void TreeWindow::redraw()
     info_->setPlainText(survey.description ? cut(dutchline(*survey.description)) : QString());
     bits_->follow(survey);
     strip_->follow(survey);
-    view_->setscene(std::move(scene), ranks_->isChecked());
+    view_->setscene(lessonscene(std::move(scene)), ranks_->isChecked());
 }
 
 void TreeWindow::say(const QString& text, const QColor& color)
