@@ -121,9 +121,9 @@ inline constexpr QLatin1String radentip(
     "een derde van de knopen verbergen om te raden (Ctrl+klik verbergt een knoop); klik of Enter toont er een");
 inline constexpr QLatin1String verborgenknoop("verborgen knoop, te raden");
 // The lesson, step by step from the root along the path to the fraction.
-inline constexpr QLatin1String stapvoorstap("stap voor stap");
+inline constexpr QLatin1String stapvoorstap("stap voor stap"); // Ctrl+L, said in its tip
 inline constexpr QLatin1String stapvoorstaptip(
-    "de boom stap voor stap opbouwen langs het pad naar de breuk: spatie of Rechts verder, Backspace of Links "
+    "de boom stap voor stap opbouwen langs het pad naar de breuk (Ctrl+L): spatie of Rechts verder, Backspace of Links "
     "terug, Home opnieuw");
 inline constexpr QLatin1String stapwortel("stap 0: de wortel %1"); // the first step, the root
 inline constexpr QLatin1String stapkind("stap %1: %2, %3 %4"); // the step, the parent, which child, the rule

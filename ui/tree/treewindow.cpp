@@ -203,10 +203,9 @@ void TreeWindow::arrange()
     controls->addWidget(lastrow_);
     controls->addStretch();
     controls->addWidget(fit_);
-    controls->addWidget(lesson_);
-    controls->addWidget(guess_);
     controls->addWidget(worksheet_);
     controls->addWidget(panel_);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
@@ -224,6 +223,10 @@ void TreeWindow::arrange()
     auto* lines = new QHBoxLayout;
     lines->addWidget(state_, 3);
     lines->addWidget(message_, 2);
+    // The lesson's controls, beside what the lesson says, where the first
+    // row keeps within the narrowest window and the picture its height.
+    lines->addWidget(lesson_, 0, Qt::AlignTop);
+    lines->addWidget(guess_, 0, Qt::AlignTop);
     layout->addLayout(lines);
     // The node's line, and beside it the rank's bits over its path.
     auto* node = new QHBoxLayout;
@@ -312,6 +315,8 @@ void TreeWindow::connectlesson()
         redraw();
         view_->setFocus(Qt::OtherFocusReason); // where its keys are
     });
+    connect(
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, lesson_, &QPushButton::toggle);
     connect(view_, &TreeView::stepped, this, [this](int by) {
         if (by == 0)
             step_ = 0;
