@@ -4,7 +4,8 @@
 # window with Ctrl+B at 800x409 (its size below the main window on a 1024x768
 # screen) and grabs it into screenshot-tree.png, and its whole rows 0 to 5 at
 # 1280x800 into screenshot-rows.png, and rows 0 to 10 at 800x600 into
-# screenshot-rows10.png. With a folder as its argument it also
+# screenshot-rows10.png, and the lesson at its third step at 1024x600 into
+# screenshot-lesson.png. With a folder as its argument it also
 # grabs every first view a class meets into it: 3/5, 64/1 with ranks, whole
 # rows 5 and 10, each at 800x409, 800x600 and 1280x800 (tree-SIZE-WHAT.png).
 set -euo pipefail
@@ -42,7 +43,26 @@ XVFB_SCREEN=1920x1200x24 ALL="$all" tests/ui/with-xvfb.sh bash -c '
         import -window "$tree" "$6"
         kill $program; wait $program || true
     }
+    # lesson SIZE FILE: 3/5 in the lesson step by step, at its last step.
+    lesson() {
+        build/default/app/rangorde & program=$!
+        main=$(timeout 20 xdotool search --sync --name "breuk naar rangorde" | head -n 1)
+        sleep 0.5
+        xdotool windowfocus --sync "$main" type --delay 30 3
+        xdotool key Tab type --delay 30 5
+        xdotool key ctrl+b
+        tree=$(timeout 20 xdotool search --sync --name "Calkin-Wilf-boom" | head -n 1)
+        xdotool windowmove --sync "$tree" 0 0 windowsize --sync "$tree" ${1/x/ }
+        sleep 0.3
+        xdotool windowfocus --sync "$main" key F6 # into the picture
+        sleep 0.3
+        xdotool key ctrl+l space space space
+        sleep 0.8
+        import -window "$tree" "$2"
+        kill $program; wait $program || true
+    }
     shot - - - 0 0 screenshot.png
+    lesson 1024x600 screenshot-lesson.png
     shot 800x409 3 5 0 0 screenshot-tree.png
     shot 1280x800 3 5 0 5 screenshot-rows.png
     shot 800x600 3 5 0 10 screenshot-rows10.png
@@ -54,4 +74,4 @@ XVFB_SCREEN=1920x1200x24 ALL="$all" tests/ui/with-xvfb.sh bash -c '
             shot $size 3 5 0 10 "$ALL/tree-$size-rows10.png"
         done
     fi'
-echo "wrote screenshot.png, screenshot-tree.png, screenshot-rows.png and screenshot-rows10.png${all:+, and the first views in $all}"
+echo "wrote screenshot.png, screenshot-tree.png, screenshot-rows.png, screenshot-rows10.png and screenshot-lesson.png${all:+, and the first views in $all}"

@@ -101,6 +101,13 @@ ROWS = [
      ["Tab", "Tab", "Tab", "Return"],
      ["eenvoudigste breuk 3/5, 0,6 is 3/5 afgerond"],
      ["nieuwe rank berekend"]),
+    # The lesson from the root to 3/5, each step said with its rule filled in.
+    ("the lesson from the root", [], ["ctrl+l"],
+     [], ["stap 0: de wortel 1/1"]),
+    ("a step of the lesson", [], ["space"],
+     [], ["stap 1: 1/1, linkerkind 1/2 = 1/(1+1)"]),
+    ("the next step", [], ["space"],
+     [], ["stap 2: 1/2, rechterkind 3/2 = (1+2)/2"]),
 ]
 
 # Rows whose outcome must also reach the braille display, as one of its lines.

@@ -82,8 +82,21 @@ inline constexpr QLatin1String nietafgedrukt("niet afgedrukt: %1");
 // The worksheet ("oefenblad") of whole rows with entries left blank, and its dialog.
 inline constexpr QStringView oefenbladtitel(u"Oefenblad: de %1, rijen 0 tot %2 — nummer %3");
 inline constexpr QLatin1String naamlijn("Naam: ______________________________");
-inline constexpr QLatin1String vulbreukenin("Vul in elk leeg vakje de breuk van die knoop in.");
-inline constexpr QLatin1String vulrangordesin("Schrijf onder elke breuk zonder rangorde haar rangorde.");
+inline constexpr QLatin1String vulbreukenin("Vul in elk leeg vakje de breuk van die knoop in. Elke lege breuk volgt "
+                                            "uit de breuk erboven of een breuk eronder.");
+inline constexpr QLatin1String vulrangordesin(
+    "Tel in de boom: beantwoord elke vraag onder de boom. Onder elke breuk is ruimte om haar rangorde te schrijven.");
+inline constexpr QLatin1String rijkort("rij %1"); // a row's heading that gives no rank away
+inline constexpr QLatin1String vervolg("%1 (vervolg)"); // the title over a sheet's next page
+// The questions of a ranks sheet, each with a line for the answer.
+inline constexpr QLatin1String vraagbreuk("%1. Welke breuk heeft rangorde %2?");
+inline constexpr QLatin1String vraagrangorde("%1. Welke rangorde heeft %2?");
+inline constexpr QStringView antwoordlijn(u"%1 ______");
+inline constexpr QStringView antwoordgegeven(u"%1 %2");
+// How the ranks count, printed under a sheet's rule when the ranks are asked.
+inline constexpr QLatin1String rangordetelt(
+    "De rangorde telt rij voor rij, van links naar rechts: de wortel heeft rangorde 0, de twee breuken eronder "
+    "1 en 2, de rij daaronder 3 tot 6, enzovoort.");
 inline constexpr QLatin1String antwoorden("Antwoorden");
 inline constexpr QLatin1String vetwasleeg("Vetgedrukt in een grijs vakje: wat op het oefenblad leeg was.");
 inline constexpr QStringView oefenblad(u"oefenblad…"); // the button that opens the dialog
@@ -92,12 +105,38 @@ inline constexpr QLatin1String oefenbladkop("Oefenblad maken"); // the dialog's 
 inline constexpr QLatin1String leegmaken("leeg laten"); // what is left blank: the fractions or the ranks
 inline constexpr QLatin1String breuken("breuken");
 inline constexpr QLatin1String rangordes("rangordes");
+inline constexpr QLatin1String hoeveelleeg("hoeveel"); // how many are left blank
+inline constexpr QLatin1String weinig("weinig");
+inline constexpr QLatin1String eenderde("een derde");
+inline constexpr QLatin1String veel("veel");
 inline constexpr QLatin1String nummer("nummer"); // the number the blanks are chosen from
 inline constexpr QLatin1String nummertip("hetzelfde nummer geeft hetzelfde oefenblad");
 inline constexpr QLatin1String oefenbladpdf("oefenblad-%1.pdf");
 inline constexpr QLatin1String filteroefenblad("PDF, A4 (*.pdf)");
 inline constexpr QStringView opslaanals(u"Opslaan…");
 inline constexpr QLatin1String annuleren("Annuleren");
+// Guessing: nodes hidden for the class.
+inline constexpr QLatin1String raden("raden"); // the button that hides a share, and shows all again
+inline constexpr QLatin1String radentip(
+    "een derde van de knopen verbergen om te raden (Ctrl+klik verbergt een knoop); klik of Enter toont er een");
+inline constexpr QLatin1String verborgenknoop("verborgen knoop, te raden");
+// The lesson, step by step from the root along the path to the fraction.
+inline constexpr QLatin1String stapvoorstap("stap voor stap"); // Ctrl+L, said in its tip
+inline constexpr QLatin1String stapvoorstaptip(
+    "de boom stap voor stap opbouwen langs het pad naar de breuk (Ctrl+L): spatie of Rechts verder, Backspace of Links "
+    "terug, Home opnieuw");
+inline constexpr QLatin1String stapwortel("stap 0: de wortel %1"); // the first step, the root
+inline constexpr QLatin1String stapkind("stap %1: %2, %3 %4"); // the step, the parent, which child, the rule
+inline constexpr QLatin1String linkerkind("linkerkind");
+inline constexpr QLatin1String rechterkind("rechterkind");
+// The rule that builds each order's tree, as a sheet prints it and the lesson follows it.
+inline constexpr QLatin1String regelcalkinwilf(
+    "Regel van de Calkin-Wilf-boom: de wortel is 1/1. Onder elke breuk a/b staan links a/(a+b) en rechts (a+b)/b. "
+    "Zo staan onder 3/5 links 3/8 = 3/(3+5) en rechts 8/5 = (3+5)/5.");
+inline constexpr QLatin1String regelsternbrocot(
+    "Regel van de Stern-Brocot-boom: begin met 0/1 links en 1/0 rechts. Elke breuk is de mediant van de twee "
+    "breuken die haar het dichtst insluiten, links en rechts boven haar: de mediant van a/b en c/d is (a+c)/(b+d). "
+    "Zo is de wortel 1/1 = (0+1)/(1+0), staat links onder 1/1 de breuk 1/2 = (0+1)/(1+1) en rechts 2/1 = (1+1)/(1+0).");
 // The number panel, shown on demand beside the picture.
 inline constexpr QLatin1String getalknop("getal (Ctrl+G)"); // the button that shows or hides it
 inline constexpr QLatin1String getalknoptip("de beste breuken van een getal tonen of verbergen");

@@ -176,6 +176,8 @@ QRectF TreeView::bounds(const tree::Scene& scene) const
         all = all.united(scenerect(scene, i));
     for (int h = 0; h < static_cast<int>(scene.headings.size()); ++h)
         all = all.united(headingrect(scene, h));
+    if (const QRectF rule = ruleat(scene); !rule.isEmpty())
+        all = all.united(rule);
     return all.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -215,8 +217,51 @@ std::optional<int> TreeView::nodeat(QPointF point) const
     return std::nullopt;
 }
 
+void TreeView::sethidden(const tree::Hidden* hidden)
+{
+    hidden_ = hidden;
+    update();
+}
+
+void TreeView::setlesson(bool on, const QString& rule)
+{
+    lesson_ = on;
+    rule_ = rule;
+    update();
+}
+
+QRectF TreeView::ruleat(const tree::Scene& scene) const
+{
+    if (rule_.isEmpty() || !scene.marked)
+        return {};
+    const QFontMetricsF metrics(font());
+    const QSizeF size(metrics.horizontalAdvance(rule_) + 2 * padding, metrics.height() + padding);
+    const QRectF to = scenerect(scene, *scene.marked);
+    const auto& node = scene.nodes[static_cast<std::size_t>(*scene.marked)];
+    if (!node.parent) // the top node: beside it
+        return {QPointF(to.right() + padding, to.center().y() - size.height() / 2), size};
+    // Beside the edge's middle, on its outer side, clear of the edge.
+    const QRectF from = scenerect(scene, *node.parent);
+    const QPointF middle((from.center().x() + to.center().x()) / 2, (from.bottom() + to.top()) / 2);
+    const double x = node.side == cw::Side::left ? middle.x() - size.width() - padding : middle.x() + padding;
+    return {QPointF(x, middle.y() - size.height() / 2), size};
+}
+
+QRectF TreeView::rulerect() const
+{
+    const QRectF r = ruleat(scene_);
+    return {toview(r.topLeft()), r.size() * scale_};
+}
+
+bool TreeView::guessed(int node) const
+{
+    return hidden_ && hidden_->hidden(scene_.nodes[static_cast<std::size_t>(node)].fraction);
+}
+
 QString TreeView::nodename(int node) const
 {
+    if (guessed(node))
+        return QString(words::verborgenknoop);
     const auto& n = scene_.nodes[static_cast<std::size_t>(node)];
     return QString(words::gesproken).arg(term(n.fraction.nom), term(n.fraction.denom), ranktext(n));
 }
@@ -274,14 +319,17 @@ void TreeView::draw(QPainter& painter, const tree::Scene& scene, QRectF area, do
             continue;
         painter.setPen(treecolors::text);
         const double line = metrics.height();
+        const bool blank = hidden_ && hidden_->hidden(node.fraction); // to be guessed: the bar alone
         QRectF row(r.left(), r.top() + padding, r.width(), line);
-        painter.drawText(row, Qt::AlignCenter, term(node.fraction.nom));
+        if (!blank)
+            painter.drawText(row, Qt::AlignCenter, term(node.fraction.nom));
         const double bar = row.bottom() + 2;
         painter.setPen(QPen(treecolors::text, 1.5));
         painter.drawLine(QPointF(r.left() + padding, bar), QPointF(r.right() - padding, bar));
         row.translate(0, line + 4);
-        painter.drawText(row, Qt::AlignCenter, term(node.fraction.denom));
-        if (ranks_) {
+        if (!blank)
+            painter.drawText(row, Qt::AlignCenter, term(node.fraction.denom));
+        if (ranks_ && !blank) {
             row.translate(0, line);
             painter.setPen(node.rank ? treecolors::rank : treecolors::outofrange);
             painter.drawText(row, Qt::AlignCenter, ranktext(node));
@@ -289,6 +337,13 @@ void TreeView::draw(QPainter& painter, const tree::Scene& scene, QRectF area, do
     }
     if (labels)
         drawbits(painter, scene, area);
+    if (const QRectF r = ruleat(scene); labels && !r.isEmpty()) {
+        painter.setPen(QPen(treecolors::pathedge, 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(r, 3, 3);
+        painter.setPen(treecolors::text);
+        painter.drawText(r, Qt::AlignCenter, rule_);
+    }
     drawdescent(painter, scene, area, labels && !scene.rows);
     // Last, over the boxes, whatever they show.
     painter.setPen(QPen(treecolors::ring, ringwidth));
@@ -563,7 +618,14 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
     pressed_.reset();
     if (!click)
         return;
-    if (const auto node = nodeat(event->position()))
+    const auto node = nodeat(event->position());
+    if (!node)
+        return;
+    if (event->modifiers() & Qt::ControlModifier)
+        emit hidden(*node);
+    else if (guessed(*node))
+        emit revealed(scene_.nodes[static_cast<std::size_t>(*node)].fraction);
+    else
         emit picked(scene_.nodes[static_cast<std::size_t>(*node)].fraction);
 }
 
@@ -585,6 +647,10 @@ void TreeView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    if (lesson_) {
+        lessonkey(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         emit moved(cw::Move::parent);
@@ -604,6 +670,37 @@ void TreeView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
         emit moved(cw::Move::next);
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        for (int i = 0; i < nodecount(); ++i)
+            if (guessed(i)) {
+                emit revealed(scene_.nodes[static_cast<std::size_t>(i)].fraction);
+                break;
+            }
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TreeView::lessonkey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+        emit stepped(1);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+        emit stepped(-1);
+        break;
+    case Qt::Key_Home:
+        emit stepped(0);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        break; // the lesson keeps to its path
     default:
         QWidget::keyPressEvent(event);
     }

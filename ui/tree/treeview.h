@@ -3,6 +3,7 @@
 #include "accessibleroles.h"
 #include "ancestry.h"
 #include "descentmark.h"
+#include "hidden.h"
 #include "treescene.h"
 
 #include <QWidget>
@@ -37,6 +38,17 @@ public:
     // best fractions), whatever the scene; empty for none.
     void setmarks(std::vector<cw::Fraction> marks);
     bool ringed(int node) const;
+    // The nodes hidden for the class to guess, drawn as empty boxes (also
+    // in a PDF or print) and named so; none without.
+    void sethidden(const tree::Hidden* hidden);
+    bool guessed(int node) const;
+    // The rule written beside the edge into the current node (beside the
+    // node at the top), in the lesson; empty for none. On, the lesson's keys are
+    // the view's: Space and Right the next step, Backspace and Left the one
+    // before, Home the first (stepped); Up, Page Up and Page Down do nothing.
+    void setlesson(bool on, const QString& rule);
+    QString rule() const { return rule_; }
+    QRectF rulerect() const; // where the rule is written, in the view's coordinates
     // Marks every drawn node of a descent to a simplest fraction, and in the
     // neighbourhood writes beside it the interval the descent narrowed to
     // there; empty for none.
@@ -89,6 +101,11 @@ public:
 signals:
     void picked(cw::Fraction fraction);
     void moved(cw::Move move);
+    // A click on a hidden node, or Enter: the first hidden node drawn, to be
+    // shown. Ctrl+click on a node: to be hidden.
+    void revealed(cw::Fraction fraction);
+    void hidden(int node);
+    void stepped(int by); // +1, -1, or 0 for the first step
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -120,6 +137,7 @@ private:
     double smallestscale() const;
     void bringintoview();
     void announce();
+    void lessonkey(QKeyEvent* event);
     // Whole rows laid out again for the view's width; whether they moved.
     bool rewrap();
     int columnsfor(double width, double scale) const;
@@ -129,6 +147,10 @@ private:
     tree::Scene scene_; // as drawn
     int columns_ = 0; // the slots across that scene_'s lines were wrapped at
     std::vector<cw::Fraction> marks_;
+    const tree::Hidden* hidden_ = nullptr;
+    bool lesson_ = false;
+    QString rule_;
+    QRectF ruleat(const tree::Scene& scene) const; // rulerect in the whole picture's coordinates
     std::vector<DescentMark> descent_;
     bool ranks_ = false;
     QSizeF box_; // a node's box at scale 1

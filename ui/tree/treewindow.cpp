@@ -23,8 +23,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -107,6 +109,8 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , fit_(new QPushButton(QString(words::passend), this))
     , panel_(new QPushButton(QString(words::getalknop), this))
     , worksheet_(new QPushButton(words::oefenblad.toString(), this))
+    , guess_(new QPushButton(QString(words::raden), this))
+    , lesson_(new QPushButton(QString(words::stapvoorstap), this))
     , state_(new QLabel(this))
     , info_(new QPlainTextEdit(this))
     , bits_(new BitLine(this))
@@ -122,6 +126,8 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     arrange();
     connectcontrols();
     connectpanel();
+    connectguessing();
+    connectlesson();
     setWindowTitle(title(order_));
     redraw();
 }
@@ -199,6 +205,7 @@ void TreeWindow::arrange()
     controls->addWidget(fit_);
     controls->addWidget(worksheet_);
     controls->addWidget(panel_);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
@@ -216,6 +223,10 @@ void TreeWindow::arrange()
     auto* lines = new QHBoxLayout;
     lines->addWidget(state_, 3);
     lines->addWidget(message_, 2);
+    // The lesson's controls, beside what the lesson says, where the first
+    // row keeps within the narrowest window and the picture its height.
+    lines->addWidget(lesson_, 0, Qt::AlignTop);
+    lines->addWidget(guess_, 0, Qt::AlignTop);
     layout->addLayout(lines);
     // The node's line, and beside it the rank's bits over its path.
     auto* node = new QHBoxLayout;
@@ -264,6 +275,86 @@ void TreeWindow::connectpanel()
     });
 }
 
+// Raden: the button hides a third of the drawn nodes (or shows all again);
+// Ctrl+click hides one; a click on a hidden node or Enter shows one.
+void TreeWindow::connectguessing()
+{
+    guess_->setObjectName(QStringLiteral("guess"));
+    guess_->setCheckable(true);
+    guess_->setToolTip(QString(words::radentip));
+    view_->sethidden(&hidden_);
+    connect(guess_, &QPushButton::toggled, this, [this](bool on) {
+        hidden_.clear();
+        if (on)
+            hidden_.hideshare(view_->scene(), QRandomGenerator::global()->generate());
+        view_->update();
+    });
+    connect(view_, &TreeView::hidden, this, [this](int node) {
+        hidden_.hide(view_->scene(), node);
+        const QSignalBlocker quiet(guess_);
+        guess_->setChecked(!hidden_.empty());
+        view_->update();
+    });
+    connect(view_, &TreeView::revealed, this, [this](cw::Fraction f) {
+        hidden_.reveal(f);
+        const QSignalBlocker quiet(guess_);
+        guess_->setChecked(!hidden_.empty());
+        view_->update();
+    });
+}
+
+void TreeWindow::connectlesson()
+{
+    lesson_->setObjectName(QStringLiteral("lesson"));
+    lesson_->setCheckable(true);
+    lesson_->setToolTip(QString(words::stapvoorstaptip));
+    connect(lesson_, &QPushButton::toggled, this, [this](bool on) {
+        step_ = 0;
+        if (!on)
+            view_->setlesson(false, {});
+        redraw();
+        view_->setFocus(Qt::OtherFocusReason); // where its keys are
+    });
+    connect(
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, lesson_, &QPushButton::toggle);
+    connect(view_, &TreeView::stepped, this, [this](int by) {
+        if (by == 0)
+            step_ = 0;
+        else if (by < 0 && step_ > 0)
+            --step_;
+        else if (by > 0)
+            ++step_; // held to the path's end by the cut
+        redraw();
+    });
+}
+
+tree::Scene TreeWindow::lessonscene(tree::Scene scene)
+{
+    if (!lesson_->isChecked())
+        return scene;
+    const std::vector<tree::Step> steps = tree::pathsteps(scene, order_);
+    if (steps.empty()) {
+        view_->setlesson(true, {});
+        return scene;
+    }
+    step_ = std::min(step_, steps.size() - 1);
+    const tree::Scene cut = tree::upto(scene, steps, step_);
+    const tree::Step& step = steps[step_];
+    const QString rule = QString::fromStdString(step.rule);
+    view_->setlesson(true, rule);
+    const tree::Node& node = cut.nodes.back();
+    if (step_ == 0)
+        say(QString(words::stapwortel).arg(rule.isEmpty() ? text(node.fraction) : rule), treecolors::text);
+    else
+        say(QString(words::stapkind)
+                .arg(step_)
+                .arg(text(cut.nodes[step_ - 1].fraction),
+                    QString(node.side == cw::Side::left ? words::linkerkind : words::rechterkind),
+                    rule.isEmpty() ? text(node.fraction) : rule),
+            treecolors::text);
+    return cut;
+}
+
 void TreeWindow::follow(cw::Fraction f)
 {
     current_ = f;
@@ -291,7 +382,7 @@ void TreeWindow::redraw()
     info_->setPlainText(survey.description ? cut(dutchline(*survey.description)) : QString());
     bits_->follow(survey);
     strip_->follow(survey);
-    view_->setscene(std::move(scene), ranks_->isChecked());
+    view_->setscene(lessonscene(std::move(scene)), ranks_->isChecked());
 }
 
 void TreeWindow::say(const QString& text, const QColor& color)

@@ -3,6 +3,7 @@
 #include "accessibleroles.h"
 #include "ancestry.h"
 #include "approxpanel.h"
+#include "lesson.h"
 #include "survey.h"
 #include "tree.h"
 #include "treeview.h"
@@ -82,6 +83,11 @@ private:
     void arrange();
     void connectcontrols();
     void connectpanel();
+    void connectguessing();
+    void connectlesson();
+    // The scene cut to the lesson's step, with its rule given to the view,
+    // and what a step says; the whole scene when the lesson is off.
+    tree::Scene lessonscene(tree::Scene scene);
     void redraw();
     void save();
     void print();
@@ -103,6 +109,10 @@ private:
     QPushButton* fit_;
     QPushButton* panel_; // shows and hides the number panel
     QPushButton* worksheet_;
+    QPushButton* guess_; // hides a share of the nodes, and shows them all again
+    QPushButton* lesson_; // step by step along the path
+    std::size_t step_ = 0; // of the lesson, from 0 at the root
+    tree::Hidden hidden_;
     QLabel* state_;
     QPlainTextEdit* info_;
     BitLine* bits_;

@@ -2,6 +2,7 @@
 
 #include "words.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int lastrow)
     , lastrow_(new QSpinBox(this))
     , fractions_(new QRadioButton(QString(words::breuken), this))
     , ranks_(new QRadioButton(QString(words::rangordes), this))
+    , amount_(new QComboBox(this))
     , number_(new QSpinBox(this))
 {
     setObjectName(QStringLiteral("worksheetdialog"));
@@ -34,6 +36,11 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int lastrow)
     fractions_->setObjectName(QStringLiteral("blankfractions"));
     ranks_->setObjectName(QStringLiteral("blankranks"));
     fractions_->setChecked(true);
+    amount_->setObjectName(QStringLiteral("sheetamount"));
+    amount_->setAccessibleName(QString(words::hoeveelleeg));
+    // In the order of tree::Amount.
+    amount_->addItems({QString(words::weinig), QString(words::eenderde), QString(words::veel)});
+    amount_->setCurrentIndex(int(tree::Amount::third));
     number_->setObjectName(QStringLiteral("sheetnumber"));
     number_->setRange(1, largestnumber);
     number_->setValue(QRandomGenerator::global()->bounded(1, largestnumber + 1));
@@ -45,6 +52,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int lastrow)
     auto* form = new QFormLayout;
     form->addRow(QString(words::totrij), lastrow_);
     form->addRow(QString(words::leegmaken), blank);
+    form->addRow(QString(words::hoeveelleeg), amount_);
     form->addRow(QString(words::nummer), number_);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(words::opslaanals.toString(), QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -59,5 +67,5 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int lastrow)
 worksheet::Sheet WorksheetDialog::sheet() const
 {
     return {lastrow_->value(), ranks_->isChecked() ? worksheet::Blank::ranks : worksheet::Blank::fractions,
-        std::uint32_t(number_->value())};
+        std::uint32_t(number_->value()), tree::Amount(amount_->currentIndex())};
 }

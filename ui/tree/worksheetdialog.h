@@ -4,11 +4,13 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QRadioButton;
 class QSpinBox;
 
-// Asks what a worksheet holds: the last row (2 to 6), whether the fractions
-// or the ranks are left blank, and the number the blanks follow from (at
+// Asks what a worksheet holds: the last row (2 to 6), whether fractions are
+// left blank or ranks asked, how many (few, a third, many), and the number
+// the choice follows from (at
 // first one drawn at random, to be kept or typed over to make a sheet
 // again). It writes nothing itself.
 class WorksheetDialog : public QDialog {
@@ -22,5 +24,6 @@ private:
     QSpinBox* lastrow_;
     QRadioButton* fractions_;
     QRadioButton* ranks_;
+    QComboBox* amount_;
     QSpinBox* number_;
 };

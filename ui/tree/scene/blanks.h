@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Which entries of a worksheet are left blank: the same number always gives
@@ -11,10 +12,25 @@
 // reduced modulo it.
 namespace tree {
 
-// A third (rounded down) of `count` entries, never the first (the root,
-// from which the rest follow), chosen by the first draws of a Fisher-Yates
-// shuffle seeded with `number`; their indices in increasing order. None
-// for fewer than two entries.
-std::vector<int> blanks(int count, std::uint32_t number);
+// How many entries a sheet leaves blank.
+enum class Amount : std::uint8_t {
+    few, // a sixth
+    third,
+    many, // two fifths: about as many as can each still be worked out from a shown neighbour
+};
+
+// The number of blanks of `count` entries for the amount, rounded down.
+int blankcount(int count, Amount amount);
+
+// Blanks among entries given as their parents (parents[i] the index of
+// entry i's parent, none for the root; a parent before its children), each
+// of which can be worked out from an entry that is shown: its parent, or
+// one of its children. Never the root. The candidates are taken in the order
+// of a Fisher-Yates shuffle seeded with `number`, each kept while every
+// blank stays so; where that ends short of blankcount (rare: the first
+// choices can block too many), the shuffle is drawn again from the same
+// generator, up to a bound, and the longest choice kept. Indices in
+// increasing order; none for fewer than two entries.
+std::vector<int> blanks(const std::vector<std::optional<int>>& parents, Amount amount, std::uint32_t number);
 
 } // namespace tree
