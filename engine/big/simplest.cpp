@@ -1,6 +1,9 @@
 #include "simplest.h"
 
 #include "exactnumber.h"
+#include "terms.h"
+
+#include <flint/fmpq.h>
 
 namespace cw::big {
 
@@ -52,18 +55,6 @@ Fraction mediant(const Fraction& left, const Fraction& right)
     return {left.nom + right.nom, left.denom + right.denom};
 }
 
-// The fraction of a continued fraction, by its convergents.
-Fraction value(const std::vector<Int>& terms)
-{
-    Fraction before {0, 1}, last {1, 0};
-    for (const Int& term : terms) {
-        Fraction next {term * last.nom + before.nom, term * last.denom + before.denom};
-        before = std::move(last);
-        last = std::move(next);
-    }
-    return last;
-}
-
 } // namespace
 
 ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
@@ -79,39 +70,30 @@ ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
     return {around(value, *typed.lastplace), {}};
 }
 
-// The continued fractions of both ends, a term of each at a time, agree
-// until the simplest fraction between them is found: when an end's term a
-// leaves lo a whole number, lo is it; when hi reaches past a + 1, a + 1 is
-// it; otherwise both lie in (a, a + 1), and the simplest fraction is a plus
-// the reciprocal of the simplest one in [1/(hi - a), 1/(lo - a)]. Each term
-// costs a division of each end.
+// FLINT's simplest fraction between two ends, then its continued fraction.
 Simplest simplest(const Interval& within)
 {
-    Int p = within.lo.nom, q = within.lo.denom, r = within.hi.nom, s = within.hi.denom;
-    Int a, lorest, b, hirest;
+    fmpq_t lo, hi, mid;
+    fmpq_init(lo);
+    fmpq_init(hi);
+    fmpq_init(mid);
+    fmpz_set_mpz(fmpq_numref(lo), within.lo.nom.get_mpz_t());
+    fmpz_set_mpz(fmpq_denref(lo), within.lo.denom.get_mpz_t());
+    fmpz_set_mpz(fmpq_numref(hi), within.hi.nom.get_mpz_t());
+    fmpz_set_mpz(fmpq_denref(hi), within.hi.denom.get_mpz_t());
+    fmpq_simplest_between(mid, lo, hi);
     Simplest found;
-    for (;;) {
-        mpz_fdiv_qr(a.get_mpz_t(), lorest.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
-        if (lorest == 0) {
-            found.continuedfraction.push_back(a);
-            break;
-        }
-        mpz_fdiv_qr(b.get_mpz_t(), hirest.get_mpz_t(), r.get_mpz_t(), s.get_mpz_t());
-        if (b > a) {
-            found.continuedfraction.push_back(a + 1);
-            break;
-        }
-        found.continuedfraction.push_back(a);
-        // [lo, hi] becomes [s / (r - a*s), q / (p - a*q)].
-        r.swap(q);
-        q.swap(hirest);
-        p.swap(s);
-        s.swap(lorest);
-    }
-    found.fraction = value(found.continuedfraction);
+    fmpz_get_mpz(found.fraction.nom.get_mpz_t(), fmpq_numref(mid));
+    fmpz_get_mpz(found.fraction.denom.get_mpz_t(), fmpq_denref(mid));
+    fmpq_clear(mid);
+    fmpq_clear(hi);
+    fmpq_clear(lo);
+    Terms terms(found.fraction);
     found.depth = -1;
-    for (const Int& term : found.continuedfraction)
+    for (Int term; terms.next(term);) {
         found.depth += term;
+        found.continuedfraction.push_back(std::move(term));
+    }
     return found;
 }
 

@@ -1,0 +1,169 @@
+#include "terms.h"
+
+#include <flint/fmpq.h>
+#include <flint/fmpz_vec.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace cw::big {
+
+namespace {
+
+// A chunk grows from a few terms, which short fractions and early refusals
+// need, to a size that keeps the list small beside the numbers.
+constexpr slong firstchunk = 16;
+constexpr slong largestchunk = slong(1) << 16;
+
+} // namespace
+
+struct Terms::Expansion {
+    fmpq_t rest; // what the terms so far leave; nothing once rem was 0
+    fmpq_t rem;
+    fmpz* chunk = nullptr;
+    slong capacity = firstchunk;
+    slong count = 0;
+    slong at = 0;
+    bool ended = false;
+
+    explicit Expansion(const Fraction& f)
+    {
+        fmpq_init(rest);
+        fmpq_init(rem);
+        fmpz_set_mpz(fmpq_numref(rest), f.nom.get_mpz_t());
+        fmpz_set_mpz(fmpq_denref(rest), f.denom.get_mpz_t());
+        chunk = _fmpz_vec_init(capacity);
+    }
+    ~Expansion()
+    {
+        _fmpz_vec_clear(chunk, capacity);
+        fmpq_clear(rem);
+        fmpq_clear(rest);
+    }
+    Expansion(const Expansion&) = delete;
+    Expansion& operator=(const Expansion&) = delete;
+};
+
+Terms::Terms(const Fraction& f)
+    : expansion_(std::make_unique<Expansion>(f))
+{
+}
+
+Terms::~Terms() = default;
+
+bool Terms::refill()
+{
+    Expansion& e = *expansion_;
+    if (e.ended)
+        return false;
+    if (e.count > 0 && e.capacity < largestchunk) { // not the first chunk: a larger one
+        _fmpz_vec_clear(e.chunk, e.capacity);
+        e.capacity = std::min(4 * e.capacity, largestchunk);
+        e.chunk = _fmpz_vec_init(e.capacity);
+    }
+    e.count = fmpq_get_cfrac(e.chunk, e.rem, e.rest, e.capacity);
+    e.at = 0;
+    if (fmpq_is_zero(e.rem))
+        e.ended = true;
+    else
+        fmpq_inv(e.rest, e.rem);
+    return e.count > 0;
+}
+
+bool Terms::next(Int& term)
+{
+    if (expansion_->at == expansion_->count && !refill())
+        return false;
+    fmpz_get_mpz(term.get_mpz_t(), expansion_->chunk + expansion_->at++);
+    return true;
+}
+
+bool Terms::next(std::uint64_t& term)
+{
+    if (expansion_->at == expansion_->count && !refill())
+        return false;
+    const fmpz* t = expansion_->chunk + expansion_->at++;
+    term = fmpz_abs_fits_ui(t) ? fmpz_get_ui(t) : std::numeric_limits<std::uint64_t>::max();
+    return true;
+}
+
+void Terms::last(Int& term) const
+{
+    fmpz_get_mpz(term.get_mpz_t(), expansion_->chunk + expansion_->at - 1);
+}
+
+Int termsum(const Fraction& f)
+{
+    constexpr std::uint64_t saturated = std::numeric_limits<std::uint64_t>::max();
+    Terms terms(f);
+    Int sum = 0, big;
+    std::uint64_t small = 0, term;
+    // Word-sized terms are summed in a word, as long as it cannot overflow.
+    while (terms.next(term)) {
+        if (term == saturated) {
+            terms.last(big);
+            sum += big;
+            continue;
+        }
+        if (small > saturated - term) {
+            sum += lift(small);
+            small = 0;
+        }
+        small += term;
+    }
+    sum += lift(small);
+    return sum;
+}
+
+void FromTerms::multiply(Matrix& left, const Matrix& right)
+{
+    Int a = left.a * right.a + left.b * right.c;
+    Int b = left.a * right.b + left.b * right.d;
+    Int c = left.c * right.a + left.d * right.c;
+    left.d = left.c * right.b + left.d * right.d;
+    left.a = std::move(a);
+    left.b = std::move(b);
+    left.c = std::move(c);
+    left.terms += right.terms;
+}
+
+void FromTerms::push(Matrix m)
+{
+    stack_.push_back(std::move(m));
+    // Halves of equal weight: merge while the newest weighs no less than the one before.
+    while (stack_.size() >= 2 && stack_.back().terms >= stack_[stack_.size() - 2].terms) {
+        multiply(stack_[stack_.size() - 2], stack_.back());
+        stack_.pop_back();
+    }
+}
+
+void FromTerms::add(std::uint64_t term)
+{
+    // The leaf times (term 1; 1 0), while its entries fit a word.
+    std::uint64_t a, c;
+    if (!__builtin_mul_overflow(leaf_.a, term, &a) && !__builtin_add_overflow(a, leaf_.b, &a)
+        && !__builtin_mul_overflow(leaf_.c, term, &c) && !__builtin_add_overflow(c, leaf_.d, &c)) {
+        leaf_ = {a, leaf_.a, c, leaf_.c};
+        return;
+    }
+    flush();
+    leaf_ = {term, 1, 1, 0};
+}
+
+void FromTerms::flush()
+{
+    push({lift(leaf_.a), lift(leaf_.b), lift(leaf_.c), lift(leaf_.d), 1});
+    leaf_ = {1, 0, 0, 1};
+}
+
+Fraction FromTerms::fraction()
+{
+    flush();
+    while (stack_.size() >= 2) {
+        multiply(stack_[stack_.size() - 2], stack_.back());
+        stack_.pop_back();
+    }
+    return {stack_.back().a, stack_.back().c};
+}
+
+} // namespace cw::big
