@@ -6,6 +6,7 @@
 #include "terms.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cw::big {
 
@@ -81,14 +82,14 @@ private:
 // from the bottom up, ones and zeros in turn, the last one step short. A
 // term is written when the next one shows it is not the last; any term, the
 // last one step short, that passes maxdepth refuses the node at once.
-std::optional<Int> cwindex(const Int& nom, const Int& denom, std::uint64_t maxdepth)
+// next(term) gives the terms, saturated at 2^64 - 1, and false after them.
+template <typename Next> std::optional<Int> cwindex(Next next, std::uint64_t maxdepth)
 {
-    Terms terms({nom, denom});
     IndexBits bits;
     bool ones = true;
     std::optional<std::uint64_t> pending;
     std::uint64_t term;
-    while (terms.next(term)) {
+    while (next(term)) {
         if (pending) {
             if (*pending > maxdepth - bits.depth())
                 return std::nullopt;
@@ -145,7 +146,25 @@ Neighbours sbneighbours(const Fraction& f)
 
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order)
 {
-    auto index = cwindex(nom, denom, maxdepth);
+    Terms terms({nom, denom});
+    auto index = cwindex([&terms](std::uint64_t& term) { return terms.next(term); }, maxdepth);
+    if (index)
+        index = toorder(*index, order);
+    return index;
+}
+
+std::optional<Int> terms2index(const std::vector<Int>& terms, std::uint64_t maxdepth, Order order)
+{
+    auto at = terms.begin();
+    auto index = cwindex(
+        [&](std::uint64_t& term) {
+            if (at == terms.end())
+                return false;
+            term = at->fits_ulong_p() ? at->get_ui() : std::numeric_limits<std::uint64_t>::max();
+            ++at;
+            return true;
+        },
+        maxdepth);
     if (index)
         index = toorder(*index, order);
     return index;

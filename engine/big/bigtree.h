@@ -46,6 +46,9 @@ std::optional<Int> readnumber(std::string_view text);
 // a run that would pass maxdepth is refused before it is written out.
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order = Order::cw);
 
+// The same from the terms of the fraction's continued fraction.
+std::optional<Int> terms2index(const std::vector<Int>& terms, std::uint64_t maxdepth, Order order);
+
 // The fraction at an index of at least 1 in the order: its runs of equal
 // path bits are the terms of the fraction's continued fraction (see
 // FromTerms).
