@@ -14,8 +14,9 @@ constexpr std::string_view usagetext
       "\n"
       "  --info         print fraction, rank, depth, parent, children, path and\n"
       "                 continued fraction of each item\n"
-      "  --unbounded    any depth up to 1000000 (ranks of up to a million bits),\n"
-      "                 not only the window's 62; items up to 100000 characters\n"
+      "  --unbounded    any depth up to 100000000 (ranks of up to 10^8 bits),\n"
+      "                 not only the window's 62; items up to 42000000 characters,\n"
+      "                 so every answer reads back\n"
       "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
       "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
       "  --range A..B   print the fractions of ranks A to B, one a line\n"
@@ -46,7 +47,7 @@ constexpr std::string_view usagetext
       "  cwrank: argument 1: '64/1': illegale breuk: depth 63 is beyond the limit 62\n"
       "  of the default mode (--unbounded has no such limit)\n"
       "The hint stands only where --unbounded answers the item.\n"
-      "Items longer than 1000 characters (100000 with --unbounded) are refused unread.\n"
+      "Items longer than 1000 characters (42000000 with --unbounded) are refused unread.\n"
       "Exit status: 0 when every item converted, 1 when some were refused, 2 for a\n"
       "usage error, 3 when reading or writing failed.\n";
 

@@ -1,9 +1,8 @@
 #include "simplest.h"
 
 #include "exactnumber.h"
+#include "flintlib.h"
 #include "terms.h"
-
-#include <flint/fmpq.h>
 
 namespace cw::big {
 
@@ -73,21 +72,11 @@ ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
 // FLINT's simplest fraction between two ends, then its continued fraction.
 Simplest simplest(const Interval& within)
 {
-    fmpq_t lo, hi, mid;
-    fmpq_init(lo);
-    fmpq_init(hi);
-    fmpq_init(mid);
-    fmpz_set_mpz(fmpq_numref(lo), within.lo.nom.get_mpz_t());
-    fmpz_set_mpz(fmpq_denref(lo), within.lo.denom.get_mpz_t());
-    fmpz_set_mpz(fmpq_numref(hi), within.hi.nom.get_mpz_t());
-    fmpz_set_mpz(fmpq_denref(hi), within.hi.denom.get_mpz_t());
-    fmpq_simplest_between(mid, lo, hi);
+    const flint::Rational lo(within.lo), hi(within.hi);
+    flint::Rational mid;
+    flint::calls().simplestbetween(mid.get(), lo.get(), hi.get());
     Simplest found;
-    fmpz_get_mpz(found.fraction.nom.get_mpz_t(), fmpq_numref(mid));
-    fmpz_get_mpz(found.fraction.denom.get_mpz_t(), fmpq_denref(mid));
-    fmpq_clear(mid);
-    fmpq_clear(hi);
-    fmpq_clear(lo);
+    found.fraction = mid.fraction();
     Terms terms(found.fraction);
     found.depth = -1;
     for (Int term; terms.next(term);) {

@@ -1,7 +1,6 @@
 #include "terms.h"
 
-#include <flint/fmpq.h>
-#include <flint/fmpz_vec.h>
+#include "flintlib.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,8 +20,8 @@ constexpr slong smallestlargechunk = slong(1) << 16;
 } // namespace
 
 struct Terms::Expansion {
-    fmpq_t rest; // what the terms so far leave; nothing once rem was 0
-    fmpq_t rem;
+    flint::Rational rest; // what the terms so far leave; nothing once rem was 0
+    flint::Rational rem;
     fmpz* chunk = nullptr;
     slong capacity = firstchunk;
     slong count = 0;
@@ -30,19 +29,11 @@ struct Terms::Expansion {
     bool ended = false;
 
     explicit Expansion(const Fraction& f)
+        : rest(f)
+        , chunk(flint::calls().vecinit(firstchunk))
     {
-        fmpq_init(rest);
-        fmpq_init(rem);
-        fmpz_set_mpz(fmpq_numref(rest), f.nom.get_mpz_t());
-        fmpz_set_mpz(fmpq_denref(rest), f.denom.get_mpz_t());
-        chunk = _fmpz_vec_init(capacity);
     }
-    ~Expansion()
-    {
-        _fmpz_vec_clear(chunk, capacity);
-        fmpq_clear(rem);
-        fmpq_clear(rest);
-    }
+    ~Expansion() { flint::calls().vecclear(chunk, capacity); }
     Expansion(const Expansion&) = delete;
     Expansion& operator=(const Expansion&) = delete;
 };
@@ -59,21 +50,22 @@ bool Terms::refill()
     Expansion& e = *expansion_;
     if (e.ended)
         return false;
+    const flint::Calls& f = flint::calls();
     if (e.count > 0) { // not the first chunk
-        const slong wanted = std::min(
-            4 * e.capacity, std::max(smallestlargechunk, static_cast<slong>(fmpz_bits(fmpq_numref(e.rest)) / 8)));
+        const auto restbits = static_cast<slong>(f.bits(fmpq_numref(e.rest.get())));
+        const slong wanted = std::min(4 * e.capacity, std::max(smallestlargechunk, restbits / 8));
         if (wanted != e.capacity) {
-            _fmpz_vec_clear(e.chunk, e.capacity);
+            f.vecclear(e.chunk, e.capacity);
             e.capacity = wanted;
-            e.chunk = _fmpz_vec_init(e.capacity);
+            e.chunk = f.vecinit(e.capacity);
         }
     }
-    e.count = fmpq_get_cfrac(e.chunk, e.rem, e.rest, e.capacity);
+    e.count = f.getcfrac(e.chunk, e.rem.get(), e.rest.get(), e.capacity);
     e.at = 0;
-    if (fmpq_is_zero(e.rem))
+    if (fmpq_is_zero(e.rem.get()))
         e.ended = true;
     else
-        fmpq_inv(e.rest, e.rem);
+        f.inv(e.rest.get(), e.rem.get());
     return e.count > 0;
 }
 
@@ -81,7 +73,7 @@ bool Terms::next(Int& term)
 {
     if (expansion_->at == expansion_->count && !refill())
         return false;
-    fmpz_get_mpz(term.get_mpz_t(), expansion_->chunk + expansion_->at++);
+    flint::calls().getmpz(term.get_mpz_t(), expansion_->chunk + expansion_->at++);
     return true;
 }
 
@@ -90,13 +82,14 @@ bool Terms::next(std::uint64_t& term)
     if (expansion_->at == expansion_->count && !refill())
         return false;
     const fmpz* t = expansion_->chunk + expansion_->at++;
-    term = fmpz_abs_fits_ui(t) ? fmpz_get_ui(t) : std::numeric_limits<std::uint64_t>::max();
+    const flint::Calls& f = flint::calls();
+    term = f.absfitsui(t) ? f.getui(t) : std::numeric_limits<std::uint64_t>::max();
     return true;
 }
 
 void Terms::last(Int& term) const
 {
-    fmpz_get_mpz(term.get_mpz_t(), expansion_->chunk + expansion_->at - 1);
+    flint::calls().getmpz(term.get_mpz_t(), expansion_->chunk + expansion_->at - 1);
 }
 
 Int termsum(const Fraction& f)

@@ -59,13 +59,13 @@ TEST_F(Cwrank, ConvertsEachArgumentOnItsOwnLine)
         // An empty argument is a value meant and missing; blanks are no number.
         {"", "\n", "cwrank: argument 1: '': ongeldige rangorde: empty\n", 1},
         {" ", "\n", "cwrank: argument 1: ' ': ongeldige rangorde: empty\n", 1},
-        // The hint only where --unbounded answers: not at depth 1000001.
-        {"1/1000002", "\n",
-            "cwrank: argument 1: '1/1000002': illegale breuk: depth 1000001 is beyond the limit 62 of the default "
+        // The hint only where --unbounded answers: not at depth 100000001.
+        {"1/100000002", "\n",
+            "cwrank: argument 1: '1/100000002': illegale breuk: depth 100000001 is beyond the limit 62 of the default "
             "mode\n",
             1},
-        {"1/1000001", "\n",
-            "cwrank: argument 1: '1/1000001': illegale breuk: depth 1000000 is beyond the limit 62 of the default "
+        {"1/100000001", "\n",
+            "cwrank: argument 1: '1/100000001': illegale breuk: depth 100000000 is beyond the limit 62 of the default "
             "mode (--unbounded has no such limit)\n",
             1},
     };
@@ -108,7 +108,7 @@ TEST_F(Cwrank, RefusalsSayWhy)
             "cwrank: argument 1: '12/18': gemeenschappelijke factor: both terms are divisible by 6\n"
             "cwrank: argument 2: '1/1"
                 + std::string(40, '0')
-                + "': illegale breuk: depth of 40 digits is beyond the limit 1000000 of --unbounded\n",
+                + "': illegale breuk: depth of 40 digits is beyond the limit 100000000 of --unbounded\n",
             1},
     });
 }
@@ -250,7 +250,7 @@ TEST_F(Cwrank, StandardInputStaysAlignedWithItsLines)
         "cwrank: line 5: 'x\\x00y': ongeldige rangorde: not a number\n"
         "cwrank: line 7: '"
             + std::string(60, '7')
-            + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 100000)\n");
+            + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 42000000)\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(run({}, "").out, "");
     EXPECT_EQ(run({}, "").status, 0);
@@ -295,8 +295,8 @@ TEST_F(Cwrank, Unbounded)
         {{"--unbounded", two100}, "100/1\n", "", 0},
         {{"--unbounded", "9223372036854775807"}, "1/64\n", "", 0},
         {{"--unbounded", " 007 "}, "1/4\n", "", 0},
-        {{"--unbounded", "1/1000002"}, "\n",
-            "cwrank: argument 1: '1/1000002': illegale breuk: depth 1000001 is beyond the limit 1000000 of "
+        {{"--unbounded", "1/100000002"}, "\n",
+            "cwrank: argument 1: '1/100000002': illegale breuk: depth 100000001 is beyond the limit 100000000 of "
             "--unbounded\n",
             1},
         {{"--unbounded", "4/6"}, "\n",
@@ -306,18 +306,19 @@ TEST_F(Cwrank, Unbounded)
         {{"--unbounded", "1/2/3"}, "\n", "cwrank: argument 1: '1/2/3': illegale breuk: more than one slash\n", 1},
         {{"--unbounded", "--", "-3"}, "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
         {{"--unbounded", "0x10"}, "\n", "cwrank: argument 1: '0x10': ongeldige rangorde: not a number\n", 1},
-        {{"--unbounded", std::string(100001, '1')}, "\n",
-            "cwrank: argument 1: '" + std::string(60, '1') + "...': te lange invoer: more than 100000 characters\n", 1},
+        {{"--unbounded", std::string(42000001, '1')}, "\n",
+            "cwrank: argument 1: '" + std::string(60, '1') + "...': te lange invoer: more than 42000000 characters\n",
+            1},
         {{"--unbounded", "--info", "64/1"},
             "fraction 64/1, rank 18446744073709551614, depth 63, parent 63/1, "
             "left child 64/65, right child 65/1, path "
                 + std::string(63, 'R') + ", continued fraction [64]\n",
             "", 0},
     });
-    const auto deepest = run({"--unbounded", "1/1000001"});
+    const auto deepest = run({"--unbounded", "1/100000001"});
     EXPECT_EQ(deepest.status, 0);
-    EXPECT_EQ(deepest.out.size(), 301031u); // 2^1000000 - 1 has 301030 digits
-    EXPECT_EQ(deepest.out.substr(0, 6), "990065");
+    EXPECT_EQ(deepest.out.size(), 30103001u); // 2^100000000 - 1 has 30103000 digits
+    EXPECT_EQ(deepest.out.substr(0, 6), "368466");
 }
 
 TEST_F(Cwrank, SternBrocotOrder)
@@ -468,10 +469,11 @@ TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
     };
     ASSERT_EQ(run({}, "3/5\n").status, 0);
     const long before = peak();
-    const auto r = shell("{ head -c 64000000 /dev/zero | tr '\\0' 7; printf '\\n5\\n'; } | CWRANK --unbounded");
+    const auto r = shell("{ head -c 64000000 /dev/zero | tr '\\0' 7; printf '\\n5\\n'; } | CWRANK");
     EXPECT_EQ(r.out, "\n2/3\n");
-    EXPECT_EQ(
-        r.err, "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer: more than 100000 characters\n");
+    EXPECT_EQ(r.err,
+        "cwrank: line 1: '" + std::string(60, '7')
+            + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 42000000)\n");
     EXPECT_EQ(r.status, 1);
     const long after = peak();
     EXPECT_LT(after, std::max(before, 1L) + 8 * 1024) << "peak " << after << " kB after " << before << " kB";
