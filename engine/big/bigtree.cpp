@@ -35,11 +35,39 @@ Int depth(const Fraction& f)
     return termsum(f) - 1;
 }
 
+namespace {
+
+std::uint64_t reversed(std::uint64_t w)
+{
+    w = ((w >> 1) & 0x5555555555555555) | ((w & 0x5555555555555555) << 1);
+    w = ((w >> 2) & 0x3333333333333333) | ((w & 0x3333333333333333) << 2);
+    w = ((w >> 4) & 0x0F0F0F0F0F0F0F0F) | ((w & 0x0F0F0F0F0F0F0F0F) << 4);
+    return __builtin_bswap64(w);
+}
+
+} // namespace
+
+// The words in reverse order, each reversed, hold the path reversed at the
+// top; shifted down, it lies below the leading one again.
 Int reversepath(const Int& index)
 {
-    std::string bits = index.get_str(2);
-    std::reverse(bits.begin() + 1, bits.end());
-    return Int(bits, 2);
+    static_assert(GMP_NUMB_BITS == 64, "a limb is a 64-bit word");
+    const std::uint64_t n = depth(index);
+    if (n == 0)
+        return index;
+    const auto size = static_cast<mp_size_t>((n + 63) / 64);
+    Int path = index;
+    mpz_clrbit(path.get_mpz_t(), n);
+    Int out;
+    const mp_limb_t* from = mpz_limbs_read(path.get_mpz_t());
+    const auto used = static_cast<mp_size_t>(mpz_size(path.get_mpz_t()));
+    mp_limb_t* to = mpz_limbs_write(out.get_mpz_t(), size);
+    for (mp_size_t i = 0; i < size; ++i)
+        to[size - 1 - i] = i < used ? reversed(from[i]) : 0;
+    mpz_limbs_finish(out.get_mpz_t(), size);
+    mpz_fdiv_q_2exp(out.get_mpz_t(), out.get_mpz_t(), static_cast<mp_bitcnt_t>(size) * 64 - n);
+    mpz_setbit(out.get_mpz_t(), n);
+    return out;
 }
 
 namespace {

@@ -306,15 +306,18 @@ TEST_F(Cwrank, Unbounded)
         {{"--unbounded", "1/2/3"}, "\n", "cwrank: argument 1: '1/2/3': illegale breuk: more than one slash\n", 1},
         {{"--unbounded", "--", "-3"}, "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
         {{"--unbounded", "0x10"}, "\n", "cwrank: argument 1: '0x10': ongeldige rangorde: not a number\n", 1},
-        {{"--unbounded", std::string(42000001, '1')}, "\n",
-            "cwrank: argument 1: '" + std::string(60, '1') + "...': te lange invoer: more than 42000000 characters\n",
-            1},
         {{"--unbounded", "--info", "64/1"},
             "fraction 64/1, rank 18446744073709551614, depth 63, parent 63/1, "
             "left child 64/65, right child 65/1, path "
                 + std::string(63, 'R') + ", continued fraction [64]\n",
             "", 0},
     });
+    // Past its item length, read from standard input as no argument can be that long.
+    const auto toolong = run({"--unbounded"}, std::string(42000001, '1') + "\n");
+    EXPECT_EQ(toolong.out, "\n");
+    EXPECT_EQ(toolong.err,
+        "cwrank: line 1: '" + std::string(60, '1') + "...': te lange invoer: more than 42000000 characters\n");
+    EXPECT_EQ(toolong.status, 1);
     const auto deepest = run({"--unbounded", "1/100000001"});
     EXPECT_EQ(deepest.status, 0);
     EXPECT_EQ(deepest.out.size(), 30103001u); // 2^100000000 - 1 has 30103000 digits
