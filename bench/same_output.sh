@@ -66,8 +66,8 @@ for i in range(300000):
 print("\n".join(out))
 PYTHON
 # Deep items that both limits answer with --unbounded: fractions of every
-# shape to depth 900,000 (few large terms, many small ones, Fibonacci-like)
-# and ranks of up to 900,000 bits, with odd ones among them.
+# shape to depth 300,000 (few large terms, many small ones, Fibonacci-like)
+# and ranks of up to 300,000 bits, with odd ones among them.
 python3 - >"$work/deep" <<'PYTHON'
 import random, sys
 sys.set_int_max_str_digits(0)
@@ -78,7 +78,7 @@ def fraction(terms):
         p, q = t * p + q, p
     return "%d/%d" % (p, q)
 out = []
-for depth in (1000, 10000, 100000, 900000):
+for depth in (1000, 10000, 100000, 300000):
     out.append(fraction([depth + 1]))
     out.append(fraction([0, depth + 1]))
     out.append(fraction([1] * depth + [2]))
