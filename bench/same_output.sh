@@ -5,10 +5,10 @@
 # among them) under every combination of --unbounded, --tree=sb and --info,
 # with ranges in those modes too, and inputs with a byte-order mark, CRLF
 # lines, blank and long lines, items at the depth limit, numbers past 64
-# bits, and items of every depth with odd ones scattered among them; --range
-# with --bits too, and decimals with odd ones among them for --approx and
-# --simplest. For a change that must not change what cwrank writes: build
-# the commit before it, then compare.
+# bits, items of every depth with odd ones scattered among them, deep items
+# in every --unbounded mode; --range with --bits too, and decimals with odd
+# ones among them for --approx and --simplest. For a change that must not
+# change what cwrank writes: build the commit before it, then compare.
 # Usage: bench/same_output.sh OLD-CWRANK NEW-CWRANK [build directory]
 set -uo pipefail
 old=$1 new=$2 build=${3:-build/default}
@@ -73,6 +73,46 @@ odd = ["", "x", "1/0", "-0.5", "0", "1e5", "3/5", ".5", "7.", "0.1.2", "0.5..0.2
 print("\n".join(random.choice(odd) if random.random() < 0.05 else "%d.%06d" % (random.randrange(10), random.randrange(10**6))
                 for _ in range(60000)))
 PYTHON
+# Deep items that both limits answer with --unbounded: fractions of every
+# shape to depth 300,000 (few large terms, many small ones, Fibonacci-like)
+# and ranks of up to 300,000 bits, with odd ones among them.
+python3 - >"$work/deep" <<'PYTHON'
+import random, sys
+sys.set_int_max_str_digits(0)
+random.seed(40)
+def fraction(terms):
+    p, q = terms[-1], 1
+    for t in reversed(terms[:-1]):
+        p, q = t * p + q, p
+    return "%d/%d" % (p, q)
+out = []
+for depth in (1000, 10000, 100000, 300000):
+    out.append(fraction([depth + 1]))
+    out.append(fraction([0, depth + 1]))
+    out.append(fraction([1] * depth + [2]))
+    for largest in (3, 100, depth // 10):
+        terms = [random.randint(0 if not out else 1, largest)]
+        while sum(terms) < depth - largest:
+            terms.append(random.randint(1, largest))
+        terms.append(max(2, depth + 1 - sum(terms)))
+        out.append(fraction(terms))
+    out.append(str(random.getrandbits(depth)))
+    out.append(str((1 << depth) - 2))
+    out.append(random.choice(["4/6", "", "x", "0/1"]))
+print("\n".join(out))
+PYTHON
+# Decimals for --simplest and --approx: a few digits to 900, an interval and
+# a fraction, within both modes' item length.
+python3 - >"$work/bigdecimals" <<'PYTHON'
+import random
+random.seed(41)
+out = []
+for digits in (1, 2, 5, 12, 30, 100, 300, 900):
+    for _ in range(3):
+        out.append(str(random.randint(0, 9)) + "." + "".join(random.choice("0123456789") for _ in range(digits)) + "7")
+out += ["3.14159", "0.1667", "1.5e-3", "6.02E23", "355/113", "0.25..0.26", "0", "-1", "1/0", "x", "2..1"]
+print("\n".join(out))
+PYTHON
 status=0
 compare() { # name, then the arguments; standard input from $input
     "$old" "$@" <"$input" >"$work/old.out" 2>"$work/old.err"; local oldstatus=$?
@@ -119,6 +159,18 @@ for options in --bits "--bits --tree=sb" "--bits --unbounded"; do
     input=/dev/null compare $options --range 0..9999999
 done
 input=/dev/null compare --bits --unbounded --range 9223372036854775000..9223372036854777000
+for options in --unbounded "--unbounded --tree=sb" "--unbounded --info" "--unbounded --tree=sb --info" \
+    "--unbounded --bits" "--unbounded --json"; do
+    # shellcheck disable=SC2086
+    input=$work/deep compare $options
+done
+big40=1$(printf '%040d' 0) big200=1$(printf '%0200d' 0)
+for options in --simplest "--simplest --info" "--simplest --unbounded" "--simplest --unbounded --info" \
+    "--simplest --unbounded --tree=sb --json" "--approx --max-denominator $big40" "--approx --unbounded" \
+    "--approx --unbounded --info --max-denominator $big200" "--approx --unbounded --tree=sb --json"; do
+    # shellcheck disable=SC2086
+    input=$work/bigdecimals compare $options
+done
 input=/dev/null compare --unbounded --range 9223372036854775000..9223372036854777000
 input=/dev/null compare --tree=sb --range 9223372036854775000..9223372036854775806
 input=/dev/null compare --range 5..3

@@ -63,10 +63,17 @@ struct Mode {
     // The longest item the mode reads; a longer one is refused unread.
     std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
     static constexpr std::size_t defaultitem = 1000;
-    static constexpr std::size_t unboundeditem = 100000;
+    static constexpr std::size_t unboundeditem = 42000000;
 };
 
-// The depth limit of --unbounded: ranks of up to a million bits.
-inline constexpr std::uint64_t unboundeddepth = 1000000;
+// The depth limit of --unbounded: ranks of up to 10^8 bits (30 MB written
+// out), a node's rank or fraction found in a few seconds and a few hundred
+// megabytes.
+inline constexpr std::uint64_t unboundeddepth = 100000000;
+
+// Every answer --unbounded writes reads back: the longest is the fraction
+// with the largest terms at the deepest level, two Fibonacci numbers of
+// (depth + 2) * log10 of the golden ratio digits each, and a slash.
+static_assert(2 * ((unboundeddepth + 2) * 0.20898764024997873 + 1) + 1 <= Mode::unboundeditem);
 
 } // namespace cli

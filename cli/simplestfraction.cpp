@@ -12,8 +12,7 @@ SimplestAnswer answersimplest(const big::Interval& within, const Mode& mode)
     SimplestAnswer answer {big::simplest(within), std::nullopt};
     const std::uint64_t limit = mode.unbounded ? unboundeddepth : cw::maxdepth;
     if (answer.found.depth <= limit) {
-        const auto& f = answer.found.fraction;
-        answer.rank = big::fraction2index(f.nom, f.denom, limit, mode.order);
+        answer.rank = big::terms2index(answer.found.continuedfraction, limit, mode.order);
         if (answer.rank)
             --*answer.rank;
     }

@@ -10,23 +10,40 @@ Int distance(const Fraction& f, const Fraction& x)
     return abs(f.nom * x.denom - f.denom * x.nom);
 }
 
+Fraction lowest(const Fraction& x)
+{
+    const Int factor = gcd(x.nom, x.denom);
+    return {x.nom / factor, x.denom / factor};
+}
+
 } // namespace
 
 BestApproximations::BestApproximations(const Fraction& x, std::uint64_t maxdepth)
     : x_(x)
     , maxdepth_(maxdepth)
-    , rest_nom_(x.nom)
-    , rest_denom_(x.denom)
+    , terms_(lowest(x))
 {
 }
 
+bool BestApproximations::nextterm(Int& term)
+{
+    if (!lookahead_)
+        return terms_.next(term);
+    term = std::move(*lookahead_);
+    lookahead_.reset();
+    return true;
+}
+
 // The whole number nearest x: its integer part a0, or a0 + 1 when x lies
-// past the middle, which is when the next term is 1.
+// past the middle, which is when the next term is 1 (it is not the last).
 Approximation BestApproximations::start()
 {
     Int a0;
-    nextterm(rest_nom_, rest_denom_, a0); // x has a denominator, so a first term
-    const bool up = rest_denom_ != 0 && rest_nom_ < 2 * rest_denom_;
+    nextterm(a0); // x has a denominator, so a first term
+    Int a1;
+    if (terms_.next(a1))
+        lookahead_ = std::move(a1);
+    const bool up = lookahead_ && *lookahead_ == 1;
     const Int whole = up ? Int(a0 + 1) : a0;
     // The first run: a0 right steps from the root, through 2/1, 3/1, ...
     last_ = {a0, 1};
@@ -58,7 +75,7 @@ bool BestApproximations::nextrun()
         runstart_ += term_;
     }
     rightrun_ = !rightrun_; // the first run after a0's right steps goes left
-    if (!nextterm(rest_nom_, rest_denom_, term_))
+    if (!nextterm(term_))
         return false;
     j_ = term_ / 2;
     if (j_ == 0)

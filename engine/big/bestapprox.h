@@ -1,14 +1,15 @@
 #pragma once
 
 #include "bigtree.h"
+#include "terms.h"
 
 #include <cstdint>
 #include <optional>
 
 // The best rational approximations of a positive rational x, found by
 // walking down the Stern-Brocot tree towards x. Pure arithmetic on GMP
-// numbers; the continued fraction of x is taken one division per term, as
-// the walk needs it.
+// numbers; the continued fraction of x comes from FLINT a chunk of terms at
+// a time, as the walk needs it.
 namespace cw::big {
 
 struct Approximation {
@@ -35,11 +36,13 @@ public:
 private:
     Approximation start();
     bool nextrun(); // false when x's continued fraction has ended
+    bool nextterm(Int& term); // the lookahead first
     std::optional<Int> indexat(const Int& steps) const;
 
     Fraction x_;
     std::uint64_t maxdepth_;
-    Int rest_nom_, rest_denom_; // what is left of x's continued fraction
+    Terms terms_; // x's continued fraction
+    std::optional<Int> lookahead_; // a term read ahead, not yet walked
     bool started_ = false;
     bool ended_ = false;
     // The run of equal steps being walked: candidates prev + j * last for j

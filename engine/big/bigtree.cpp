@@ -3,8 +3,10 @@
 #include "describednode.h"
 #include "describedtext.h"
 #include "numbertext.h"
+#include "terms.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cw::big {
 
@@ -28,90 +30,124 @@ Int ones(std::uint64_t n)
     return r - 1;
 }
 
-bool nextterm(Int& nom, Int& denom, Int& term)
-{
-    if (denom == 0)
-        return false;
-    mpz_fdiv_qr(term.get_mpz_t(), nom.get_mpz_t(), nom.get_mpz_t(), denom.get_mpz_t());
-    swap(nom, denom);
-    return true;
-}
-
 Int depth(const Fraction& f)
 {
-    Int nom = f.nom;
-    Int denom = f.denom;
-    Int sum = -1;
-    Int term;
-    while (nextterm(nom, denom, term))
-        sum += term;
-    return sum;
-}
-
-Int reversepath(const Int& index)
-{
-    std::string bits = index.get_str(2);
-    std::reverse(bits.begin() + 1, bits.end());
-    return Int(bits, 2);
+    return termsum(f) - 1;
 }
 
 namespace {
 
-// The terms a0, a1, ... of the continued fraction are the runs of the path
-// from the bottom up, ones and zeros in turn, the last one step short.
-std::optional<Int> cwindex(const Int& nom, const Int& denom, std::uint64_t maxdepth)
+std::uint64_t reversed(std::uint64_t w)
 {
-    Int n = nom;
-    Int d = denom;
-    Int index = 0;
-    std::uint64_t depth = 0;
-    bool right = true;
-    Int term;
-    while (nextterm(n, d, term)) {
-        if (d == 0) // the last term: its last step would be the node itself
-            term -= 1;
-        if (!term.fits_ulong_p() || term.get_ui() > maxdepth - depth)
-            return std::nullopt;
-        const auto run = term.get_ui();
-        if (right && run < 64) {
-            for (std::uint64_t bit = depth; bit < depth + run; ++bit)
-                mpz_setbit(index.get_mpz_t(), bit);
-        } else if (right) { // a long run of ones, a word at a time
-            Int bits = ones(run);
-            mpz_mul_2exp(bits.get_mpz_t(), bits.get_mpz_t(), depth);
-            index |= bits;
-        }
-        depth += run;
-        right = !right;
-    }
-    mpz_setbit(index.get_mpz_t(), depth);
-    return index;
+    w = ((w >> 1) & 0x5555555555555555) | ((w & 0x5555555555555555) << 1);
+    w = ((w >> 2) & 0x3333333333333333) | ((w & 0x3333333333333333) << 2);
+    w = ((w >> 4) & 0x0F0F0F0F0F0F0F0F) | ((w & 0x0F0F0F0F0F0F0F0F) << 4);
+    return __builtin_bswap64(w);
 }
 
+} // namespace
+
+// The words in reverse order, each reversed, hold the path reversed at the
+// top; shifted down, it lies below the leading one again.
+Int reversepath(const Int& index)
+{
+    static_assert(GMP_NUMB_BITS == 64, "a limb is a 64-bit word");
+    const std::uint64_t n = depth(index);
+    if (n == 0)
+        return index;
+    const auto size = static_cast<mp_size_t>((n + 63) / 64);
+    Int path = index;
+    mpz_clrbit(path.get_mpz_t(), n);
+    Int out;
+    const mp_limb_t* from = mpz_limbs_read(path.get_mpz_t());
+    const auto used = static_cast<mp_size_t>(mpz_size(path.get_mpz_t()));
+    mp_limb_t* to = mpz_limbs_write(out.get_mpz_t(), size);
+    for (mp_size_t i = 0; i < size; ++i)
+        to[size - 1 - i] = i < used ? reversed(from[i]) : 0;
+    mpz_limbs_finish(out.get_mpz_t(), size);
+    mpz_fdiv_q_2exp(out.get_mpz_t(), out.get_mpz_t(), static_cast<mp_bitcnt_t>(size) * 64 - n);
+    mpz_setbit(out.get_mpz_t(), n);
+    return out;
+}
+
+namespace {
+
+// The bits of an index, written from the lowest up a run at a time, a
+// word of ones at a time.
+class IndexBits {
+public:
+    void run(std::uint64_t length, bool ones)
+    {
+        const std::uint64_t end = top_ + length;
+        limbs_.resize(end / bits + 1);
+        if (ones)
+            for (std::uint64_t at = top_; at < end;) {
+                const std::uint64_t within = at % bits, count = std::min(end - at, bits - within);
+                limbs_[at / bits] |= (count == bits ? ~mp_limb_t(0) : ((mp_limb_t(1) << count) - 1)) << within;
+                at += count;
+            }
+        top_ = end;
+    }
+    // The index: the bits so far under a leading one.
+    Int index()
+    {
+        limbs_[top_ / bits] |= mp_limb_t(1) << (top_ % bits);
+        Int index;
+        const auto size = static_cast<mp_size_t>(limbs_.size());
+        std::copy(limbs_.begin(), limbs_.end(), mpz_limbs_write(index.get_mpz_t(), size));
+        mpz_limbs_finish(index.get_mpz_t(), size);
+        return index;
+    }
+    std::uint64_t depth() const { return top_; }
+
+private:
+    static constexpr std::uint64_t bits = GMP_NUMB_BITS;
+    std::vector<mp_limb_t> limbs_ {0};
+    std::uint64_t top_ = 0;
+};
+
+// The terms a0, a1, ... of the continued fraction are the runs of the path
+// from the bottom up, ones and zeros in turn, the last one step short. A
+// term is written when the next one shows it is not the last; any term, the
+// last one step short, that passes maxdepth refuses the node at once.
+// next(term) gives the terms, saturated at 2^64 - 1, and false after them.
+template <typename Next> std::optional<Int> cwindex(Next next, std::uint64_t maxdepth)
+{
+    IndexBits bits;
+    bool ones = true;
+    std::optional<std::uint64_t> pending;
+    std::uint64_t term;
+    while (next(term)) {
+        if (pending) {
+            if (*pending > maxdepth - bits.depth())
+                return std::nullopt;
+            bits.run(*pending, ones);
+            ones = !ones;
+        }
+        if (term > 0 && term - 1 > maxdepth - bits.depth())
+            return std::nullopt;
+        pending = term;
+    }
+    bits.run(*pending - 1, ones);
+    return bits.index();
+}
+
+// The runs of equal bits from the lowest up are the terms of the
+// continued fraction, the last one step longer.
 Fraction cwfraction(const Int& index)
 {
-    // Runs of equal bits, found from the lowest bit up and applied from the root down.
-    struct Run {
-        bool ones;
-        std::uint64_t length;
-    };
-    std::vector<Run> runs;
     const std::uint64_t top = depth(index);
-    for (std::uint64_t at = 0; at < top;) {
-        const bool ones = mpz_tstbit(index.get_mpz_t(), at);
+    FromTerms terms;
+    std::uint64_t at = 0;
+    bool ones = true;
+    do {
         const std::uint64_t end
             = std::min<std::uint64_t>(ones ? mpz_scan0(index.get_mpz_t(), at) : mpz_scan1(index.get_mpz_t(), at), top);
-        runs.push_back({ones, end - at});
+        terms.add(end - at + static_cast<std::uint64_t>(end == top));
         at = end;
-    }
-    Fraction f {1, 1};
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        if (run->ones)
-            mpz_addmul_ui(f.nom.get_mpz_t(), f.denom.get_mpz_t(), run->length);
-        else
-            mpz_addmul_ui(f.denom.get_mpz_t(), f.nom.get_mpz_t(), run->length);
-    }
-    return f;
+        ones = !ones;
+    } while (at < top);
+    return terms.fraction();
 }
 
 Neighbours sbneighbours(const Fraction& f)
@@ -138,7 +174,25 @@ Neighbours sbneighbours(const Fraction& f)
 
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order)
 {
-    auto index = cwindex(nom, denom, maxdepth);
+    Terms terms({nom, denom});
+    auto index = cwindex([&terms](std::uint64_t& term) { return terms.next(term); }, maxdepth);
+    if (index)
+        index = toorder(*index, order);
+    return index;
+}
+
+std::optional<Int> terms2index(const std::vector<Int>& terms, std::uint64_t maxdepth, Order order)
+{
+    auto at = terms.begin();
+    auto index = cwindex(
+        [&](std::uint64_t& term) {
+            if (at == terms.end())
+                return false;
+            term = at->fits_ulong_p() ? at->get_ui() : std::numeric_limits<std::uint64_t>::max();
+            ++at;
+            return true;
+        },
+        maxdepth);
     if (index)
         index = toorder(*index, order);
     return index;
@@ -164,12 +218,13 @@ namespace {
 
 // The terms of f's continued fraction; each fits 64 bits, as they add up to
 // f's depth plus one.
-std::vector<std::uint64_t> continuedfraction(Fraction f)
+std::vector<std::uint64_t> continuedfraction(const Fraction& f)
 {
     std::vector<std::uint64_t> terms;
-    Int term;
-    while (nextterm(f.nom, f.denom, term))
-        terms.push_back(term.get_ui());
+    Terms source(f);
+    std::uint64_t term;
+    while (source.next(term))
+        terms.push_back(term);
     return terms;
 }
 

@@ -42,13 +42,16 @@ std::optional<Int> readnumber(std::string_view text);
 
 // The index of nom/denom in the order, both at least 1 and in lowest terms,
 // or nothing when the node lies deeper than maxdepth. Runs of equal path
-// bits are the partial quotients of the continued fraction, so each run
-// costs one division, and a run that would pass maxdepth is refused before
-// it is written out.
+// bits are the partial quotients of the continued fraction (see Terms), and
+// a run that would pass maxdepth is refused before it is written out.
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order = Order::cw);
 
-// The fraction at an index of at least 1 in the order, one multiply-add per
-// run of equal path bits.
+// The same from the terms of the fraction's continued fraction.
+std::optional<Int> terms2index(const std::vector<Int>& terms, std::uint64_t maxdepth, Order order);
+
+// The fraction at an index of at least 1 in the order: its runs of equal
+// path bits are the terms of the fraction's continued fraction (see
+// FromTerms).
 Fraction index2fraction(const Int& index, Order order = Order::cw);
 
 // The depth of an index: the position of its leading bit.
@@ -67,12 +70,6 @@ inline Int toorder(const Int& index, Order order)
 
 // 2^n - 1: n bits of ones.
 Int ones(std::uint64_t n);
-
-// One step of Euclid under a continued fraction: the next term of a
-// continued fraction whose rest is nom/denom, written to term, after which
-// nom/denom is the rest; false, changing nothing, when the fraction has
-// ended (a zero denominator). The term's storage is reused from call to call.
-bool nextterm(Int& nom, Int& denom, Int& term);
 
 // The depth of the node of f's reduced form, both terms at least 1: one less
 // than the sum of the terms of its continued fraction.

@@ -1,6 +1,7 @@
 #include "closest.h"
 
 #include "scientific.h"
+#include "terms.h"
 
 namespace cw::big {
 
@@ -46,8 +47,9 @@ Fraction closest(const Fraction& x, const Int& maxdenominator)
 std::vector<Fraction> convergents(const Fraction& x, const std::optional<Int>& maxdenominator)
 {
     std::vector<Fraction> found;
-    Int p0 = 0, q0 = 1, p1 = 1, q1 = 0, n = x.nom, d = x.denom, a;
-    while (nextterm(n, d, a)) {
+    Int p0 = 0, q0 = 1, p1 = 1, q1 = 0;
+    Terms terms(x);
+    for (Int a; terms.next(a);) {
         Fraction next {a * p1 + p0, a * q1 + q0};
         if (maxdenominator && next.denom > *maxdenominator)
             break;

@@ -1,6 +1,8 @@
 #include "simplest.h"
 
 #include "exactnumber.h"
+#include "flintlib.h"
+#include "terms.h"
 
 namespace cw::big {
 
@@ -66,18 +68,6 @@ Fraction mediant(const Fraction& left, const Fraction& right)
     return {left.nom + right.nom, left.denom + right.denom};
 }
 
-// The fraction of a continued fraction, by its convergents.
-Fraction value(const std::vector<Int>& terms)
-{
-    Fraction before {0, 1}, last {1, 0};
-    for (const Int& term : terms) {
-        Fraction next {term * last.nom + before.nom, term * last.denom + before.denom};
-        before = std::move(last);
-        last = std::move(next);
-    }
-    return last;
-}
-
 } // namespace
 
 ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
@@ -93,40 +83,22 @@ ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
     return {around(value, *typed.lastplace), {}};
 }
 
-// The continued fractions of both ends, a term of each at a time, agree
-// until the simplest fraction between them is found: when an end's term a
-// leaves lo a whole number, lo is it; when hi reaches past a + 1, a + 1 is
-// it; otherwise both lie in (a, a + 1), and the simplest fraction is a plus
-// the reciprocal of the simplest one in [1/(hi - a), 1/(lo - a)]. Each term
-// costs a division of each end.
+// FLINT's simplest fraction between the two ends of the closed interval
+// that has the same simplest fraction, then its continued fraction.
 Simplest simplest(const Interval& typed)
 {
     const Interval within = closed(typed);
-    Int p = within.lo.nom, q = within.lo.denom, r = within.hi.nom, s = within.hi.denom;
-    Int a, lorest, b, hirest;
+    const flint::Rational lo(within.lo), hi(within.hi);
+    flint::Rational mid;
+    flint::calls().simplestbetween(mid.get(), lo.get(), hi.get());
     Simplest found;
-    for (;;) {
-        mpz_fdiv_qr(a.get_mpz_t(), lorest.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
-        if (lorest == 0) {
-            found.continuedfraction.push_back(a);
-            break;
-        }
-        mpz_fdiv_qr(b.get_mpz_t(), hirest.get_mpz_t(), r.get_mpz_t(), s.get_mpz_t());
-        if (b > a) {
-            found.continuedfraction.push_back(a + 1);
-            break;
-        }
-        found.continuedfraction.push_back(a);
-        // [lo, hi] becomes [s / (r - a*s), q / (p - a*q)].
-        r.swap(q);
-        q.swap(hirest);
-        p.swap(s);
-        s.swap(lorest);
-    }
-    found.fraction = value(found.continuedfraction);
+    found.fraction = mid.fraction();
+    Terms terms(found.fraction);
     found.depth = -1;
-    for (const Int& term : found.continuedfraction)
+    for (Int term; terms.next(term);) {
         found.depth += term;
+        found.continuedfraction.push_back(std::move(term));
+    }
     return found;
 }
 

@@ -12,9 +12,8 @@
 // (then the smallest numerator) among all that the number, as typed, stands
 // for. It is the first node of the Stern-Brocot descent that falls inside
 // that interval. The descent's runs of equal steps are the terms of
-// its continued fraction, which the two ends' continued fractions share up
-// to the last; they are taken a term at a time, a division of each end, so
-// that any depth is quick. Pure arithmetic on GMP numbers.
+// its continued fraction. FLINT finds the fraction and its terms in
+// subquadratic time, so that numbers of any size are quick.
 namespace cw::big {
 
 // An interval [lo, hi] with 0 < lo <= hi, both in lowest terms, or with

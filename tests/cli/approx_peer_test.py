@@ -20,7 +20,7 @@ import peertree
 CWRANK = sys.argv[1]
 sys.set_int_max_str_digits(0)  # ranks of --unbounded run to 301030 digits
 DEFAULT_DEPTH = 62
-UNBOUNDED_DEPTH = 1000000
+UNBOUNDED_DEPTH = 100000000
 failures = []
 
 

@@ -112,7 +112,7 @@ TEST_F(Cwrank, TheHelpsExampleIsTrue)
 // Each refusal keeps the other numbers' lists, an empty line in its place.
 TEST_F(Cwrank, ApproximationRefusals)
 {
-    const std::string limits = " (--unbounded reads up to 100000)";
+    const std::string limits = " (--unbounded reads up to 42000000)";
     expect({
         {{"--approx", "--", "0", "-1", "1/0", "x", "3/5/7", "", "0.0", "1e", ".", "3/-5", "1.2.3", "2"},
             std::string(11, '\n') + "2/1 2 0\n\n",

@@ -93,7 +93,7 @@ def check_deep(rng, order):
         fractions.append(fraction)
         if bits != bin(r + 1)[2:]:
             fail("rank of %d bits in %s: the bits are not bin(rank + 1)" % (r.bit_length(), order))
-    fractions = [f for f in fractions if len(f) <= 100000]  # an item --unbounded reads
+    fractions = [f for f in fractions if len(f) <= 42000000]  # an item --unbounded reads
     fractions += [from_terms(t) for t in ([1000001], [0, 1000001], [300000, 400000, 300001], [2, 999999])]
     for fraction, described in zip(fractions, run(args + ["--info"], fractions)):
         fields = dict(field.split(" ", 1) for field in described.split(", ") if " " in field)

@@ -62,13 +62,13 @@ TEST_F(Cwrank, ConvertsEachArgumentOnItsOwnLine)
         // An empty argument is a value meant and missing; blanks are no number.
         {"", "\n", "cwrank: argument 1: '': ongeldige rangorde: empty\n", 1},
         {" ", "\n", "cwrank: argument 1: ' ': ongeldige rangorde: empty\n", 1},
-        // The hint only where --unbounded answers: not at depth 1000001.
-        {"1/1000002", "\n",
-            "cwrank: argument 1: '1/1000002': illegale breuk: depth 1000001 is beyond the limit 62 of the default "
+        // The hint only where --unbounded answers: not at depth 100000001.
+        {"1/100000002", "\n",
+            "cwrank: argument 1: '1/100000002': illegale breuk: depth 100000001 is beyond the limit 62 of the default "
             "mode\n",
             1},
-        {"1/1000001", "\n",
-            "cwrank: argument 1: '1/1000001': illegale breuk: depth 1000000 is beyond the limit 62 of the default "
+        {"1/100000001", "\n",
+            "cwrank: argument 1: '1/100000001': illegale breuk: depth 100000000 is beyond the limit 62 of the default "
             "mode (--unbounded has no such limit)\n",
             1},
     };
@@ -111,7 +111,7 @@ TEST_F(Cwrank, RefusalsSayWhy)
             "cwrank: argument 1: '12/18': gemeenschappelijke factor: both terms are divisible by 6\n"
             "cwrank: argument 2: '1/1"
                 + std::string(40, '0')
-                + "': illegale breuk: depth of 40 digits is beyond the limit 1000000 of --unbounded\n",
+                + "': illegale breuk: depth of 40 digits is beyond the limit 100000000 of --unbounded\n",
             1},
     });
 }
@@ -254,7 +254,7 @@ TEST_F(Cwrank, StandardInputStaysAlignedWithItsLines)
         "cwrank: line 5: 'x\\x00y': ongeldige rangorde: not a number\n"
         "cwrank: line 7: '"
             + std::string(60, '7')
-            + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 100000)\n");
+            + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 42000000)\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(run({}, "").out, "");
     EXPECT_EQ(run({}, "").status, 0);
@@ -332,12 +332,12 @@ TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
         SCOPED_TRACE(w.setting + "(" + std::to_string(w.count) + " workers)");
         const auto measure = [&](const char* bytes) {
             const auto [status, kb] = peak("{ head -c " + std::string(bytes)
-                + " /dev/zero | tr '\\0' 7; printf '\\n5\\n'; } | " + noquarantine + w.setting + "CWRANK --unbounded > "
+                + " /dev/zero | tr '\\0' 7; printf '\\n5\\n'; } | " + noquarantine + w.setting + "CWRANK > "
                 + shellquoted(dir / "out") + " 2> " + shellquoted(dir / "err"));
             EXPECT_EQ(status, 1);
             EXPECT_EQ(slurp(dir / "out"), "\n2/3\n");
             EXPECT_EQ(slurp(dir / "err"),
-                "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer: more than 100000 characters\n");
+                "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 42000000)\n");
             return kb;
         };
         EXPECT_LT(growth(measure, "4000000", "64000000"), 60000000 / 1024 / 16 + perworker(w));
@@ -412,8 +412,8 @@ TEST_F(Cwrank, Unbounded)
         {{"--unbounded", two100}, "100/1\n", "", 0},
         {{"--unbounded", "9223372036854775807"}, "1/64\n", "", 0},
         {{"--unbounded", " 007 "}, "1/4\n", "", 0},
-        {{"--unbounded", "1/1000002"}, "\n",
-            "cwrank: argument 1: '1/1000002': illegale breuk: depth 1000001 is beyond the limit 1000000 of "
+        {{"--unbounded", "1/100000002"}, "\n",
+            "cwrank: argument 1: '1/100000002': illegale breuk: depth 100000001 is beyond the limit 100000000 of "
             "--unbounded\n",
             1},
         {{"--unbounded", "4/6"}, "\n",
@@ -423,18 +423,22 @@ TEST_F(Cwrank, Unbounded)
         {{"--unbounded", "1/2/3"}, "\n", "cwrank: argument 1: '1/2/3': illegale breuk: more than one slash\n", 1},
         {{"--unbounded", "--", "-3"}, "\n", "cwrank: argument 1: '-3': ongeldige rangorde: a negative sign\n", 1},
         {{"--unbounded", "0x10"}, "\n", "cwrank: argument 1: '0x10': ongeldige rangorde: not a number\n", 1},
-        {{"--unbounded", std::string(100001, '1')}, "\n",
-            "cwrank: argument 1: '" + std::string(60, '1') + "...': te lange invoer: more than 100000 characters\n", 1},
         {{"--unbounded", "--info", "64/1"},
             "fraction 64/1, rank 18446744073709551614, depth 63, parent 63/1, "
             "left child 64/65, right child 65/1, path "
                 + std::string(63, 'R') + ", continued fraction [64]\n",
             "", 0},
     });
-    const auto deepest = run({"--unbounded", "1/1000001"});
+    // Past its item length, read from standard input as no argument can be that long.
+    const auto toolong = run({"--unbounded"}, std::string(42000001, '1') + "\n");
+    EXPECT_EQ(toolong.out, "\n");
+    EXPECT_EQ(toolong.err,
+        "cwrank: line 1: '" + std::string(60, '1') + "...': te lange invoer: more than 42000000 characters\n");
+    EXPECT_EQ(toolong.status, 1);
+    const auto deepest = run({"--unbounded", "1/100000001"});
     EXPECT_EQ(deepest.status, 0);
-    EXPECT_EQ(deepest.out.size(), 301031u); // 2^1000000 - 1 has 301030 digits
-    EXPECT_EQ(deepest.out.substr(0, 6), "990065");
+    EXPECT_EQ(deepest.out.size(), 30103001u); // 2^100000000 - 1 has 30103000 digits
+    EXPECT_EQ(deepest.out.substr(0, 6), "368466");
 }
 
 TEST_F(Cwrank, SternBrocotOrder)

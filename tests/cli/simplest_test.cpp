@@ -100,7 +100,7 @@ TEST_F(Cwrank, TheHelpsSimplestExampleIsTrue)
 
 TEST_F(Cwrank, SimplestRefusals)
 {
-    const std::string limits = " (--unbounded reads up to 100000)";
+    const std::string limits = " (--unbounded reads up to 42000000)";
     expect({
         {{"--simplest", "--", "0", "-1", "1/0", "x", "3/5/7", "", "0.0", "2..1", "1..2..3", "0..1", "1..", "2"},
             std::string(11, '\n') + "2/1 2 3/2..5/2\n",

@@ -30,6 +30,7 @@ for path in usr/bin/rangorde usr/bin/cwrank usr/share/doc/rangorde/copyright usr
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'fonts-liberation' <<<"$depends" || fail "Depends lacks fonts-liberation"
+grep -q 'libflint' <<<"$depends" || fail "Depends lacks FLINT"
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks what dpkg-shlibdeps finds"
 
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bigoracle {
 
@@ -82,6 +83,21 @@ inline mpz_class sbrank(const Fraction& f)
         mid = {low.nom + high.nom, low.denom + high.denom};
     }
     return rankofpath(path);
+}
+
+// The continued fraction of nom/denom, both positive, by Euclid's
+// divisions one at a time.
+inline std::vector<mpz_class> continuedfraction(mpz_class nom, mpz_class denom)
+{
+    std::vector<mpz_class> terms;
+    while (denom != 0) {
+        mpz_class term, rest;
+        mpz_fdiv_qr(term.get_mpz_t(), rest.get_mpz_t(), nom.get_mpz_t(), denom.get_mpz_t());
+        terms.push_back(std::move(term));
+        nom = std::move(denom);
+        denom = std::move(rest);
+    }
+    return terms;
 }
 
 } // namespace bigoracle

@@ -1,6 +1,7 @@
 // A number's simplest fraction against a brute-force search over
 // denominators, for random decimals, random intervals and numbers of a
 // thousand digits; how a typed number is read as an interval; the descent.
+#include "bigoracle.h"
 #include "simplest.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +66,7 @@ big::Fraction bruteforce(const big::Interval& within)
 // The fraction, its continued fraction and its depth agree with one another.
 void expectconsistent(const big::Simplest& s)
 {
-    big::Int nom = s.fraction.nom, denom = s.fraction.denom, term;
-    std::vector<big::Int> terms;
-    while (big::nextterm(nom, denom, term))
-        terms.push_back(term);
+    const std::vector<big::Int> terms = bigoracle::continuedfraction(s.fraction.nom, s.fraction.denom);
     EXPECT_EQ(s.continuedfraction, terms) << text(s.fraction);
     big::Int sum = -1;
     for (const auto& t : terms)
