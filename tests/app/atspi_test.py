@@ -17,7 +17,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from atspibus import descendants, pump  # noqa: E402
+from atspibus import STARTING, descendants, pump  # noqa: E402
 
 # Atspi.Action.get_action_name is deprecated without a replacement that is not
 # localised; the action's own name is what is checked here.
@@ -51,7 +51,7 @@ try:
         apps = (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
         return [a for a in apps if a is not None and a.get_process_id() == program.pid]
 
-    if not pump(20, lambda: any(a.get_child_count() > 0 for a in applications())):
+    if not pump(STARTING, lambda: any(a.get_child_count() > 0 for a in applications())):
         sys.exit("the window never appeared on the accessibility bus")
     pump(0.5)
     apps = applications()

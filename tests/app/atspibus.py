@@ -8,6 +8,12 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 
 
+# How long a program and its bus may take to start on a loaded machine of
+# one core; only a hang takes longer, and a start that comes sooner ends the
+# wait at once.
+STARTING = 120
+
+
 def pump(seconds, until=lambda: False):
     """Handles the bus's events until `until` holds or the seconds are up."""
     context = GLib.MainContext.default()

@@ -15,7 +15,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from atspibus import descendants, pump  # noqa: E402
+from atspibus import STARTING, descendants, pump  # noqa: E402
 
 LOCALES = {
     "nl_NL.UTF-8": ["Ongedaan maken", "Opnieuw", "Knippen", "Kopiëren", "Plakken", "Verwijderen", "Alles selecteren"],
@@ -41,7 +41,7 @@ for locale, expected in LOCALES.items():
                     return app
             return None
 
-        if not pump(20, lambda: application() is not None):
+        if not pump(STARTING, lambda: application() is not None):
             sys.exit("the window never appeared on the accessibility bus")
         pump(0.5)
         field = next(c for c in descendants(application()) if c.get_role_name() == "text" and c.get_name() == "teller")

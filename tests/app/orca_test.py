@@ -221,7 +221,9 @@ def main():
     try:
         start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         start([sys.executable, "-c", ORCA_SHIM, log])
-        if not speech.wait(lambda: "Screen reader on." in speech.utterances, 40):
+        # As long as a program and its bus may take to start on a loaded machine
+        # of one core; only a hang takes longer.
+        if not speech.wait(lambda: "Screen reader on." in speech.utterances, 120):
             sys.exit("Orca did not start; it said %r" % speech.utterances)
         start([program])
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "breuk naar rangorde conversie"],

@@ -96,16 +96,18 @@ private slots:
 
     void messageAndRankColoursOnTheScreen()
     {
+        // The X server shows a change once the window has painted it, which
+        // a loaded machine may put off: each colour is waited for.
         auto* msgtext = form->findChild<QLabel*>(QStringLiteral("msgtext"));
         auto* rankedit = edit("rankedit");
         xdotool(at(button("lastrankbtn")) + QStringList {QStringLiteral("click"), QStringLiteral("1")});
         QCOMPARE(message(), QStringLiteral("hoogste rangorde"));
-        QCOMPARE(screenink(msgtext), qcolor(cw::clBlue));
-        QCOMPARE(screenink(rankedit, 3), qcolor(cw::clBlack));
+        QTRY_COMPARE_WITH_TIMEOUT(screenink(msgtext), qcolor(cw::clBlue), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(screenink(rankedit, 3), qcolor(cw::clBlack), 30000);
         xdotool(at(button("rightchildbtn")) + QStringList {QStringLiteral("click"), QStringLiteral("1")});
         QCOMPARE(message(), QStringLiteral("illegale breuk"));
-        QCOMPARE(screenink(msgtext), qcolor(cw::clRed));
-        QCOMPARE(screenink(rankedit, 3), qcolor(cw::clSilver));
+        QTRY_COMPARE_WITH_TIMEOUT(screenink(msgtext), qcolor(cw::clRed), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(screenink(rankedit, 3), qcolor(cw::clSilver), 30000);
     }
 
     // The fraction of a typed rank, its denominator then typed over with 1:
@@ -222,10 +224,13 @@ private slots:
     {
         QFETCH(QString, button);
         xdotool(at(this->button("rankplus")) + QStringList {QStringLiteral("mousedown"), button}, 1100);
-        const auto held = form->converter().state().rank;
-        QVERIFY2(held >= 2, qPrintable(QString::number(held)));
+        const auto stepped = form->converter().state().rank;
+        QVERIFY2(stepped >= 2, qPrintable(QString::number(stepped)));
+        // A step may still come before the release reaches the window; none
+        // after it.
         xdotool({QStringLiteral("mouseup"), button});
-        QVERIFY(!form->timer().enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->timer().enabled(), 30000);
+        const auto held = form->converter().state().rank;
         QTest::qWait(600);
         QCOMPARE(form->converter().state().rank, held);
         QCOMPARE(QApplication::focusWidget(), edit("nomedit"));
