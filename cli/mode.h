@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bigtree.h"
+#include "orders.h"
 #include "tree.h"
 
 #include <cstddef>
@@ -30,7 +31,8 @@ struct Mode {
     bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits; }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
-    bool batched() const { return !info && !approx && !simplest && !bits && !json; }
+    // The L tree, with its 0/1 and its deeper n/1, goes an item at a time.
+    bool batched() const { return !info && !approx && !simplest && !bits && !json && cw::entry(order).samerows; }
     // The longest item the mode reads; a longer one is refused unread.
     std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
     static constexpr std::size_t defaultitem = 1000;

@@ -124,13 +124,20 @@ void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
         fractions(range, cw::rank2fraction(range.first), cw::successor<cw::Fraction>, out);
         return;
     }
-    // In the Stern-Brocot order each row is walked left to right.
-    cw::SternBrocotWalk walk(range.first);
-    const auto next = [&walk](cw::Fraction) {
-        walk.next();
-        return walk.fraction();
-    };
-    fractions(range, walk.fraction(), next, out);
+    if (mode.order == cw::Order::sb) {
+        // In the Stern-Brocot order each row is walked left to right.
+        cw::SternBrocotWalk walk(range.first);
+        const auto next = [&walk](cw::Fraction) {
+            walk.next();
+            return walk.fraction();
+        };
+        fractions(range, walk.fraction(), next, out);
+        return;
+    }
+    // Any other order a rank at a time, each in a few dozen steps.
+    cw::Rank rank = range.first;
+    const auto next = [&rank, &mode](cw::Fraction) { return cw::fractionat(++rank, mode.order); };
+    fractions(range, cw::fractionat(rank, mode.order), next, out);
 }
 
 } // namespace
