@@ -179,7 +179,7 @@ Survey survey(Fraction f, Order order, Sight sight)
     }
     if (s.reduced && s.reduced->factor == 1 && s.description->rank)
         s.around = ranksaround(*s.description->rank, order, reach);
-    if (s.reduced && order == Order::sb && s.description->rank)
+    if (s.reduced && order != Order::cw && s.description->rank && s.reduced->fraction.nom != 0)
         s.calkinwilfrank = rankin(s.reduced->fraction, Order::cw);
     if (s.description)
         s.bits = indexbits(*s.description);

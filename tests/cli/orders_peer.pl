@@ -16,7 +16,7 @@ $| = 1;
 while (my $line = <STDIN>) {
     chomp $line;
     my ($what, $t, @args) = split / /, $line;
-    my @n = map { Math::BigInt->new($_) } @args;
+    my @n = map { length($_) < 16 ? $_ + 0 : Math::BigInt->new($_) } @args;
     if ($what eq "n") {
         print xy($t, $n[0]), "\n";
     } elsif ($what eq "f") {

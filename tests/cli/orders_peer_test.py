@@ -88,12 +88,12 @@ def deepranks(rng, depths, count):
     return ranks
 
 
-INFO = re.compile(r"fraction (\S+), rank (\S+), depth (\d+), parent (\S+), left child (\S+), right child (\S+)")
+INFO = re.compile(r"fraction ([^,]+), rank ([^,]+), depth (\d+), parent ([^,]+), left child ([^,]+), right child ([^,]+),")
 
 
-def check_info(key, ranks):
+def check_info(key, ranks, args=()):
     tree = TREES[key]
-    lines = cwrank(["--tree=" + key, "--info"], [str(r) for r in ranks])
+    lines = cwrank(["--tree=" + key, "--info", *args], [str(r) for r in ranks])
     parents = peer(["p %s %d" % (tree, r + offset(key)) for r in ranks])
     children = peer(["c %s %d" % (tree, r + offset(key)) for r in ranks])
     for r, line, p, c in zip(ranks, lines, parents, children):
@@ -114,7 +114,7 @@ def main():
         info = list(range(300)) + deepranks(rng, range(61), 3)
         check_info(key, info)
         compare(key, ["--unbounded"], deepranks(rng, [100, 1000, 10000], 1))
-        check_info(key, deepranks(rng, [100, 1000], 1))
+        check_info(key, deepranks(rng, [100, 1000], 1), ["--unbounded"])
     if failures:
         print("%d failures" % len(failures), file=sys.stderr)
         return 1

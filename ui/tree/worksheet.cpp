@@ -2,6 +2,7 @@
 
 #include "blanks.h"
 #include "fonts.h"
+#include "ordernames.h"
 #include "treescene.h"
 #include "words.h"
 
@@ -171,7 +172,7 @@ QRectF drawheader(QPainter& painter, QRectF page, const QString& title, const QS
 
 QString title(const Sheet& sheet, cw::Order order)
 {
-    const QString tree = order == cw::Order::sb ? QString(words::sternbrocotboom) : QString(words::calkinwilfboom);
+    const QString tree = treename(order);
     return words::oefenbladtitel.toString().arg(tree).arg(sheet.lastrow).arg(sheet.number);
 }
 

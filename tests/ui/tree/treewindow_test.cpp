@@ -2,6 +2,7 @@
 // main window, the nodes it draws (read from the rendered pixels, their
 // fractions checked against the breadth-first index), clicks and keys that
 // drive the main window, the states of a fraction that is no node, export.
+#include "chooseorder.h"
 #include "documentedcolours.h"
 #include "form1.h"
 #include "oracle.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(form->editcode(), 0);
         form->activateWindow(); // the offscreen platform activates every window it shows
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+        chooseorder(tree(), cw::Order::sb);
         QCOMPARE(tree().windowTitle(), QStringLiteral("Stern-Brocot-boom"));
         QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
         QVERIFY(!tree().isVisible());
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(window.infoline().startsWith(QStringLiteral("breuk 4/3, rangorde 8,")));
         QCOMPARE(after([&] { window.follow({4, 3}); }), 0); // the same fraction again
         QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("ranks"))->click(); }), 0);
-        QCOMPARE(after([&] { window.findChild<QRadioButton*>(QStringLiteral("sborder"))->click(); }), 1);
+        QCOMPARE(after([&] { chooseorder(window, cw::Order::sb); }), 1);
         QVERIFY(window.infoline().startsWith(QStringLiteral("breuk 4/3, rangorde 11,")));
         QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("rows"))->click(); }), 1);
         QCOMPARE(after([&] { window.follow({4, 6}); }), 1);

@@ -3,6 +3,7 @@
 // every one; the same number gives the same sheet; both pages render; the
 // dialog makes one from what is typed into it.
 #include "blanks.h"
+#include "chooseorder.h"
 #include "programoutput.h"
 #include "windowpair.h"
 
@@ -49,8 +50,7 @@ class WorksheetTest : public QObject, WindowPair {
 
     void choose(cw::Order order)
     {
-        QTest::mouseClick(
-            tree().findChild<QRadioButton*>(order == cw::Order::sb ? "sborder" : "cworder"), Qt::LeftButton);
+        chooseorder(tree(), order);
         QCOMPARE(tree().order(), order);
     }
 
