@@ -3,7 +3,8 @@
 # on two million mixed items (in the modes that answer them many at a time
 # too), a range of ten million, a few thousand items (odd and refused ones
 # among them) under every combination of --unbounded, --tree=sb and --info,
-# with ranges in those modes too, and inputs with a byte-order mark, CRLF
+# with ranges in those modes too, --bits, --json, --approx and --simplest in
+# both orders, and inputs with a byte-order mark, CRLF
 # lines, blank and long lines, items at the depth limit, numbers past 64
 # bits, and items of every depth with odd ones scattered among them. For a
 # change that must not change what cwrank writes: build the commit before it,
@@ -64,6 +65,9 @@ for i in range(300000):
         out.append(random.choice(odd))
 print("\n".join(out))
 PYTHON
+# Numbers for --approx and --simplest, readable and not, and intervals.
+printf '%s\n' 0.6 3.14159 355/113 1.5e-3 .5 6.02E23 0 1e-30 2.5..3.5 0.1667 abc -1 '' 1/0 \
+    0.333333333333333333333333 1..1 3..2 >"$work/numbers"
 status=0
 compare() { # name, then the arguments; standard input from $input
     "$old" "$@" <"$input" >"$work/old.out" 2>"$work/old.err"; local oldstatus=$?
@@ -99,6 +103,22 @@ for options in "" --info --unbounded --tree=sb "--tree=sb --info" "--unbounded -
     input=$work/few compare $options
     # shellcheck disable=SC2086
     input=/dev/null compare $options --range 0..3000
+done
+# The modes that add to an answer or read numbers, in both orders.
+for tree in "" --tree=sb; do
+    for options in --bits "--info --bits" --json "--json --info" "--json --bits" "--unbounded --json"; do
+        for name in few limit assorted; do
+            # shellcheck disable=SC2086
+            input=$work/$name compare $tree $options
+        done
+        # shellcheck disable=SC2086
+        input=/dev/null compare $tree $options --range 0..3000
+    done
+    for options in --approx "--approx --info" "--approx --json" "--approx --max-denominator 100" \
+        "--approx --unbounded" --simplest "--simplest --info" "--simplest --json" "--simplest --unbounded"; do
+        # shellcheck disable=SC2086
+        input=$work/numbers compare $tree $options
+    done
 done
 input=/dev/null compare --unbounded --range 9223372036854775000..9223372036854777000
 input=/dev/null compare --tree=sb --range 9223372036854775000..9223372036854775806

@@ -28,7 +28,7 @@ struct Mode {
     bool json = false;
 
     // Without options cwrank answers as the window does.
-    bool plain() const { return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits; }
+    bool plain() const { return !info && !unbounded && cw::entry(order).calkinwilf() && !approx && !simplest && !bits; }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
     // The L tree, with its 0/1 and its deeper n/1, goes an item at a time.

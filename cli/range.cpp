@@ -4,6 +4,7 @@
 #include "item.h"
 #include "json.h"
 #include "nodetext.h"
+#include "orders.h"
 #include "reasons.h"
 #include "sbwalk.h"
 
@@ -120,11 +121,12 @@ void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
         nodes(range, mode, out);
         return;
     }
-    if (mode.order == cw::Order::cw) {
+    const cw::OrderEntry& order = cw::entry(mode.order);
+    if (order.calkinwilf()) {
         fractions(range, cw::rank2fraction(range.first), cw::successor<cw::Fraction>, out);
         return;
     }
-    if (mode.order == cw::Order::sb) {
+    if (order.keepsbounds()) {
         // In the Stern-Brocot order each row is walked left to right.
         cw::SternBrocotWalk walk(range.first);
         const auto next = [&walk](cw::Fraction) {
@@ -159,7 +161,7 @@ void writerange(const Range& range, const Mode& mode, Output& out)
             return;
         large.first = highest + 1;
     }
-    if (mode.order == cw::Order::cw && !mode.info && !mode.json && !mode.bits)
+    if (cw::entry(mode.order).calkinwilf() && !mode.info && !mode.json && !mode.bits)
         fractions(large, out);
     else
         nodes(large, mode, out);

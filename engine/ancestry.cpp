@@ -29,7 +29,7 @@ Neighbours sternbrocotneighbours(Fraction f)
 std::optional<Place> child(const Place& place, Side side, Order order)
 {
     const Fraction f = place.fraction;
-    if (order == Order::sb) {
+    if (entry(order).keepsbounds()) {
         // Down by the bounds the walk keeps, without finding them again.
         const Between& b = place.between;
         const auto c = side == Side::left ? mediant(b.low, f) : mediant(f, b.high);
@@ -45,7 +45,7 @@ namespace {
 // Up from f a parent at a time.
 Path climbedpath(Fraction f, Order order, std::size_t count)
 {
-    Path path {depthin(f, f.nom == 0 ? 0 : depth(f), order), {}};
+    Path path {depthin(f, order), {}};
     const std::size_t shown = static_cast<std::size_t>(std::min<std::uint64_t>(count, path.depth)) + 1;
     path.lowest.resize(shown);
     Fraction at = f;
@@ -104,7 +104,7 @@ Path lowestpath(Fraction f, Order order, std::size_t count)
     if (entry(order).sternbrocotshape()) {
         // The Stern-Brocot path's nodes; only that order's walk keeps their bounds.
         Path path = sternbrocotpath(f, count);
-        if (order != Order::sb)
+        if (!entry(order).keepsbounds())
             for (Place& p : path.lowest)
                 p.between = {};
         return path;
@@ -120,8 +120,9 @@ Neighbours neighbours(Fraction f, Order order)
 std::optional<Fraction> moveto(Fraction f, Move move, Order order)
 {
     if (move == Move::root)
-        return Fraction {1, 1};
-    const auto reduced = reduce(f);
+        return fractionatindex(1, order); // L's is 0/1
+
+    const auto reduced = reducein(f, order);
     if (!reduced)
         return std::nullopt;
     const Term common = reduced->factor;
@@ -164,27 +165,36 @@ std::vector<Ranked> ranksaround(Rank rank, Order order, int reach)
 
 Fraction ancestorat(Fraction f, std::uint64_t depth, Order order)
 {
-    std::uint64_t remaining = depthin(f, f.nom == 0 ? 0 : cw::depth(f), order);
+    std::uint64_t remaining = depthin(f, order);
     assert(depth <= remaining);
-    if (!entry(order).sternbrocotshape() && order != Order::cw) {
-        // A parent at a time, but a run of steps that take one from a term
-        // at once where the order's parent does that (above 1 in AYT and L).
-        const bool runs = entry(order).coding != Coding::alternating;
+    if (!entry(order).sternbrocotshape() && !entry(order).calkinwilf()) {
+        // A parent at a time, but many at once where they take a term down
+        // by one (above 1 in AYT and L) or, two at a time, by two (Drib).
+        const bool pairs = entry(order).coding == Coding::alternating;
         std::uint64_t up = remaining - depth;
         while (up > 0) {
-            if (runs && f.nom > f.denom && f.denom != 0) {
+            if (!pairs && f.nom > f.denom && f.denom != 0) {
                 const Term steps = std::min<Term>((f.nom - 1) / f.denom, up);
                 if (steps > 1) {
                     f.nom -= (steps - 1) * f.denom;
                     up -= steps - 1;
                 }
             }
+            if (pairs && up >= 2 && f.nom != 0 && f.denom != 0) {
+                Term& larger = f.nom > f.denom ? f.nom : f.denom;
+                const Term smaller = f.nom > f.denom ? f.denom : f.nom;
+                const Term twice = std::min<Term>((larger - smaller - 1) / (2 * smaller), up / 2);
+                larger -= 2 * twice * smaller;
+                up -= 2 * twice;
+                if (up == 0)
+                    break;
+            }
             f = *neighbours(f, order).parent;
             --up;
         }
         return f;
     }
-    if (order == Order::cw) {
+    if (entry(order).calkinwilf()) {
         // Up a run at a time: from a/b with a > b the parents are (a - b)/b,
         // (a - 2b)/b, ... while the numerator stays above b; the same to the
         // left with the terms' roles swapped.

@@ -147,6 +147,20 @@ Fraction fractionat(Rank rank, Order order)
     return fractionatindex(static_cast<std::uint64_t>(rank) + 1, order);
 }
 
+std::uint64_t depthin(Fraction f, Order order)
+{
+    if (f.nom == 0)
+        return 0;
+    return depthin(f, depth(f), order);
+}
+
+std::optional<Reduced> reducein(Fraction f, Order order)
+{
+    if (f.nom == 0 && indexin(f, order))
+        return Reduced {f, 1};
+    return reduce(f);
+}
+
 std::vector<Step> pathsteps(const std::vector<std::uint64_t>& terms, Order order)
 {
     std::vector<Step> out;

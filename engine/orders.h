@@ -38,6 +38,11 @@ struct OrderEntry {
     // being the Stern-Brocot ones (its path coded from the top down), or
     // its parent is one step from the node's own terms.
     bool sternbrocotshape() const { return !reversed && coding != Coding::shifted; }
+    // The Stern-Brocot tree itself, whose walk down keeps each node's bounds.
+    bool keepsbounds() const { return coding == Coding::runs && !reversed; }
+    // The Calkin-Wilf tree itself: the main window's order, its ancestors a
+    // run of equal steps at a time, its ranges by the successor formula.
+    bool calkinwilf() const { return coding == Coding::runs && reversed; }
 };
 
 inline constexpr std::array<OrderEntry, 7> orders {{
@@ -76,6 +81,13 @@ template <typename F, typename D> D depthin(const F& f, D calkinwilfdepth, Order
         return calkinwilfdepth;
     return calkinwilfdepth + 1;
 }
+
+// The same of f on 64-bit terms, L's 0/1 at depth 0 among them.
+std::uint64_t depthin(Fraction f, Order order);
+
+// The reduced fraction of f and its factor as reduce() gives them, but also
+// L's 0/1, its root.
+std::optional<Reduced> reducein(Fraction f, Order order);
 
 // The runs of equal steps of f's path from the root in the order, first to
 // last, from the terms of f's continued fraction (a0; a1, ...: runs of

@@ -106,12 +106,13 @@ void PlainBatch::answer(cw::Order order, cw::Isa isa)
     const auto orderrank = [order](cw::Rank rank) {
         return static_cast<cw::Rank>(cw::fromcalkinwilf(static_cast<std::uint64_t>(rank) + 1, order) - 1);
     };
-    if (order != cw::Order::cw)
+    const bool same = cw::entry(order).calkinwilf();
+    if (!same)
         for (std::size_t k = 0; k < rankcount_; ++k)
             rankitems_[k] = cwrank(rankitems_[k]);
     cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), rankcount_, isa);
     cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractioncount_, isa);
-    if (order != cw::Order::cw)
+    if (!same)
         for (std::size_t k = 0; k < fractioncount_; ++k)
             if (const auto rank = cw::batchrank(ranks_[k]))
                 ranks_[k] = orderrank(*rank);

@@ -90,7 +90,7 @@ QString stateline(const tree::Scene& scene, const cw::Survey& survey, bool deep,
                 .arg(*survey.description->rank)
                 .arg(*survey.calkinwilfrank)
                 .arg(ordername(survey.order)));
-    else if (survey.order != cw::Order::cw && survey.description && survey.description->rank)
+    else if (!cw::entry(survey.order).calkinwilf() && survey.description && survey.description->rank)
         add(QString(words::geencalkinwilf) // L's 0/1
                 .arg(text(current))
                 .arg(*survey.description->rank)
@@ -143,6 +143,7 @@ void TreeWindow::setupcontrols()
     lastrow_->setAccessibleName(QString(words::totrij));
     orderbox_->setObjectName(QStringLiteral("order"));
     orderbox_->setToolTip(QString(words::volgordetip));
+    orderbox_->setAccessibleName(QString(words::volgordekeuze));
     for (const cw::OrderEntry& e : cw::orders)
         orderbox_->addItem(ordername(e.order), static_cast<int>(e.order));
     ranks_->setObjectName(QStringLiteral("ranks"));
