@@ -115,6 +115,8 @@ std::optional<std::uint64_t> tocalkinwilf(std::uint64_t index, Order order)
 
 std::optional<std::uint64_t> indexin(Fraction f, Order order)
 {
+    if (f.denom == 0)
+        return std::nullopt; // no node in any order
     if (f.nom == 0)
         return f.denom == 1 && !entry(order).samerows ? std::optional<std::uint64_t>(1) : std::nullopt;
     const auto rank = fraction2rank(f.nom, f.denom);

@@ -130,6 +130,11 @@ TEST(Orders, TheLTreeStartsAtZero)
     EXPECT_EQ(cw::describe({0, 1}, Order::l).depth, 0u);
     EXPECT_EQ(cw::infotext(cw::describe({0, 1}, Order::l)),
         "fraction 0/1, rank 0, depth 0, parent -, left child 1/2, right child 1/1, path -, continued fraction [0]");
+    for (const cw::OrderEntry& e : cw::orders) {
+        EXPECT_FALSE(cw::indexin({1, 0}, e.order)) << e.key;
+        EXPECT_FALSE(cw::indexin({0, 0}, e.order)) << e.key;
+        EXPECT_FALSE(cw::indexin({0, 2}, e.order)) << e.key;
+    }
     for (const cw::OrderEntry& e : cw::orders)
         if (e.samerows) {
             EXPECT_FALSE(cw::rankin({0, 1}, e.order)) << e.key;
