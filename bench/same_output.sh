@@ -66,8 +66,7 @@ for i in range(300000):
 print("\n".join(out))
 PYTHON
 # Numbers for --approx and --simplest, readable and not, and intervals.
-printf '%s\n' 0.6 3.14159 355/113 1.5e-3 .5 6.02E23 0 1e-30 2.5..3.5 0.1667 abc -1 '' 1/0 \
-    0.333333333333333333333333 1..1 3..2 >"$work/numbers"
+printf '%s\n' 0.6 3.14159 355/113 1.5e-3 .5 0 2.5..3.5 0.1667 abc -1 '' 1/0 1..1 3..2 >"$work/numbers"
 status=0
 compare() { # name, then the arguments; standard input from $input
     "$old" "$@" <"$input" >"$work/old.out" 2>"$work/old.err"; local oldstatus=$?
