@@ -10,7 +10,7 @@ packages=(
     xvfb xdotool x11-utils imagemagick
     clang libclang-rt-14-dev hyperfine
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-gtk-platformtheme orca
-    libgmp-dev libflint-dev jq poppler-utils cups-daemon cups-client printer-driver-cups-pdf
+    libgmp-dev libflint-dev libmath-planepath-perl jq poppler-utils cups-daemon cups-client printer-driver-cups-pdf
     dpkg-dev lintian desktop-file-utils appstream man-db
     weston xwayland qt6-wayland qt6-translations-l10n
 )

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fractions per second of cwrank --range to /dev/null: 100 million deep
 # fractions (ranks from 10^12 on, depth 39-40), best of three runs, in the
-# Calkin-Wilf order, the Stern-Brocot order and with --unbounded; with the
-# Stern-Brocot and unbounded speeds as ratios to the Calkin-Wilf one.
+# Calkin-Wilf order, each other order and with --unbounded; with each speed
+# as a ratio to the Calkin-Wilf one.
 # Usage: bench/range_bench.sh [build directory] [count]
 set -euo pipefail
 build=${1:-build/default}
@@ -20,11 +20,13 @@ best() {
     echo "$best"
 }
 cw=$(best)
-sb=$(best --tree=sb)
-unbounded=$(best --unbounded)
-for pair in "Calkin-Wilf:$cw" "Stern-Brocot:$sb" "--unbounded:$unbounded"; do
-    name=${pair%%:*} ns=${pair#*:}
-    echo "cwrank --range, $name: $count fractions in $((ns / 1000000)) ms, $((count * 1000 / (ns / 1000000) / 1000000)) million a second"
+ratios=
+for tree in sb ayt hcs bird drib l; do
+    ns=$(best --tree=$tree)
+    echo "cwrank --range --tree=$tree: $count fractions in $((ns / 1000000)) ms, $((count * 1000 / (ns / 1000000) / 1000000)) million a second"
+    ratios="$ratios $tree $(awk -v a="$cw" -v b="$ns" 'BEGIN { printf "%.2f", a / b }')"
 done
-echo "speed against Calkin-Wilf: Stern-Brocot $(awk -v a="$cw" -v b="$sb" 'BEGIN { printf "%.2f", a / b }')," \
-    "--unbounded $(awk -v a="$cw" -v b="$unbounded" 'BEGIN { printf "%.2f", a / b }')"
+unbounded=$(best --unbounded)
+echo "cwrank --range, Calkin-Wilf: $count fractions in $((cw / 1000000)) ms, $((count * 1000 / (cw / 1000000) / 1000000)) million a second"
+echo "cwrank --range --unbounded: $count fractions in $((unbounded / 1000000)) ms"
+echo "speed against Calkin-Wilf:$ratios, --unbounded $(awk -v a="$cw" -v b="$unbounded" 'BEGIN { printf "%.2f", a / b }')"

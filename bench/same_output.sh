@@ -3,7 +3,8 @@
 # on two million mixed items (in the modes that answer them many at a time
 # too), a range of ten million, a few thousand items (odd and refused ones
 # among them) under every combination of --unbounded, --tree=sb and --info,
-# with ranges in those modes too, and inputs with a byte-order mark, CRLF
+# with ranges in those modes too, --bits, --json, --approx and --simplest in
+# both orders, and inputs with a byte-order mark, CRLF
 # lines, blank and long lines, items at the depth limit, numbers past 64
 # bits, items of every depth with odd ones scattered among them, deep items
 # in every --unbounded mode; --range with --bits too, and decimals with odd
@@ -113,6 +114,8 @@ for digits in (1, 2, 5, 12, 30, 100, 300, 900):
 out += ["3.14159", "0.1667", "1.5e-3", "6.02E23", "355/113", "0.25..0.26", "0", "-1", "1/0", "x", "2..1"]
 print("\n".join(out))
 PYTHON
+# Numbers for --approx and --simplest, readable and not, and intervals.
+printf '%s\n' 0.6 3.14159 355/113 1.5e-3 .5 0 2.5..3.5 0.1667 abc -1 '' 1/0 1..1 3..2 >"$work/numbers"
 status=0
 compare() { # name, then the arguments; standard input from $input
     "$old" "$@" <"$input" >"$work/old.out" 2>"$work/old.err"; local oldstatus=$?
@@ -170,6 +173,22 @@ for options in --simplest "--simplest --info" "--simplest --unbounded" "--simple
     "--approx --unbounded --info --max-denominator $big200" "--approx --unbounded --tree=sb --json"; do
     # shellcheck disable=SC2086
     input=$work/bigdecimals compare $options
+done
+# The modes that add to an answer or read numbers, in both orders.
+for tree in "" --tree=sb; do
+    for options in --bits "--info --bits" --json "--json --info" "--json --bits" "--unbounded --json"; do
+        for name in few limit assorted; do
+            # shellcheck disable=SC2086
+            input=$work/$name compare $tree $options
+        done
+        # shellcheck disable=SC2086
+        input=/dev/null compare $tree $options --range 0..3000
+    done
+    for options in --approx "--approx --info" "--approx --json" "--approx --max-denominator 100" \
+        "--approx --unbounded" --simplest "--simplest --info" "--simplest --json" "--simplest --unbounded"; do
+        # shellcheck disable=SC2086
+        input=$work/numbers compare $tree $options
+    done
 done
 input=/dev/null compare --unbounded --range 9223372036854775000..9223372036854777000
 input=/dev/null compare --tree=sb --range 9223372036854775000..9223372036854775806

@@ -1,6 +1,7 @@
 #include "args.h"
 
 #include "fareymode.h"
+#include "orders.h"
 
 namespace cli {
 
@@ -22,8 +23,10 @@ constexpr std::string_view usagetext
       "  --unbounded    any depth up to 100000000 (ranks of up to 10^8 bits),\n"
       "                 not only the window's 62; items up to 42000000 characters,\n"
       "                 so every answer reads back\n"
-      "  --tree=cw      ranks in the breadth-first order of the Calkin-Wilf tree (default)\n"
-      "  --tree=sb      ranks in the breadth-first order of the Stern-Brocot tree\n"
+      "  --tree=T       ranks in the breadth-first order of tree T: cw Calkin-Wilf\n"
+      "                 (default), sb Stern-Brocot, ayt Andreev-Yu-Ting, hcs\n"
+      "                 Hanna-Czyz-Self, bird Bird, drib Drib, l L (Luschny's, 0/1\n"
+      "                 at rank 0); parent, children and path in that tree\n"
       "  --range A..B   print the fractions of ranks A to B, one a line (once)\n"
       "  --approx       read each item as a number X (3.14159, 1.5e-3, 355/113) and\n"
       "                 list its best fractions by increasing denominator, each as\n"
@@ -114,9 +117,10 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         command.mode.unbounded = true;
     } else if (isoption(arg, "--tree")) {
         const auto tree = value(arg, "--tree", i, argc, argv);
-        if (tree != "cw" && tree != "sb")
-            throw UsageError {"unknown tree '" + std::string(tree) + "' (cw or sb)"};
-        command.mode.order = tree == "sb" ? cw::Order::sb : cw::Order::cw;
+        const auto order = cw::orderofkey(tree);
+        if (!order)
+            throw UsageError {"unknown tree '" + std::string(tree) + "' (" + std::string(cw::orderkeys()) + ")"};
+        command.mode.order = *order;
         command.treechosen = true;
     } else if (isoption(arg, "--range")) {
         if (command.range)

@@ -1,5 +1,7 @@
 #include "item.h"
 
+#include "orders.h"
+
 #include "decimal.h"
 #include "exactnumber.h"
 #include "fareymode.h"
@@ -79,6 +81,8 @@ big::Int lifted(const Number& n)
 Item unboundedfraction(big::Int nom, big::Int denom, cw::Order order)
 {
     constexpr auto kind = Item::Kind::fraction;
+    if (nom == 0 && denom == 1 && !cw::entry(order).samerows)
+        return answered(kind, BigNode {{0, 1}, 1}); // L's root
     if (nom == 0 || denom == 0)
         return refused(kind, cw::Msg::illegalfraction, "a zero term");
     if (const big::Int factor = gcd(nom, denom); factor != 1)
@@ -86,7 +90,8 @@ Item unboundedfraction(big::Int nom, big::Int denom, cw::Order order)
     big::Fraction f {std::move(nom), std::move(denom)};
     auto index = big::fraction2index(f.nom, f.denom, unboundeddepth, order);
     if (!index)
-        return refused(kind, cw::Msg::illegalfraction, toodeep(depthtext(big::depth(f)), unboundedlimit));
+        return refused(kind, cw::Msg::illegalfraction,
+            toodeep(depthtext(cw::depthin(f, big::Int(big::depth(f)), order)), unboundedlimit));
     return answered(kind, BigNode {std::move(f), std::move(*index)});
 }
 
@@ -109,8 +114,12 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
     const auto check = cw::checkfraction(f.nom, f.denom);
     switch (check.verdict) {
     case cw::Verdict::ok:
-        return answered(kind, SmallNode {f, cw::toorder(static_cast<std::uint64_t>(check.rank) + 1, mode.order)});
+        if (const auto index = cw::indexin(f, mode.order))
+            return answered(kind, SmallNode {f, *index});
+        break; // n/1 at depth 62, in the L tree one row deeper
     case cw::Verdict::zeroterm:
+        if (const auto index = cw::indexin(f, mode.order))
+            return answered(kind, SmallNode {f, *index}); // L's root 0/1
         return refused(kind, cw::Msg::illegalfraction, "a zero term");
     case cw::Verdict::commonfactor:
         return refused(kind, cw::Msg::commonfactor, "both terms are divisible by ", Digits(check.factor));
@@ -119,9 +128,10 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
     }
     if (mode.unbounded)
         return unboundedfraction(big::lift(f.nom), big::lift(f.denom), mode.order);
+    const std::uint64_t depth = cw::depthin(f, check.depth, mode.order);
     static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
-    return refused(kind, cw::Msg::illegalfraction, "depth ", Digits(check.depth), " is beyond the limit ", limit,
-        hintif(check.depth <= unboundeddepth));
+    return refused(kind, cw::Msg::illegalfraction, "depth ", Digits(depth), " is beyond the limit ", limit,
+        hintif(depth <= unboundeddepth));
 }
 
 namespace {

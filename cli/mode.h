@@ -2,6 +2,7 @@
 
 #include "bigtree.h"
 #include "farey.h"
+#include "orders.h"
 #include "tree.h"
 
 #include <cstddef>
@@ -49,11 +50,16 @@ struct Mode {
     // Without options cwrank answers as the window does.
     bool plain() const
     {
-        return !info && !unbounded && order == cw::Order::cw && !approx && !simplest && !bits && !farey && step == Step::none;
+        return !info && !unbounded && cw::entry(order).calkinwilf() && !approx && !simplest && !bits && !farey && step == Step::none;
     }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
-    bool batched() const { return !info && !approx && !simplest && !bits && !json && !farey && step == Step::none; }
+    // The L tree, with its 0/1 and its deeper n/1, goes an item at a time.
+    bool batched() const
+    {
+        return !info && !approx && !simplest && !bits && !json && !farey && step == Step::none
+            && cw::entry(order).samerows;
+    }
     // The bytes of input read at a time, each block a worker's unit. The
     // batch's items cost nanoseconds: a large block pays for its hand-over
     // between threads. The others' cost microseconds and their answers are

@@ -5,6 +5,7 @@
 #include "item.h"
 #include "json.h"
 #include "nodetext.h"
+#include "orders.h"
 #include "reasons.h"
 #include "sbwalk.h"
 
@@ -129,17 +130,29 @@ void writesmall(const Bounds<cw::Rank>& range, const Mode& mode, Output& out)
         nodes(range, mode, out);
         return;
     }
-    if (mode.order == cw::Order::cw) {
+    const cw::OrderEntry& order = cw::entry(mode.order);
+    if (order.calkinwilf()) {
         fractions(range, cw::rank2fraction(range.first), cw::successor<cw::Fraction>, mode.bits, out);
         return;
     }
-    // In the Stern-Brocot order each row is walked left to right.
-    cw::SternBrocotWalk walk(range.first);
-    const auto next = [&walk](cw::Fraction) {
-        walk.next();
-        return walk.fraction();
-    };
-    fractions(range, walk.fraction(), next, mode.bits, out);
+    if (order.keepsbounds()) {
+        // In the Stern-Brocot order each row is walked left to right.
+        cw::SternBrocotWalk walk(range.first);
+        const auto next = [&walk](cw::Fraction) {
+            walk.next();
+            return walk.fraction();
+        };
+        fractions(range, walk.fraction(), next, mode.bits, out);
+        return;
+    }
+    if (mode.bits) {
+        nodes(range, mode, out);
+        return;
+    }
+    // Any other order a rank at a time, each in a few dozen steps.
+    cw::Rank rank = range.first;
+    const auto next = [&rank, &mode](cw::Fraction) { return cw::fractionat(++rank, mode.order); };
+    fractions(range, cw::fractionat(rank, mode.order), next, false, out);
 }
 
 } // namespace
@@ -165,7 +178,7 @@ void writerange(const Range& range, const Mode& mode, Output& out)
             return;
         large.first = highest + 1;
     }
-    if (mode.order == cw::Order::cw && !mode.info && !mode.json && !mode.bits)
+    if (cw::entry(mode.order).calkinwilf() && !mode.info && !mode.json && !mode.bits)
         fractions(large, out);
     else
         nodes(large, mode, out);

@@ -5,30 +5,54 @@
 
 namespace cw {
 
+namespace {
+
+Path sternbrocotpath(Fraction f, std::size_t count);
+
+Neighbours sternbrocotneighbours(Fraction f)
+{
+    // The bounds f lies between: its parent is the deeper of the two, the
+    // one with the larger terms; 0/1 and 1/0, the root's, are no nodes.
+    const Between at = sternbrocotpath(f, 0).lowest.back().between;
+    __extension__ typedef unsigned __int128 Wide; // the sum of two terms
+    const auto size = [](Fraction g) { return static_cast<Wide>(g.nom) + g.denom; };
+    Neighbours out;
+    if (f.nom != 1 || f.denom != 1)
+        out.parent = size(at.low) > size(at.high) ? at.low : at.high;
+    out.leftchild = mediant(at.low, f);
+    out.rightchild = mediant(f, at.high);
+    return out;
+}
+
+} // namespace
+
 std::optional<Place> child(const Place& place, Side side, Order order)
 {
     const Fraction f = place.fraction;
-    if (order == Order::cw) {
-        const auto c = side == Side::left ? leftchild(f) : rightchild(f);
-        return c ? std::optional(Place {*c, {}}) : std::nullopt;
+    if (entry(order).keepsbounds()) {
+        // Down by the bounds the walk keeps, without finding them again.
+        const Between& b = place.between;
+        const auto c = side == Side::left ? mediant(b.low, f) : mediant(f, b.high);
+        return c ? std::optional(Place {*c, b.down(side)}) : std::nullopt;
     }
-    const Between& b = place.between;
-    const auto c = side == Side::left ? mediant(b.low, f) : mediant(f, b.high);
-    return c ? std::optional(Place {*c, b.down(side)}) : std::nullopt;
+    const Neighbours near = neighbours(f, order);
+    const auto c = side == Side::left ? near.leftchild : near.rightchild;
+    return c ? std::optional(Place {*c, {}}) : std::nullopt;
 }
 
 namespace {
 
-Path calkinwilfpath(Fraction f, std::size_t count)
+// Up from f a parent at a time.
+Path climbedpath(Fraction f, Order order, std::size_t count)
 {
-    Path path {depth(f), {}};
+    Path path {depthin(f, order), {}};
     const std::size_t shown = static_cast<std::size_t>(std::min<std::uint64_t>(count, path.depth)) + 1;
     path.lowest.resize(shown);
     Fraction at = f;
     for (std::size_t i = shown; i-- > 0;) {
         path.lowest[i] = {at, {}};
         if (i > 0)
-            at = *parent(at);
+            at = *neighbours(at, order).parent;
     }
     return path;
 }
@@ -77,36 +101,28 @@ Path sternbrocotpath(Fraction f, std::size_t count)
 
 Path lowestpath(Fraction f, Order order, std::size_t count)
 {
-    return order == Order::cw ? calkinwilfpath(f, count) : sternbrocotpath(f, count);
+    if (entry(order).sternbrocotshape()) {
+        // The Stern-Brocot path's nodes; only that order's walk keeps their bounds.
+        Path path = sternbrocotpath(f, count);
+        if (!entry(order).keepsbounds())
+            for (Place& p : path.lowest)
+                p.between = {};
+        return path;
+    }
+    return climbedpath(f, order, count);
 }
 
 Neighbours neighbours(Fraction f, Order order)
 {
-    Neighbours out;
-    if (order == Order::cw) {
-        if (f.nom != 1 || f.denom != 1)
-            out.parent = parent(f);
-        out.leftchild = leftchild(f);
-        out.rightchild = rightchild(f);
-        return out;
-    }
-    // The bounds f lies between: its parent is the deeper of the two, the
-    // one with the larger terms; 0/1 and 1/0, the root's, are no nodes.
-    const Between at = sternbrocotpath(f, 0).lowest.back().between;
-    __extension__ typedef unsigned __int128 Wide; // the sum of two terms
-    const auto size = [](Fraction g) { return static_cast<Wide>(g.nom) + g.denom; };
-    if (f.nom != 1 || f.denom != 1)
-        out.parent = size(at.low) > size(at.high) ? at.low : at.high;
-    out.leftchild = mediant(at.low, f);
-    out.rightchild = mediant(f, at.high);
-    return out;
+    return nearby(f, order, sternbrocotneighbours);
 }
 
 std::optional<Fraction> moveto(Fraction f, Move move, Order order)
 {
     if (move == Move::root)
-        return Fraction {1, 1};
-    const auto reduced = reduce(f);
+        return fractionatindex(1, order); // L's is 0/1
+
+    const auto reduced = reducein(f, order);
     if (!reduced)
         return std::nullopt;
     const Term common = reduced->factor;
@@ -149,9 +165,36 @@ std::vector<Ranked> ranksaround(Rank rank, Order order, int reach)
 
 Fraction ancestorat(Fraction f, std::uint64_t depth, Order order)
 {
-    std::uint64_t remaining = cw::depth(f);
+    std::uint64_t remaining = depthin(f, order);
     assert(depth <= remaining);
-    if (order == Order::cw) {
+    if (!entry(order).sternbrocotshape() && !entry(order).calkinwilf()) {
+        // A parent at a time, but many at once where they take a term down
+        // by one (above 1 in AYT and L) or, two at a time, by two (Drib).
+        const bool pairs = entry(order).coding == Coding::alternating;
+        std::uint64_t up = remaining - depth;
+        while (up > 0) {
+            if (!pairs && f.nom > f.denom && f.denom != 0) {
+                const Term steps = std::min<Term>((f.nom - 1) / f.denom, up);
+                if (steps > 1) {
+                    f.nom -= (steps - 1) * f.denom;
+                    up -= steps - 1;
+                }
+            }
+            if (pairs && up >= 2 && f.nom != 0 && f.denom != 0) {
+                Term& larger = f.nom > f.denom ? f.nom : f.denom;
+                const Term smaller = f.nom > f.denom ? f.denom : f.nom;
+                const Term twice = std::min<Term>((larger - smaller - 1) / (2 * smaller), up / 2);
+                larger -= 2 * twice * smaller;
+                up -= 2 * twice;
+                if (up == 0)
+                    break;
+            }
+            f = *neighbours(f, order).parent;
+            --up;
+        }
+        return f;
+    }
+    if (entry(order).calkinwilf()) {
         // Up a run at a time: from a/b with a > b the parents are (a - b)/b,
         // (a - 2b)/b, ... while the numerator stays above b; the same to the
         // left with the terms' roles swapped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders.h"
 #include "tree.h"
 
 #include <cstddef>
@@ -57,13 +58,8 @@ struct Path {
 Path lowestpath(Fraction f, Order order, std::size_t count);
 
 // The parent (none for the root) and the children (none where a term would
-// not fit) of f's node in the order's tree. f in lowest terms, both terms at
-// least 1, at any depth.
-struct Neighbours {
-    std::optional<Fraction> parent;
-    std::optional<Fraction> leftchild;
-    std::optional<Fraction> rightchild;
-};
+// not fit) of f's node in the order's tree (see cw::nearby). f in lowest
+// terms, both terms at least 1 (or L's 0/1), at any depth.
 Neighbours neighbours(Fraction f, Order order);
 
 // The moves of the tree window's keys, one rule in both orders, and not the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "description.h"
+#include "orders.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,7 +34,8 @@ DescriptionOf<F, R> describenode(
     std::uint64_t sum = 0;
     for (const std::uint64_t term : d.continuedfraction)
         sum += term;
-    d.depth = sum - 1;
+    // L's 0/1 has the one term 0: its depth is 0, past the wrap.
+    d.depth = depthin(f, sum - 1, order);
     d.markdeep = marks == Marks::pastlimit && d.depth <= maxdepth;
     d.parent = neighbour(std::move(near.parent), d.depth - 1);
     d.leftchild = neighbour(std::optional<F>(std::move(near.leftchild)), d.depth + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "description.h"
+#include "orders.h"
 
 #include <charconv>
 #include <string>
@@ -40,18 +41,11 @@ void appendneighbour(std::string& out, const std::optional<Neighbour<F>>& n, boo
 }
 
 // Each run of equal steps of the path from the root in the order, as
-// run(right, length), from the continued fraction's terms: the
-// Stern-Brocot path takes them first to last, the Calkin-Wilf path last to
-// first.
+// run(right, length); see cw::pathsteps.
 template <typename Run> void eachrun(const std::vector<std::uint64_t>& terms, Order order, Run run)
 {
-    const std::size_t count = terms.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = order == Order::sb ? k : count - 1 - k;
-        const std::uint64_t length = terms[i] - (i + 1 == count ? 1 : 0);
-        if (length != 0)
-            run(i % 2 == 0, length);
-    }
+    for (const Step& s : pathsteps(terms, order))
+        run(s.right, s.length);
 }
 
 // The path's steps, a mark a step, or past longestletters a run at a time
@@ -60,6 +54,10 @@ inline void appendsteps(
     std::string& out, const std::vector<std::uint64_t>& terms, std::uint64_t depth, Order order, char left, char right)
 {
     const bool letters = depth <= longestletters;
+    if (!letters && !runsarefew(order)) {
+        out += '-'; // as many runs as steps: too long to write
+        return;
+    }
     bool first = true;
     eachrun(terms, order, [&](bool isright, std::uint64_t length) {
         const char mark = isright ? right : left;

@@ -128,8 +128,9 @@ private:
 void drawrows(Survey& s, int last)
 {
     s.nodes.reserve((std::size_t {2} << last) - 1);
-    s.nodes.push_back({Place {}.fraction, 0, Rank(0), Relation::member, std::nullopt, Side::left});
-    std::vector<Place> row {Place {}};
+    const Place root {fractionatindex(1, s.order), {}};
+    s.nodes.push_back({root.fraction, 0, Rank(0), Relation::member, std::nullopt, Side::left});
+    std::vector<Place> row {root};
     std::vector<Place> next;
     for (int depth = 1; depth <= last; ++depth) {
         next.clear();
@@ -169,7 +170,7 @@ IndexBits indexbits(const Description& d)
 Survey survey(Fraction f, Order order, Sight sight)
 {
     assert(!sight.lastrow || (*sight.lastrow >= 1 && *sight.lastrow <= lastdrawnrow));
-    Survey s {f, order, sight, reduce(f), std::nullopt, {}, std::nullopt, 0, {}, std::nullopt, std::nullopt};
+    Survey s {f, order, sight, reducein(f, order), std::nullopt, {}, std::nullopt, 0, {}, std::nullopt, std::nullopt};
     if (sight.lastrow) {
         if (s.reduced)
             s.description = describe(s.reduced->fraction, order);
@@ -179,7 +180,7 @@ Survey survey(Fraction f, Order order, Sight sight)
     }
     if (s.reduced && s.reduced->factor == 1 && s.description->rank)
         s.around = ranksaround(*s.description->rank, order, reach);
-    if (s.reduced && order == Order::sb && s.description->rank)
+    if (s.reduced && !entry(order).calkinwilf() && s.description->rank && s.reduced->fraction.nom != 0)
         s.calkinwilfrank = rankin(s.reduced->fraction, Order::cw);
     if (s.description)
         s.bits = indexbits(*s.description);

@@ -182,19 +182,6 @@ std::uint64_t reversepath(std::uint64_t index)
     return (reversebits(index) >> (64 - depth)) | leading;
 }
 
-std::optional<Rank> rankin(Fraction f, Order order)
-{
-    const auto rank = fraction2rank(f.nom, f.denom);
-    if (!rank)
-        return std::nullopt;
-    return static_cast<Rank>(toorder(static_cast<std::uint64_t>(*rank) + 1, order) - 1);
-}
-
-Fraction fractionat(Rank rank, Order order)
-{
-    return rank2fraction(static_cast<Rank>(toorder(static_cast<std::uint64_t>(rank) + 1, order) - 1));
-}
-
 std::uint64_t depth(Fraction f)
 {
     assert(f.nom != 0 && f.denom != 0);

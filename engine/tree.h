@@ -21,10 +21,9 @@ struct Fraction {
     friend bool operator==(const Fraction&, const Fraction&) = default;
 };
 
-// The breadth-first order that ranks count in: of the Calkin-Wilf tree, or of
-// the Stern-Brocot tree, whose rows hold the same fractions with each path
-// read backwards.
-enum class Order : std::uint8_t { cw, sb };
+// The breadth-first order that ranks count in: one of the trees of
+// orders.h, where each is described.
+enum class Order : std::uint8_t { cw, sb, ayt, hcs, bird, drib, l };
 
 // Greatest common divisor. b must not be zero; gcd(0, b) is b.
 Term gcd(Term a, Term b);
@@ -48,9 +47,9 @@ std::optional<Rank> fraction2rank(Term nom, Term denom);
 // such a fraction fits a Term (the largest is F(64), at depth 62).
 Fraction rank2fraction(Rank rank);
 
-// The same in the order: the rank of f in the order, under the contract of
-// fraction2rank, and the fraction at a rank of the order (0 to maxrank).
-// Both orders have the same rows, so the depth limit holds in either.
+// The same in the order (see orders.h): the rank of f in the order, under
+// the contract of fraction2rank (and L's 0/1), and the fraction at a rank
+// of the order (0 to maxrank).
 std::optional<Rank> rankin(Fraction f, Order order);
 Fraction fractionat(Rank rank, Order order);
 
@@ -98,13 +97,6 @@ std::optional<Fraction> mediant(Fraction a, Fraction b);
 // backwards: the bits below the leading one reversed. It maps a Calkin-Wilf
 // index to the Stern-Brocot index of the same fraction, and back.
 std::uint64_t reversepath(std::uint64_t index);
-
-// The index in the order of the node at a Calkin-Wilf index, and the other
-// way round: reading the path backwards is its own inverse.
-inline std::uint64_t toorder(std::uint64_t index, Order order)
-{
-    return order == Order::sb ? reversepath(index) : index;
-}
 
 // The fraction after f in breadth-first Calkin-Wilf order,
 // 1/(2*floor(f) - f + 1): after the last node of a row, the first of the

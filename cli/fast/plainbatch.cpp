@@ -1,5 +1,7 @@
 #include "plainbatch.h"
 
+#include "orders.h"
+
 #include "numberruns.h"
 
 namespace cli {
@@ -96,19 +98,24 @@ void PlainBatch::sortitems(std::size_t n)
 
 void PlainBatch::answer(cw::Order order, cw::Isa isa)
 {
-    // The Stern-Brocot order is the Calkin-Wilf order with each path reversed.
-    const auto toorder = [order](cw::Rank rank) {
-        return static_cast<cw::Rank>(cw::toorder(static_cast<std::uint64_t>(rank) + 1, order) - 1);
+    // Every other order of the same rows is the Calkin-Wilf order with each
+    // row's indexes permuted (Mode::batched leaves the L tree to the items).
+    const auto cwrank = [order](cw::Rank rank) {
+        return static_cast<cw::Rank>(*cw::tocalkinwilf(static_cast<std::uint64_t>(rank) + 1, order) - 1);
     };
-    if (order != cw::Order::cw)
+    const auto orderrank = [order](cw::Rank rank) {
+        return static_cast<cw::Rank>(cw::fromcalkinwilf(static_cast<std::uint64_t>(rank) + 1, order) - 1);
+    };
+    const bool same = cw::entry(order).calkinwilf();
+    if (!same)
         for (std::size_t k = 0; k < rankcount_; ++k)
-            rankitems_[k] = toorder(rankitems_[k]);
+            rankitems_[k] = cwrank(rankitems_[k]);
     cw::rank2fraction_batch(rankitems_.data(), fractionnom_.data(), fractiondenom_.data(), rankcount_, isa);
     cw::fraction2rank_batch(nomitems_.data(), denomitems_.data(), ranks_.data(), fractioncount_, isa);
-    if (order != cw::Order::cw)
+    if (!same)
         for (std::size_t k = 0; k < fractioncount_; ++k)
             if (const auto rank = cw::batchrank(ranks_[k]))
-                ranks_[k] = toorder(*rank);
+                ranks_[k] = orderrank(*rank);
 }
 
 } // namespace cli

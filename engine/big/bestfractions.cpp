@@ -1,5 +1,7 @@
 #include "bestfractions.h"
 
+#include "bigorders.h"
+
 #include "scientific.h"
 
 namespace cw::big {
@@ -19,7 +21,7 @@ std::optional<BestFraction> BestFractions::next()
         return std::nullopt;
     std::optional<Int> rank;
     if (a->fraction.nom != 0 && a->sbindex) // by way of the Calkin-Wilf index
-        rank = Int(toorder(toorder(*a->sbindex, Order::sb), order_) - 1);
+        rank = Int(fromcalkinwilf(reversepath(*a->sbindex), order_) - 1);
     const Int difference = a->fraction.nom * x_.denom - a->fraction.denom * x_.nom;
     std::string text = scientific(difference, a->fraction.denom * x_.denom);
     return BestFraction {std::move(a->fraction), std::move(rank), std::move(a->depth), std::move(text)};

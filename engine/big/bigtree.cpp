@@ -1,5 +1,7 @@
 #include "bigtree.h"
 
+#include "bigorders.h"
+
 #include "describednode.h"
 #include "describedtext.h"
 #include "numbertext.h"
@@ -170,19 +172,32 @@ Neighbours sbneighbours(const Fraction& f)
     return out;
 }
 
+// A Calkin-Wilf index as the order's, refused where the order puts it past
+// maxdepth (an L index can be one row deeper than the Calkin-Wilf one: n/1).
+std::optional<Int> ordered(std::optional<Int> index, std::uint64_t maxdepth, Order order)
+{
+    if (!index)
+        return std::nullopt;
+    Int found = fromcalkinwilf(*index, order);
+    if (depth(found) > maxdepth)
+        return std::nullopt;
+    return found;
+}
+
 } // namespace
 
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order)
 {
+    if (nom == 0) // only the L tree holds 0/1, as its root
+        return denom == 1 && !entry(order).samerows ? std::optional<Int>(1) : std::nullopt;
     Terms terms({nom, denom});
-    auto index = cwindex([&terms](std::uint64_t& term) { return terms.next(term); }, maxdepth);
-    if (index)
-        index = toorder(*index, order);
-    return index;
+    return ordered(cwindex([&terms](std::uint64_t& term) { return terms.next(term); }, maxdepth), maxdepth, order);
 }
 
 std::optional<Int> terms2index(const std::vector<Int>& terms, std::uint64_t maxdepth, Order order)
 {
+    if (terms.size() == 1 && terms.front() == 0) // 0/1
+        return !entry(order).samerows ? std::optional<Int>(1) : std::nullopt;
     auto at = terms.begin();
     auto index = cwindex(
         [&](std::uint64_t& term) {
@@ -193,25 +208,28 @@ std::optional<Int> terms2index(const std::vector<Int>& terms, std::uint64_t maxd
             return true;
         },
         maxdepth);
-    if (index)
-        index = toorder(*index, order);
-    return index;
+    return ordered(std::move(index), maxdepth, order);
 }
 
 Fraction index2fraction(const Int& index, Order order)
 {
-    return cwfraction(toorder(index, order));
+    const auto cw = tocalkinwilf(index, order);
+    if (!cw)
+        return {0, 1};
+    return cwfraction(*cw);
 }
 
 Neighbours neighbours(const Fraction& f, Order order)
 {
-    switch (order) {
-    case Order::cw:
-        return {calkinwilfparent(f), {f.nom, f.nom + f.denom}, {f.nom + f.denom, f.denom}};
-    case Order::sb:
-        return sbneighbours(f);
-    }
-    return {}; // not reached: every order is named above
+    const auto sternbrocot = [](const Fraction& g) {
+        Neighbours sb = sbneighbours(g);
+        return NeighboursOf<Fraction> {std::move(sb.parent), std::move(sb.leftchild), std::move(sb.rightchild)};
+    };
+    const auto fits = [](const Int& nom, const Int& denom) { return std::optional<Fraction>(Fraction {nom, denom}); };
+    const auto up = [](const Fraction& g) { return g.nom; };
+    const Int fdepth = f.nom == 0 ? Int(0) : depth(f);
+    auto near = nearbyof<Fraction, Int>(f, order, sternbrocot, fits, up, fdepth);
+    return {std::move(near.parent), std::move(*near.leftchild), std::move(*near.rightchild)};
 }
 
 namespace {

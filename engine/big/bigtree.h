@@ -40,7 +40,8 @@ inline Fraction lift(cw::Fraction f)
 // them ignored); nothing for any other text.
 std::optional<Int> readnumber(std::string_view text);
 
-// The index of nom/denom in the order, both at least 1 and in lowest terms,
+// The index of nom/denom in the order, both at least 1 and in lowest terms
+// (or L's 0/1),
 // or nothing when the node lies deeper than maxdepth. Runs of equal path
 // bits are the partial quotients of the continued fraction (see Terms), and
 // a run that would pass maxdepth is refused before it is written out.
@@ -60,13 +61,6 @@ std::uint64_t depth(const Int& index);
 // The index of the same row with the path read backwards; see
 // cw::reversepath.
 Int reversepath(const Int& index);
-
-// The index in the order of the node at a Calkin-Wilf index, and the other
-// way round.
-inline Int toorder(const Int& index, Order order)
-{
-    return order == Order::sb ? reversepath(index) : index;
-}
 
 // 2^n - 1: n bits of ones.
 Int ones(std::uint64_t n);

@@ -109,7 +109,7 @@ try:
         frame = treeframe()
         check("tree window", frame.get_role_name(), "frame")
         parts = {(c.get_role_name(), c.get_name()): c for c in descendants(frame)}
-        for key in [("radio button", "Calkin-Wilf"), ("radio button", "Stern-Brocot"), ("check box", "rangorde"),
+        for key in [("combo box", "boom en volgorde"), ("check box", "rangorde"),
                     ("push button", "passend"), ("tree", "boom")]:
             if key not in parts:
                 failures.append(f"missing {key} in the tree window; it holds {sorted(parts)}")

@@ -127,7 +127,7 @@ TEST_F(Cwrank, OptionsAndUsageErrors)
     EXPECT_EQ(info.status, 0);
     const auto help = run({"--help"});
     EXPECT_NE(help.out.find("Usage: cwrank"), std::string::npos);
-    for (const char* option : {"--info", "--unbounded", "--tree=sb", "--range A..B", "--approx", "--max-denominator N",
+    for (const char* option : {"--info", "--unbounded", "--tree=T", "drib Drib", "--range A..B", "--approx", "--max-denominator N",
              "3 when reading or writing"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.status, 0);
@@ -520,7 +520,7 @@ TEST_F(Cwrank, Ranges)
         {{"--range", "-1..5"}, "", "cwrank: bad range '-1..5': '-1' is not a number" + tryhelp, 2},
         {{"--range"}, "", "cwrank: option '--range' needs a value\nTry 'cwrank --help'.\n", 2},
         {{"--range", "1..2", "3/5"}, "", "cwrank: --range takes no items\nTry 'cwrank --help'.\n", 2},
-        {{"--tree=xy", "3/5"}, "", "cwrank: unknown tree 'xy' (cw or sb)\nTry 'cwrank --help'.\n", 2},
+        {{"--tree=xy", "3/5"}, "", "cwrank: unknown tree 'xy' (cw, sb, ayt, hcs, bird, drib or l)\nTry 'cwrank --help'.\n", 2},
     });
 }
 

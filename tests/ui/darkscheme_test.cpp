@@ -10,8 +10,8 @@
 #include "treecolors.h"
 #include "treewindow.h"
 
+#include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -118,7 +118,7 @@ private slots:
         const auto& scene = tree.view().scene();
         QCOMPARE(QColor(picture.pixel((tree.view().noderect(*scene.marked).topLeft() + QPointF(5, 5)).toPoint())),
             documented::fill(scene.nodes[static_cast<std::size_t>(*scene.marked)].kind));
-        QCOMPARE(ink::of(*tree.findChild<QRadioButton*>(QStringLiteral("sborder"))), QColor(Qt::black));
+        QCOMPARE(ink::of(*tree.findChild<QComboBox*>(QStringLiteral("order"))), QColor(Qt::black));
     }
 };
 

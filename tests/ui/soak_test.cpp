@@ -78,9 +78,9 @@ const char* const controls[]
     = {"nomedit", "denomedit", "rankedit", "nomplus", "nomminus", "denomplus", "denomminus", "rankplus", "rankminus",
         "firstrankbtn", "lastrankbtn", "parentbtn", "leftchildbtn", "rightchildbtn", "Image1", "msgtext", "Label2"};
 const char* const fields[] = {"nomedit", "denomedit", "rankedit"};
-const char* const treecontrols[] = {"treeview", "treeview", "treeview", "orderstrip", "cworder", "sborder", "ranks",
-    "rows", "lastrow", "fit", "info", "state", "message", "showpanel", "number", "number", "maxdenominator",
-    "bestfractions", "listfractions"};
+const char* const treecontrols[]
+    = {"treeview", "treeview", "treeview", "orderstrip", "order", "ranks", "rows", "lastrow", "fit", "info", "state",
+        "message", "showpanel", "number", "number", "maxdenominator", "bestfractions", "listfractions"};
 const char* const treekeys[]
     = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6", "ctrl+b", "ctrl+g", "Tab",
         "space", "1", "0", "period", "comma", "e", "slash", "minus", "Return", "Down", "BackSpace"};

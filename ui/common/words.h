@@ -24,8 +24,7 @@ inline constexpr QLatin1String mainwindowtitle("breuk naar rangorde conversie");
 inline constexpr QLatin1String boomtonen("Boom tonen"); // the free area's menu item
 
 // The tree window.
-inline constexpr QLatin1String calkinwilfboom("Calkin-Wilf-boom");
-inline constexpr QLatin1String sternbrocotboom("Stern-Brocot-boom");
+inline constexpr QLatin1String boomnaam("%1-boom"); // of an order's name
 inline constexpr QLatin1String passend("passend");
 inline constexpr QLatin1String geopend("%1 geopend"); // told when the tree window opens, after its title
 inline constexpr QLatin1String gesloten("%1 gesloten");
@@ -179,7 +178,14 @@ inline constexpr QLatin1String stripkop(
     "de rangordes ervoor en erna in de %1-volgorde, onder elke breuk; blauwe streep: begin van een nieuwe rij");
 inline constexpr QLatin1String stripmeer("meer met Page Up en Page Down");
 inline constexpr QLatin1String tweerangordes(
-    "%1 heeft rangorde %2 in de Stern-Brocot-volgorde en %3 in de Calkin-Wilf-volgorde, waarin het hoofdvenster telt");
+    "%1 heeft rangorde %2 in de %4-volgorde en %3 in de Calkin-Wilf-volgorde, waarin het hoofdvenster telt");
+// L's 0/1, which the main window does not count.
+inline constexpr QLatin1String geencalkinwilf(
+    "%1 heeft rangorde %2 in de %3-volgorde en geen in de Calkin-Wilf-volgorde, waarin het hoofdvenster telt");
+// The order control's caption, and its tip.
+inline constexpr QLatin1String volgordekeuze("boom en volgorde");
+inline constexpr QLatin1String volgordetip(
+    "de boom en de volgorde van de rangordes hier; het hoofdvenster telt altijd in de Calkin-Wilf-volgorde");
 // The picture's one line when what was asked does not fit at a readable size.
 inline constexpr QLatin1String passtniet(
     "niet alles past leesbaar: slepen of scrollen toont de rest, Ctrl+min zoomt uit rond de huidige knoop");

@@ -2,6 +2,7 @@
 
 #include "bestfractions.h"
 #include "exactnumber.h"
+#include "orders.h"
 #include "simplest.h"
 #include "words.h"
 
@@ -270,7 +271,7 @@ void ApproxPanel::showsimplest(const QString& typed)
 void ApproxPanel::descend()
 {
     std::vector<DescentMark> marks;
-    if (order_ == cw::Order::sb && number_->within)
+    if (cw::entry(order_).sternbrocotshape() && number_->within)
         for (const big::DescentStep& step : big::descent(*number_->within, descentsteps))
             if (const auto node = small(step.node))
                 marks.push_back({*node, QString(words::tussen).arg(fraction(step.left), fraction(step.right))});

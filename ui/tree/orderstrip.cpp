@@ -1,6 +1,7 @@
 #include "orderstrip.h"
 
 #include "fonts.h"
+#include "ordernames.h"
 #include "treecolors.h"
 #include "words.h"
 
@@ -19,11 +20,6 @@ constexpr double focusgap = 2; // between the current entry's box and the focus 
 QString fractiontext(cw::Fraction f)
 {
     return QString::number(f.nom) + u'/' + QString::number(f.denom);
-}
-
-QString ordername(cw::Order order)
-{
-    return order == cw::Order::sb ? QStringLiteral("Stern-Brocot") : QStringLiteral("Calkin-Wilf");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "formpalette.h"
 #include "messageline.h"
+#include "ordernames.h"
 #include "orderstrip.h"
 #include "treecolors.h"
 #include "treeexport.h"
@@ -12,6 +13,7 @@
 #include "worksheetdialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,7 +24,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QShortcut>
@@ -43,7 +44,7 @@ QString text(cw::Fraction f)
 
 QString title(cw::Order order)
 {
-    return order == cw::Order::sb ? QString(words::sternbrocotboom) : QString(words::calkinwilfboom);
+    return treename(order);
 }
 
 // The line under the picture: a deep node's path has a letter a level, and
@@ -89,7 +90,13 @@ QString stateline(const tree::Scene& scene, const cw::Survey& survey, bool deep,
         add(QString(words::tweerangordes)
                 .arg(text(current))
                 .arg(*survey.description->rank)
-                .arg(*survey.calkinwilfrank));
+                .arg(*survey.calkinwilfrank)
+                .arg(ordername(survey.order)));
+    else if (!cw::entry(survey.order).calkinwilf() && survey.description && survey.description->rank)
+        add(QString(words::geencalkinwilf) // L's 0/1
+                .arg(text(current))
+                .arg(*survey.description->rank)
+                .arg(ordername(survey.order)));
     return state;
 }
 
@@ -101,8 +108,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
     , strip_(new OrderStrip(this))
     , approx_(new ApproxPanel(this, order_))
-    , cworder_(new QRadioButton(QStringLiteral("Calkin-Wilf"), this))
-    , sborder_(new QRadioButton(QStringLiteral("Stern-Brocot"), this))
+    , orderbox_(new QComboBox(this))
     , ranks_(new QCheckBox(QString(words::rangorde), this))
     , rows_(new QCheckBox(QString(words::helerijen), this))
     , lastrow_(new QSpinBox(this))
@@ -141,8 +147,11 @@ void TreeWindow::setupcontrols()
     lastrow_->setValue(firstlastrow);
     lastrow_->setEnabled(false);
     lastrow_->setAccessibleName(QString(words::totrij));
-    cworder_->setObjectName(QStringLiteral("cworder"));
-    sborder_->setObjectName(QStringLiteral("sborder"));
+    orderbox_->setObjectName(QStringLiteral("order"));
+    orderbox_->setToolTip(QString(words::volgordetip));
+    orderbox_->setAccessibleName(QString(words::volgordekeuze));
+    for (const cw::OrderEntry& e : cw::orders)
+        orderbox_->addItem(ordername(e.order), static_cast<int>(e.order));
     ranks_->setObjectName(QStringLiteral("ranks"));
     fit_->setToolTip(QString(words::passendtip));
     panel_->setObjectName(QStringLiteral("showpanel"));
@@ -151,7 +160,7 @@ void TreeWindow::setupcontrols()
     worksheet_->setObjectName(QStringLiteral("worksheet"));
     worksheet_->setToolTip(QString(words::oefenbladtip));
     approx_->hide(); // until asked for: the picture first
-    cworder_->setChecked(true);
+    orderbox_->setCurrentIndex(orderbox_->findData(static_cast<int>(order_)));
 }
 
 // The lines under the picture: the state line, the node's description and
@@ -193,8 +202,10 @@ void TreeWindow::arrange()
     auto* lastrowlabel = new QLabel(QString(words::totrij), this);
     lastrowlabel->setBuddy(lastrow_);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(cworder_);
-    controls->addWidget(sborder_);
+    auto* orderlabel = new QLabel(QString(words::volgordekeuze), this);
+    orderlabel->setBuddy(orderbox_);
+    controls->addWidget(orderlabel);
+    controls->addWidget(orderbox_);
     controls->addSpacing(16);
     controls->addWidget(ranks_);
     controls->addSpacing(16);
@@ -237,7 +248,8 @@ void TreeWindow::arrange()
 
 void TreeWindow::connectcontrols()
 {
-    connect(cworder_, &QRadioButton::toggled, this, [this](bool on) { setorder(on ? cw::Order::cw : cw::Order::sb); });
+    connect(orderbox_, &QComboBox::activated, this,
+        [this] { setorder(static_cast<cw::Order>(orderbox_->currentData().toInt())); });
     connect(ranks_, &QCheckBox::toggled, this, &TreeWindow::redraw);
     connect(rows_, &QCheckBox::toggled, this, [this](bool on) {
         lastrow_->setEnabled(on);
@@ -364,7 +376,7 @@ void TreeWindow::follow(cw::Fraction f)
 void TreeWindow::setorder(cw::Order order)
 {
     order_ = order;
-    (order == cw::Order::cw ? cworder_ : sborder_)->setChecked(true);
+    orderbox_->setCurrentIndex(orderbox_->findData(static_cast<int>(order)));
     approx_->setorder(order);
     setWindowTitle(title(order));
     redraw();

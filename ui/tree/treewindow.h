@@ -19,7 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
-class QRadioButton;
+class QComboBox;
 class QSaveFile;
 class QSpinBox;
 
@@ -101,8 +101,7 @@ private:
     TreeView* view_;
     OrderStrip* strip_;
     ApproxPanel* approx_;
-    QRadioButton* cworder_;
-    QRadioButton* sborder_;
+    QComboBox* orderbox_; // the seven orders of the engine's table
     QCheckBox* ranks_;
     QCheckBox* rows_;
     QSpinBox* lastrow_;

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "orderrule.h"
+#include "ordernames.h"
 #include "treescene.h"
 #include "words.h"
 
@@ -352,7 +353,7 @@ std::vector<int> questionsof(const cw::Survey& rows, const Sheet& sheet)
 
 QString title(const Sheet& sheet, cw::Order order)
 {
-    const QString tree = order == cw::Order::sb ? QString(words::sternbrocotboom) : QString(words::calkinwilfboom);
+    const QString tree = treename(order);
     return words::oefenbladtitel.toString().arg(tree).arg(sheet.lastrow).arg(sheet.number);
 }
 

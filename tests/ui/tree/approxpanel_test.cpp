@@ -5,6 +5,7 @@
 // an entry picked with the keyboard and the mouse driving the main window.
 #include "accessibility.h"
 #include "approxpanel.h"
+#include "chooseorder.h"
 #include "form1.h"
 #include "ink.h"
 #include "recordingopener.h"
@@ -19,7 +20,6 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QtTest>
@@ -122,7 +122,7 @@ private slots:
                 panel().denominator().setFocus();
                 QTest::keyClick(&panel().denominator(), Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(&panel().denominator(), QStringLiteral("3"));
-                tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+                chooseorder(tree(), cw::Order::sb);
             }
             const Cwrank expected = cwrank(number, maxdenominator, sb);
             QVERIFY(!expected.lines.isEmpty());
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(fields(), QStringLiteral("1/1 0"));
         QVERIFY(view().ringed(*view().currentnode())); // 1/1 is 0.6's first fraction
         // The other order lists 0.6 again, the refusal still standing.
-        tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+        chooseorder(tree(), cw::Order::sb);
         QCOMPARE(texts(list()), cwrank(QStringLiteral("0.6"), 1000, true).lines);
         QCOMPARE(tree().message(), expected);
         // A number read again takes the message away.

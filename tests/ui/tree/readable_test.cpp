@@ -309,7 +309,7 @@ private slots:
     {
         open();
         type(QStringLiteral("3"), QStringLiteral("5"));
-        control<QWidget>("cworder")->setFocus();
+        control<QWidget>("order")->setFocus();
         QTRY_VERIFY(!view().hasFocus());
         const QImage without = view().grab().toImage();
         view().setFocus();
@@ -326,7 +326,7 @@ private slots:
                     ++(around.contains(x, y) && !box.adjusted(1, 1, -1, -1).contains(x, y) ? inside : outside);
         QVERIFY2(inside > 2 * (box.width() + box.height()) / 2, qPrintable(QString::number(inside)));
         QCOMPARE(outside, 0);
-        control<QWidget>("cworder")->setFocus();
+        control<QWidget>("order")->setFocus();
         QTRY_VERIFY(!view().hasFocus());
         QCOMPARE(view().grab().toImage(), without);
     }

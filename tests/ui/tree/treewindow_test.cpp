@@ -2,9 +2,12 @@
 // main window, the nodes it draws (read from the rendered pixels, their
 // fractions checked against the breadth-first index), clicks and keys that
 // drive the main window, the states of a fraction that is no node, export.
+#include "bitline.h"
+#include "chooseorder.h"
 #include "documentedcolours.h"
 #include "form1.h"
 #include "oracle.h"
+#include "orders.h"
 #include "orderstrip.h"
 #include "recordingopener.h"
 #include "tedit.h"
@@ -21,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -55,6 +57,11 @@ cw::Fraction oraclenode(std::uint64_t index, bool sternbrocot)
         index = reversed;
     }
     return {oracle::fusc(index), oracle::fusc(index + 1)};
+}
+
+QString text(cw::Fraction f)
+{
+    return QString::number(f.nom) + u'/' + QString::number(f.denom);
 }
 
 } // namespace
@@ -98,7 +105,7 @@ private slots:
         QCOMPARE(form->editcode(), 0);
         form->activateWindow(); // the offscreen platform activates every window it shows
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        tree().findChild<QRadioButton*>(QStringLiteral("sborder"))->click();
+        chooseorder(tree(), cw::Order::sb);
         QCOMPARE(tree().windowTitle(), QStringLiteral("Stern-Brocot-boom"));
         QTest::keyClick(edit("nomedit"), Qt::Key_B, Qt::ControlModifier);
         QVERIFY(!tree().isVisible());
@@ -192,7 +199,7 @@ private slots:
         QVERIFY(window.infoline().startsWith(QStringLiteral("breuk 4/3, rangorde 8,")));
         QCOMPARE(after([&] { window.follow({4, 3}); }), 0); // the same fraction again
         QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("ranks"))->click(); }), 0);
-        QCOMPARE(after([&] { window.findChild<QRadioButton*>(QStringLiteral("sborder"))->click(); }), 1);
+        QCOMPARE(after([&] { chooseorder(window, cw::Order::sb); }), 1);
         QVERIFY(window.infoline().startsWith(QStringLiteral("breuk 4/3, rangorde 11,")));
         QCOMPARE(after([&] { window.findChild<QCheckBox*>(QStringLiteral("rows"))->click(); }), 1);
         QCOMPARE(after([&] { window.follow({4, 6}); }), 1);
@@ -531,6 +538,72 @@ private slots:
             return;
         }
         QCOMPARE(line, expected);
+    }
+
+    void everyOrderAsCwrankHasIt_data()
+    {
+        QTest::addColumn<int>("order");
+        for (const cw::OrderEntry& e : cw::orders)
+            QTest::addRow("%s", e.key.data()) << static_cast<int>(e.order);
+    }
+
+    // Chosen in the order control with its keys, each of the seven orders
+    // names the window, its strip and its worksheet's tree; whole rows hold
+    // the fractions of cwrank --range in that order where their index puts
+    // them, the strip the ranks around the fraction's, the line and the bit
+    // line what cwrank --info --bits writes of it; the main window keeps its
+    // Calkin-Wilf rank, which the state line gives beside the order's.
+    void everyOrderAsCwrankHasIt()
+    {
+        QFETCH(int, order);
+        const cw::OrderEntry& e = cw::entry(static_cast<cw::Order>(order));
+        const QString key = QString::fromLatin1(e.key.data(), qsizetype(e.key.size()));
+        const QString name = QString::fromUtf8(e.name.data(), qsizetype(e.name.size()));
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        chooseorder(tree(), e.order);
+        QCOMPARE(tree().order(), e.order);
+        QCOMPARE(tree().windowTitle(), name + QStringLiteral("-boom"));
+        QCOMPARE(fields(), QStringLiteral("3/5 9")); // the main window's Calkin-Wilf rank
+        const auto run = [&key](QStringList arguments) {
+            QProcess cwrank;
+            cwrank.start(QStringLiteral(CWRANK), QStringList {QStringLiteral("--tree=") + key} + arguments);
+            cwrank.waitForFinished(60000);
+            return QString::fromUtf8(cwrank.readAllStandardOutput()).trimmed();
+        };
+        const QStringList info = run({QStringLiteral("--info"), QStringLiteral("--bits"), QStringLiteral("3/5")})
+                                     .split(QStringLiteral(", "));
+        QVERIFY(info.size() > 8);
+        const QString rank = info[1].mid(5); // "rank 9"
+        QVERIFY(tree().infoline().startsWith(
+            QStringLiteral("breuk 3/5, rangorde %1, diepte 3, ouder %2, linkerkind %3, rechterkind %4, pad %5,")
+                .arg(rank, info[3].mid(7), info[4].mid(11), info[5].mid(12), info[6].mid(5))));
+        QCOMPARE(tree().bitline().top().mid(1, 4).join(QString()), info.last().mid(5)); // "bits 1..."
+        const QString state = tree().findChild<QLabel*>(QStringLiteral("state"))->text();
+        if (e.calkinwilf())
+            QVERIFY(!state.contains(QStringLiteral("hoofdvenster")));
+        else
+            QVERIFY2(
+                state.contains(QStringLiteral("3/5 heeft rangorde %1 in de %2-volgorde en 9 in de Calkin-Wilf-volgorde")
+                                   .arg(rank, name)),
+                qPrintable(state));
+        const OrderStrip& strip = tree().strip();
+        QVERIFY(strip.caption().startsWith(QStringLiteral("de rangordes ervoor en erna in de %1-volgorde").arg(name)));
+        const qlonglong first = strip.entries().front().rank;
+        const QStringList around
+            = run({QStringLiteral("--range"),
+                      QStringLiteral("%1..%2").arg(first).arg(first + qlonglong(strip.entries().size()) - 1)})
+                  .split(u'\n');
+        QCOMPARE(around.size(), qsizetype(strip.entries().size()));
+        for (std::size_t i = 0; i < strip.entries().size(); ++i)
+            QCOMPARE(text(strip.entries()[i].fraction), around[qsizetype(i)]);
+        showrows(4);
+        const QStringList rows = run({QStringLiteral("--range"), QStringLiteral("0..30")}).split(u'\n');
+        const auto& scene = view().scene();
+        QCOMPARE(scene.nodes.size(), std::size_t(31));
+        for (std::size_t r = 0; r < scene.nodes.size(); ++r)
+            QCOMPARE(text(scene.nodes[r].fraction), rows[qsizetype(r)]);
+        QCOMPARE(cw::fractionat(cw::Rank(*scene.marked), e.order), (cw::Fraction {3, 5}));
     }
 
     void theStripShowsTheOrderAroundTheFraction_data()

@@ -6,6 +6,7 @@
 // is printed; a ranks sheet asks questions and gives no answer away; the
 // same number gives the same sheet; the dialog makes the sheet asked.
 #include "orderrule.h"
+#include "chooseorder.h"
 #include "programoutput.h"
 #include "windowpair.h"
 
@@ -115,8 +116,7 @@ class WorksheetTest : public QObject, WindowPair {
 
     void choose(cw::Order order)
     {
-        QTest::mouseClick(
-            tree().findChild<QRadioButton*>(order == cw::Order::sb ? "sborder" : "cworder"), Qt::LeftButton);
+        chooseorder(tree(), order);
         QCOMPARE(tree().order(), order);
     }
 
