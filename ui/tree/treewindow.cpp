@@ -2,6 +2,8 @@
 
 #include "bitline.h"
 #include "dutchline.h"
+#include "fareyview.h"
+#include "fareywords.h"
 #include "fonts.h"
 #include "formpalette.h"
 #include "messageline.h"
@@ -97,6 +99,8 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     : QWidget(parent, Qt::Window)
     , engine_(engine)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
+    , farey_(new FareyView(this))
+    , fareyon_(new QPushButton(QString(fareywords::knop), this))
     , strip_(new OrderStrip(this))
     , approx_(new ApproxPanel(this, order_))
     , cworder_(new QRadioButton(QStringLiteral("Calkin-Wilf"), this))
@@ -122,6 +126,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     arrange();
     connectcontrols();
     connectpanel();
+    connectfarey();
     setWindowTitle(title(order_));
     redraw();
 }
@@ -196,6 +201,7 @@ void TreeWindow::arrange()
     controls->addWidget(lastrowlabel);
     controls->addWidget(lastrow_);
     controls->addStretch();
+    controls->addWidget(fareyon_);
     controls->addWidget(fit_);
     controls->addWidget(worksheet_);
     controls->addWidget(panel_);
@@ -207,6 +213,7 @@ void TreeWindow::arrange()
     // which keeps the window's whole height less the column's width.
     auto* picture = new QHBoxLayout;
     picture->addWidget(view_, 1);
+    picture->addWidget(farey_, 1);
     approx_->setFixedWidth(approxwidth);
     picture->addWidget(approx_);
     layout->addLayout(picture, 1);
@@ -264,9 +271,27 @@ void TreeWindow::connectpanel()
     });
 }
 
+// The Farey view in the picture's place while its button is down; its
+// picks go where the picture's go.
+void TreeWindow::connectfarey()
+{
+    fareyon_->setObjectName(QStringLiteral("fareyon"));
+    fareyon_->setCheckable(true);
+    fareyon_->setToolTip(QString(fareywords::knoptip));
+    farey_->hide();
+    farey_->follow(current_);
+    connect(fareyon_, &QPushButton::toggled, this, [this](bool on) {
+        view_->setVisible(!on);
+        farey_->setVisible(on);
+        (on ? static_cast<QWidget*>(farey_) : view_)->setFocus(Qt::OtherFocusReason);
+    });
+    connect(farey_, &FareyView::picked, this, &TreeWindow::picked);
+}
+
 void TreeWindow::follow(cw::Fraction f)
 {
     current_ = f;
+    farey_->follow(f);
     redraw();
 }
 

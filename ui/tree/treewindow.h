@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class BitLine;
+class FareyView;
 class MessageLine;
 class OrderStrip;
 class QCheckBox;
@@ -43,6 +44,7 @@ public:
     OrderStrip& strip() const { return *strip_; }
     ApproxPanel& approximations() const { return *approx_; }
     BitLine& bitline() const { return *bits_; }
+    FareyView& farey() const { return *farey_; }
     // Writes the picture to path, as SVG, PNG or PDF after its extension,
     // through a file that replaces the old one only when whole; a PNG at
     // `resolution` pixels a picture pixel. Reports the outcome in the
@@ -82,6 +84,7 @@ private:
     void arrange();
     void connectcontrols();
     void connectpanel();
+    void connectfarey();
     void redraw();
     void save();
     void print();
@@ -93,6 +96,8 @@ private:
     cw::Fraction current_ {1, 1};
     cw::Order order_ = cw::Order::cw;
     TreeView* view_;
+    FareyView* farey_; // in the picture's place when its button is down
+    QPushButton* fareyon_;
     OrderStrip* strip_;
     ApproxPanel* approx_;
     QRadioButton* cworder_;
