@@ -280,6 +280,8 @@ void TreeWindow::connectfarey()
     fareyon_->setToolTip(QString(fareywords::knoptip));
     farey_->hide();
     farey_->follow(current_);
+    setTabOrder(lastrow_, fareyon_); // where the layout puts it, not after the picture
+
     connect(fareyon_, &QPushButton::toggled, this, [this](bool on) {
         view_->setVisible(!on);
         farey_->setVisible(on);
