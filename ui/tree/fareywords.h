@@ -24,6 +24,7 @@ inline constexpr QLatin1String noemernul("%1 staat niet in F_%2: de noemer is nu
 inline constexpr QLatin1String boven1("%1 staat niet in F_%2: de breuk ligt boven 1");
 inline constexpr QLatin1String noemergroter("%1 staat niet in F_%2: de noemer %3 is groter dan N = %2");
 inline constexpr QLatin1String nietlaagst("%1 staat niet in F_%2: niet in laagste termen (factor %3)");
+inline constexpr QLatin1String paginatitel("Farey-rij F_%1 met de cirkels van Ford, huidige breuk %2"); // of a PDF
 inline constexpr QLatin1String tussen("; "); // between the new terms
 
 } // namespace fareywords

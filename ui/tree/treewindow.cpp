@@ -2,6 +2,8 @@
 
 #include "bitline.h"
 #include "dutchline.h"
+#include "fareyexport.h"
+#include "fareypicture.h"
 #include "fareyview.h"
 #include "fareywords.h"
 #include "fonts.h"
@@ -359,7 +361,14 @@ bool TreeWindow::exportto(const QString& path, double resolution)
     }
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
-    if (written && is(".svg"))
+    const QSize farey = farey_->picture().size(); // the Farey view, while it is shown, is the picture
+    if (written && farey_->isVisible() && is(".svg"))
+        written = fareyexport::svg(file, farey_->order(), current_, farey, pagetitle());
+    else if (written && farey_->isVisible() && is(".png"))
+        written = fareyexport::png(file, farey_->order(), current_, farey, resolution);
+    else if (written && farey_->isVisible())
+        written = fareyexport::pdf(file, farey_->order(), current_, pagetitle());
+    else if (written && is(".svg"))
         written = treeexport::svg(file, *view_, windowTitle());
     else if (written && is(".png"))
         written = treeexport::png(file, *view_, resolution);
@@ -382,6 +391,8 @@ bool TreeWindow::saved(QSaveFile& file, bool written)
 
 QString TreeWindow::pagetitle() const
 {
+    if (farey_->isVisible())
+        return QString(fareywords::paginatitel).arg(farey_->order()).arg(text(current_));
     const QString shown
         = rows_->isChecked() ? QString(words::rijentitel).arg(lastrow_->value()) : QString(words::buurttitel);
     return words::paginatitel.toString().arg(windowTitle(), text(current_), shown);

@@ -11,8 +11,10 @@
 #include "windowpair.h"
 
 #include <QAccessible>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -142,6 +144,39 @@ private slots:
         QTest::keyClick(&picture(), Qt::Key_Minus);
         QCOMPARE(farey().findChild<QSpinBox*>(QStringLiteral("fareyorder"))->value(), 4);
         QCOMPARE(spoken().size(), 7);
+    }
+
+    // Saved while it is shown, the Farey view is the picture: a PNG of it at
+    // twice its size with the current term's circle filled, an SVG and a PDF
+    // page whose text is F_5's labels under its title.
+    void savedAsThePicture()
+    {
+        openon(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir folder;
+        const QString png = folder.filePath(QStringLiteral("farey.png"));
+        QVERIFY(tree().exportto(png, 2));
+        const QImage image(png);
+        QCOMPARE(image.size(), picture().size() * 2);
+        const fareylayout::Term& current = picture().shown().terms[6];
+        const QPointF centre(current.x, picture().shown().baseline - current.radius);
+        const QColor fill = image.pixelColor((centre * 2).toPoint());
+        QVERIFY2(fill.red() > 240 && fill.green() > 200 && fill.blue() < 180, qPrintable(fill.name()));
+        const QString svg = folder.filePath(QStringLiteral("farey.svg"));
+        QVERIFY(tree().exportto(svg));
+        QFile written(svg);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("3/5"));
+        const QString pdf = folder.filePath(QStringLiteral("farey.pdf"));
+        QVERIFY(tree().exportto(pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("Farey-rij F_5 met de cirkels van Ford, huidige breuk 3/5")),
+            qPrintable(page));
+        const QStringList words = page.simplified().split(u' ');
+        for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "2/3", "3/4", "4/5", "1/1"})
+            QVERIFY2(words.contains(QLatin1String(term)), term);
     }
 
     void whyAFractionIsNotATerm_data()
