@@ -66,6 +66,7 @@ bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& 
     writer.setCreator(QStringLiteral("rangorde"));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setResolution(300);
     QPainter painter(&writer);
     if (!painter.isActive())

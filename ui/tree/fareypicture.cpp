@@ -99,6 +99,7 @@ void FareyPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect()); // the circles of 0/1 and 1/1 rise above it, also on a page
     const auto at = fareylayout::find(layout_, current_);
     const auto markof = [&](const fareylayout::Term& term) {
         if (at && term.rank == *at)
