@@ -248,8 +248,9 @@ def main():
                 speech.settle(pressed)
             said = lambda: speech.utterances[since:]
             # A notification is its role, then what it says: the message,
-            # then the values that go with it.
-            notifications = lambda spoken: [spoken[i + 1].rstrip(".").split(", ")[0]
+            # then the values that go with it (a message may hold a comma of
+            # its own, as a lesson's step does).
+            notifications = lambda spoken: [re.split(r", (?=teller |rangorde )", spoken[i + 1].rstrip("."))[0]
                                             for i, u in enumerate(spoken[:-1]) if u == "notification."]
             # A loaded machine may speak after a quiet spell: wait for all that is due.
             speech.wait(lambda: all(any(p in u for u in said()) for p in phrases)

@@ -2,6 +2,10 @@
 
 #include "bitline.h"
 #include "dutchline.h"
+#include "fareyexport.h"
+#include "fareypicture.h"
+#include "fareyview.h"
+#include "fareywords.h"
 #include "fonts.h"
 #include "formpalette.h"
 #include "messageline.h"
@@ -106,6 +110,8 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     : QWidget(parent, Qt::Window)
     , engine_(engine)
     , view_(new TreeView(this)) // first of the children, so it has the focus when the window is activated
+    , farey_(new FareyView(this))
+    , fareyon_(new QPushButton(QString(fareywords::knop), this))
     , strip_(new OrderStrip(this))
     , approx_(new ApproxPanel(this, order_))
     , orderbox_(new QComboBox(this))
@@ -134,6 +140,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     connectpanel();
     connectguessing();
     connectlesson();
+    connectfarey();
     setWindowTitle(title(order_));
     redraw();
 }
@@ -213,6 +220,7 @@ void TreeWindow::arrange()
     controls->addWidget(lastrowlabel);
     controls->addWidget(lastrow_);
     controls->addStretch();
+    controls->addWidget(fareyon_);
     controls->addWidget(fit_);
     controls->addWidget(worksheet_);
     controls->addWidget(panel_);
@@ -225,6 +233,7 @@ void TreeWindow::arrange()
     // which keeps the window's whole height less the column's width.
     auto* picture = new QHBoxLayout;
     picture->addWidget(view_, 1);
+    picture->addWidget(farey_, 1);
     approx_->setFixedWidth(approxwidth);
     picture->addWidget(approx_);
     layout->addLayout(picture, 1);
@@ -367,9 +376,29 @@ tree::Scene TreeWindow::lessonscene(tree::Scene scene)
     return cut;
 }
 
+// The Farey view in the picture's place while its button is down; its
+// picks go where the picture's go.
+void TreeWindow::connectfarey()
+{
+    fareyon_->setObjectName(QStringLiteral("fareyon"));
+    fareyon_->setCheckable(true);
+    fareyon_->setToolTip(QString(fareywords::knoptip));
+    farey_->hide();
+    farey_->follow(current_);
+    setTabOrder(lastrow_, fareyon_); // where the layout puts it, not after the picture
+
+    connect(fareyon_, &QPushButton::toggled, this, [this](bool on) {
+        view_->setVisible(!on);
+        farey_->setVisible(on);
+        (on ? static_cast<QWidget*>(farey_) : view_)->setFocus(Qt::OtherFocusReason);
+    });
+    connect(farey_, &FareyView::picked, this, &TreeWindow::picked);
+}
+
 void TreeWindow::follow(cw::Fraction f)
 {
     current_ = f;
+    farey_->follow(f);
     redraw();
 }
 
@@ -435,7 +464,14 @@ bool TreeWindow::exportto(const QString& path, double resolution)
     }
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
-    if (written && is(".svg"))
+    const QSize farey = farey_->picture().size(); // the Farey view, while it is shown, is the picture
+    if (written && farey_->isVisible() && is(".svg"))
+        written = fareyexport::svg(file, farey_->order(), current_, farey, pagetitle());
+    else if (written && farey_->isVisible() && is(".png"))
+        written = fareyexport::png(file, farey_->order(), current_, farey, resolution);
+    else if (written && farey_->isVisible())
+        written = fareyexport::pdf(file, farey_->order(), current_, pagetitle());
+    else if (written && is(".svg"))
         written = treeexport::svg(file, *view_, windowTitle());
     else if (written && is(".png"))
         written = treeexport::png(file, *view_, resolution);
@@ -458,6 +494,8 @@ bool TreeWindow::saved(QSaveFile& file, bool written)
 
 QString TreeWindow::pagetitle() const
 {
+    if (farey_->isVisible())
+        return QString(fareywords::paginatitel).arg(farey_->order()).arg(text(current_));
     const QString shown
         = rows_->isChecked() ? QString(words::rijentitel).arg(lastrow_->value()) : QString(words::buurttitel);
     return words::paginatitel.toString().arg(windowTitle(), text(current_), shown);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class BitLine;
+class FareyView;
 class MessageLine;
 class OrderStrip;
 class QCheckBox;
@@ -44,6 +45,7 @@ public:
     OrderStrip& strip() const { return *strip_; }
     ApproxPanel& approximations() const { return *approx_; }
     BitLine& bitline() const { return *bits_; }
+    FareyView& farey() const { return *farey_; }
     // Writes the picture to path, as SVG, PNG or PDF after its extension,
     // through a file that replaces the old one only when whole; a PNG at
     // `resolution` pixels a picture pixel. Reports the outcome in the
@@ -88,6 +90,7 @@ private:
     // The scene cut to the lesson's step, with its rule given to the view,
     // and what a step says; the whole scene when the lesson is off.
     tree::Scene lessonscene(tree::Scene scene);
+    void connectfarey();
     void redraw();
     void save();
     void print();
@@ -99,6 +102,8 @@ private:
     cw::Fraction current_ {1, 1};
     cw::Order order_ = cw::Order::cw;
     TreeView* view_;
+    FareyView* farey_; // in the picture's place when its button is down
+    QPushButton* fareyon_;
     OrderStrip* strip_;
     ApproxPanel* approx_;
     QComboBox* orderbox_; // the seven orders of the engine's table

@@ -1,0 +1,209 @@
+// The tree window's Farey view as a user meets it offscreen: reached with
+// its button, F_5's eleven terms read by a screen reader with their ranks
+// and neighbours, the Ford circles of neighbours touching in the rendered
+// pixels, a click and the arrow keys making a term the main window's
+// fraction, + showing F_6's new terms as mediants, and the line that says
+// why a fraction is not a term.
+#include "accessibility.h"
+#include "fareypicture.h"
+#include "fareyview.h"
+#include "treecolors.h"
+#include "windowpair.h"
+
+#include <QAccessible>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+class FareyViewTest : public QObject, WindowPair {
+    Q_OBJECT
+
+    FareyView& farey() const { return tree().farey(); }
+    FareyPicture& picture() const { return farey().picture(); }
+    QString typed() const { return edit("nomedit")->text() + u'/' + edit("denomedit")->text(); }
+    // The tree window open on a fraction, its Farey view shown.
+    void openon(const QString& nom, const QString& denom)
+    {
+        type(nom, denom);
+        open();
+        auto* button = tree().findChild<QPushButton*>(QStringLiteral("fareyon"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(farey().isVisible());
+        QVERIFY(!view().isVisible());
+        QCoreApplication::processEvents();
+    }
+    QStringList spoken() const
+    {
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&picture());
+        QStringList names;
+        for (int i = 0; i < items->childCount(); ++i)
+            names << items->child(i)->text(QAccessible::Name);
+        return names;
+    }
+
+private slots:
+    void initTestCase() { installaccessibility(); } // as the program does
+    void init() { start(); }
+    void cleanup() { form.reset(); }
+
+    void aScreenReaderHearsF5()
+    {
+        openon(QStringLiteral("3"), QStringLiteral("5"));
+        QCOMPARE(farey().order(), 5U);
+        const QStringList names = spoken();
+        QCOMPARE(names.size(), 11);
+        QStringList terms;
+        for (const QString& name : names)
+            terms << name.section(u',', 0, 0);
+        QCOMPARE(terms.join(u' '), QStringLiteral("0/1 1/5 1/4 1/3 2/5 1/2 3/5 2/3 3/4 4/5 1/1"));
+        QCOMPARE(names[6], QStringLiteral("3/5, rangorde 6 in F_5, buren 1/2 en 2/3, nieuw: mediant van 1/2 en 2/3"));
+        QCOMPARE(names[5], QStringLiteral("1/2, rangorde 5 in F_5, buren 2/5 en 3/5"));
+        QCOMPARE(names[0], QStringLiteral("0/1, rangorde 0 in F_5, rechterbuur 1/5"));
+        QCOMPARE(names[10], QStringLiteral("1/1, rangorde 10 in F_5, linkerbuur 4/5"));
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&picture());
+        QVERIFY(items->child(6)->state().selected);
+        QVERIFY(!items->child(5)->state().selected);
+        QCOMPARE(farey().currentline(), names[6]);
+    }
+
+    // Along the segment between the centres of 1/2 (current) and 3/5 (its
+    // neighbour) the two filled circles meet: no background pixel anywhere
+    // on it (no gap), and their dark borders only where the circles' radii
+    // put the point of contact (no overlap).
+    void neighboursCirclesTouch()
+    {
+        openon(QStringLiteral("1"), QStringLiteral("2"));
+        const QImage image = picture().grab().toImage();
+        const fareylayout::Layout& shown = picture().shown();
+        const double scale = image.width() / double(picture().width());
+        const auto centre = [&](double p, double q) {
+            const double r = shown.width / (2 * q * q);
+            return std::pair {QPointF(shown.left + shown.width * p / q, shown.baseline - r), r};
+        };
+        const auto [a, ra] = centre(1, 2);
+        const auto [b, rb] = centre(3, 5);
+        const QPointF contact = a + (b - a) * (ra / (ra + rb));
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        int dark = 0;
+        for (double t = 0.05; t <= 0.95; t += 0.5 / length) {
+            const QPointF at = a + (b - a) * t;
+            const QRgb pixel = image.pixel((at * scale).toPoint());
+            QVERIFY2(pixel != treecolors::ground.rgb(), qPrintable(QStringLiteral("a gap at t = %1").arg(t)));
+            if (qGray(pixel) < 110) {
+                ++dark;
+                const double off = std::hypot(at.x() - contact.x(), at.y() - contact.y());
+                QVERIFY2(off < 4, qPrintable(QStringLiteral("a border %1 px from the contact").arg(off)));
+            }
+        }
+        QVERIFY(dark > 0); // the borders are drawn, and met at the contact
+    }
+
+    void aClickAndKeysMakeATermCurrent()
+    {
+        openon(QStringLiteral("1"), QStringLiteral("2"));
+        const auto third = fareylayout::find(picture().shown(), {1, 3});
+        QVERIFY(third);
+        QTest::mouseClick(&picture(), Qt::LeftButton, {}, picture().labelrect(*third).center().toPoint());
+        QCoreApplication::processEvents();
+        QCOMPARE(typed(), QStringLiteral("1/3"));
+        QCOMPARE(picture().currentnode(), std::optional<int>(3));
+        QCOMPARE(QApplication::focusWidget(), &picture());
+        QTest::keyClick(&picture(), Qt::Key_Right);
+        QCoreApplication::processEvents();
+        QCOMPARE(typed(), QStringLiteral("2/5"));
+        QTest::keyClick(&picture(), Qt::Key_Left);
+        QCoreApplication::processEvents();
+        QTest::keyClick(&picture(), Qt::Key_Left);
+        QCoreApplication::processEvents();
+        QCOMPARE(typed(), QStringLiteral("1/4"));
+        // A click on the circle of 1/1, away from any label.
+        const fareylayout::Term& one = picture().shown().terms.back();
+        QTest::mouseClick(&picture(), Qt::LeftButton, {},
+            QPointF(one.x - one.radius / 3, picture().shown().baseline - one.radius / 3).toPoint());
+        QCoreApplication::processEvents();
+        QCOMPARE(typed(), QStringLiteral("1/1"));
+    }
+
+    void plusShowsTheNewTermsAsMediants()
+    {
+        openon(QStringLiteral("1"), QStringLiteral("6"));
+        QVERIFY(farey().currentline().contains(QStringLiteral("de noemer 6 is groter dan N = 5")));
+        QTest::keyClick(&picture(), Qt::Key_Plus);
+        QCOMPARE(farey().order(), 6U);
+        QCOMPARE(spoken().size(), 13);
+        QCOMPARE(farey().newline(),
+            QStringLiteral("F_6 heeft 13 termen. nieuw in F_6: 1/6 tussen 0/1 en 1/5; 5/6 tussen 4/5 en 1/1"));
+        QCOMPARE(farey().currentline(),
+            QStringLiteral("1/6, rangorde 1 in F_6, buren 0/1 en 1/5, nieuw: mediant van 0/1 en 1/5"));
+        QTest::keyClick(&picture(), Qt::Key_Minus);
+        QTest::keyClick(&picture(), Qt::Key_Minus);
+        QCOMPARE(farey().findChild<QSpinBox*>(QStringLiteral("fareyorder"))->value(), 4);
+        QCOMPARE(spoken().size(), 7);
+    }
+
+    // Saved while it is shown, the Farey view is the picture: a PNG of it at
+    // twice its size with the current term's circle filled, an SVG and a PDF
+    // page whose text is F_5's labels under its title.
+    void savedAsThePicture()
+    {
+        openon(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir folder;
+        const QString png = folder.filePath(QStringLiteral("farey.png"));
+        QVERIFY(tree().exportto(png, 2));
+        const QImage image(png);
+        QCOMPARE(image.size(), picture().size() * 2);
+        const fareylayout::Term& current = picture().shown().terms[6];
+        const QPointF centre(current.x, picture().shown().baseline - current.radius);
+        const QColor fill = image.pixelColor((centre * 2).toPoint());
+        QVERIFY2(fill.red() > 240 && fill.green() > 200 && fill.blue() < 180, qPrintable(fill.name()));
+        const QString svg = folder.filePath(QStringLiteral("farey.svg"));
+        QVERIFY(tree().exportto(svg));
+        QFile written(svg);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("3/5"));
+        const QString pdf = folder.filePath(QStringLiteral("farey.pdf"));
+        QVERIFY(tree().exportto(pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("Farey-rij F_5 met de cirkels van Ford, huidige breuk 3/5")),
+            qPrintable(page));
+        const QStringList words = page.simplified().split(u' ');
+        for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "2/3", "3/4", "4/5", "1/1"})
+            QVERIFY2(words.contains(QLatin1String(term)), term);
+    }
+
+    void whyAFractionIsNotATerm_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("above 1") << "7"
+                                 << "5"
+                                 << "7/5 staat niet in F_5: de breuk ligt boven 1";
+        QTest::newRow("denominator") << "2"
+                                     << "9"
+                                     << "2/9 staat niet in F_5: de noemer 9 is groter dan N = 5";
+        QTest::newRow("common factor") << "2"
+                                       << "4"
+                                       << "2/4 staat niet in F_5: niet in laagste termen (factor 2)";
+    }
+    void whyAFractionIsNotATerm()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(QString, line);
+        openon(nom, denom);
+        QCOMPARE(farey().currentline(), line);
+        QCOMPARE(picture().currentnode(), std::nullopt);
+    }
+};
+
+QTEST_MAIN(FareyViewTest)
+#include "fareyview_test.moc"

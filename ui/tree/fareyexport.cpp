@@ -1,0 +1,94 @@
+#include "fareyexport.h"
+
+#include "fareypicture.h"
+#include "treecolors.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+
+constexpr double labelpoints = 10; // on paper, above the 8-point floor
+constexpr double titlepoints = 14;
+constexpr int pagepicturewidth = 1000; // the picture's width on a page, in its own pixels
+
+} // namespace
+
+namespace fareyexport {
+
+namespace {
+
+// A picture of its own, not the one shown, so that nothing on the screen moves.
+void setup(FareyPicture& picture, std::uint64_t n, cw::Fraction current, QSize size)
+{
+    picture.resize(size);
+    picture.setorder(n);
+    picture.follow(current);
+}
+
+} // namespace
+
+bool svg(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, const QString& title)
+{
+    FareyPicture picture(nullptr);
+    setup(picture, n, current, size);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    picture.render(&painter, {}, {}, QWidget::DrawChildren);
+    return painter.end();
+}
+
+bool png(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, double resolution)
+{
+    FareyPicture picture(nullptr);
+    setup(picture, n, current, size);
+    QImage image((QSizeF(size) * resolution).toSize(), QImage::Format_RGB32);
+    image.fill(treecolors::ground);
+    QPainter painter(&image);
+    painter.scale(resolution, resolution);
+    picture.render(&painter, {}, {}, QWidget::DrawChildren);
+    painter.end();
+    return image.save(&file, "PNG");
+}
+
+bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& title)
+{
+    QPdfWriter writer(&file);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("rangorde"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    const QRectF page = painter.viewport();
+    QFont heading = painter.font();
+    heading.setPointSizeF(titlepoints);
+    painter.setFont(heading);
+    const double titleheight = 2 * painter.fontMetrics().height();
+    painter.setPen(treecolors::text);
+    painter.drawText(
+        QRectF(page.left(), page.top(), page.width(), titleheight), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const double scale = page.width() / pagepicturewidth;
+    FareyPicture picture(nullptr);
+    QFont labels = picture.font();
+    labels.setPixelSize(static_cast<int>(std::ceil(labelpoints / 72.0 * writer.resolution() / scale)));
+    picture.setFont(labels);
+    setup(picture, n, current, QSize(pagepicturewidth, static_cast<int>((page.height() - titleheight) / scale)));
+    painter.translate(page.left(), page.top() + titleheight);
+    painter.scale(scale, scale);
+    picture.render(&painter, {}, {}, QWidget::DrawChildren);
+    return painter.end();
+}
+
+} // namespace fareyexport

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tree.h"
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+class QIODevice;
+
+// The Farey view written out as the tree window writes its picture: a PNG of
+// the picture as shown at `resolution` pixels a pixel, an SVG of it at its size, a PDF of one A4
+// landscape page under a title line, the sequence drawn anew to the page's
+// width with its labels at 10 points. Each returns whether it was written.
+namespace fareyexport {
+
+bool svg(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, const QString& title);
+bool png(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, double resolution);
+bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& title);
+
+} // namespace fareyexport
