@@ -7,9 +7,8 @@
 // neighbours are the terms either side in the list; and with --json that
 // each line is one object.
 #include "fuzzcheck.h"
-#include "itemwriter.h"
-#include "linereader.h"
 #include "oracle.h"
+#include "writtenlines.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -113,31 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mode.farey = sequence;
     const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    char* outdata = nullptr;
-    std::size_t outsize = 0;
-    char* errdata = nullptr;
-    std::size_t errsize = 0;
-    std::FILE* out = open_memstream(&outdata, &outsize);
-    std::FILE* err = open_memstream(&errdata, &errsize);
-    check(out && err, "memory streams");
-    if (!input.empty()) {
-        std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-        check(in, "input stream");
-        cli::ItemWriter writer(mode, out, err, cw::Isa::portable);
-        cli::readlines(in, writer);
-        writer.finish();
-        std::fclose(in);
-    }
-    std::fclose(out);
-    std::fclose(err);
-    const std::string output(outdata, outsize);
-    std::free(outdata);
-    std::free(errdata);
-
-    std::string_view text = input;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    const auto items = lines(text);
+    const std::string output = fuzz::written(mode, input);
+    const auto items = fuzz::items(input);
     const auto written = lines(output);
     check(written.size() == items.size() && (output.empty() || output.back() == '\n'), "one line for each line",
         output.substr(0, 200));
