@@ -240,6 +240,11 @@ def main():
                 since = len(speech.utterances)
                 key(name)
                 speech.settle(since)
+            if setup:
+                # What the setup brings about (a list computed, the focus
+                # moved) can be spoken after a short pause on a loaded
+                # machine: let it all come before the row's own keys.
+                speech.settle(len(speech.utterances), first=0, quiet=2.0)
             since = len(speech.utterances)
             brailled = len(speech.braille)
             for name in keys:
