@@ -34,6 +34,7 @@ Calls load()
     find(library, "fmpq_get_cfrac", c.getcfrac);
     find(library, "fmpq_inv", c.inv);
     find(library, "fmpq_simplest_between", c.simplestbetween);
+    find(library, "flint_cleanup", c.cleanup);
     return c; // the library stays loaded until the program ends
 }
 
@@ -48,6 +49,10 @@ void clear(fmpz_t f)
 const Calls& calls()
 {
     static const Calls loaded = load();
+    thread_local const struct Release {
+        ~Release() { loaded.cleanup(); }
+    } release;
+    (void)release;
     return loaded;
 }
 
