@@ -246,6 +246,31 @@ void checklist(const std::vector<std::string_view>& list, const mpq_class& x)
         check(previous == x, "the list ends with the number", list.back());
 }
 
+// Under --unbounded a line of a few bytes (1/99999999, or 68547063 for
+// --approx, whose first fraction is that whole number) names a node 10^8
+// levels deep, whose rank is megabytes of digits: seconds under the
+// sanitizers, four times over here. Such depths are the peer tests' and the
+// round trips'; an input that reaches one is passed over, so that the search
+// spends its time on the reading and writing of lines.
+constexpr unsigned long fuzzdepth = 100000;
+
+bool reachesdeep(std::string_view text)
+{
+    if (!mode.unbounded)
+        return false;
+    for (std::string_view line : lines(text)) {
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        // A rank is as deep as it is long; a fraction or a number to approximate can be far deeper.
+        if (!mode.approx && line.find('/') == std::string_view::npos)
+            continue;
+        const auto x = line.size() <= mode.maxitem() ? exactnumber(std::string(line)) : std::nullopt;
+        if (x && x->get_num() != 0 && depth(x->get_num(), x->get_den()) > fuzzdepth)
+            return true;
+    }
+    return false;
+}
+
 void checkapprox(std::string_view input, std::string_view output, std::string_view errors)
 {
     const auto inlines = lines(input);
@@ -295,6 +320,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const cw::Isa isa = isas[data[1] % isas.size()];
     const std::size_t chunk = std::size_t {1u + (data[0] & 0x07u)} << ((data[1] >> 2) & 7);
     const std::string input(reinterpret_cast<const char*>(data) + 2, size - 2);
+    // A byte-order mark at the very start belongs to no line.
+    std::string_view text = input;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    if (reachesdeep(text))
+        return 0;
 
     // One thread, then, for an input of more than one chunk, the threads
     // that the second byte's top bits pick: the same bytes must come out in the same
@@ -331,10 +362,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(readall(threads, true) == readall(1, true), "threads keep results and messages in order");
     }
 
-    // A byte-order mark at the very start belongs to no line.
-    std::string_view text = input;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
     if (mode.json) {
         checkjson(text, output, errors);
         return 0;
