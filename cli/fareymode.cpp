@@ -93,7 +93,9 @@ cw::big::ReasonNumber reasonnumber(Count n)
 {
     if (n <= std::numeric_limits<std::uint64_t>::max())
         return static_cast<std::uint64_t>(n);
-    return cw::big::Int(farey::digits(n), 10);
+    cw::big::Int value(static_cast<unsigned long>(n >> 64));
+    value <<= 64;
+    return value + static_cast<unsigned long>(n & std::numeric_limits<std::uint64_t>::max());
 }
 
 cw::big::Reason lastrank(const farey::Sequence& f)
