@@ -1,9 +1,12 @@
 #include "fareymode.h"
 
+#include "englishreasons.h"
 #include "messages.h"
 #include "nodetext.h"
 #include "reasons.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -47,10 +50,12 @@ void jsonopen(Output& out, cw::Fraction f)
     jsonnumber(out, f.denom);
 }
 
-template <typename... Piece> Item refused(Item::Kind kind, cw::Msg why, const Piece&... reason)
+using cw::big::Why;
+
+Item refused(Item::Kind kind, cw::Msg why, cw::big::Reason reason)
 {
     Item item(kind);
-    item.refusal.emplace(cw::message(why).text, reason...);
+    item.refusal = Refusal {cw::message(why).text, std::move(reason)};
     return item;
 }
 
@@ -83,23 +88,33 @@ std::optional<Count> countof(const Number& n)
     return value;
 }
 
-std::string lastrank(const farey::Sequence& f)
+// A count for a reason, on GMP where it is beyond 64 bits.
+cw::big::ReasonNumber reasonnumber(Count n)
 {
-    return words("beyond the last rank ", farey::digits(f.size() - 1), " of F_", std::to_string(f.order()));
+    if (n <= std::numeric_limits<std::uint64_t>::max())
+        return static_cast<std::uint64_t>(n);
+    cw::big::Int value(static_cast<unsigned long>(n >> 64));
+    value <<= 64;
+    return value + static_cast<unsigned long>(n & std::numeric_limits<std::uint64_t>::max());
+}
+
+cw::big::Reason lastrank(const farey::Sequence& f)
+{
+    return {Why::beyondlastrank, {reasonnumber(f.size() - 1), std::uint64_t {f.order()}}};
 }
 
 Item readfraction(std::string_view text, std::size_t slash, const farey::Sequence& f)
 {
     constexpr auto kind = Item::Kind::fraction;
     if (text.find('/', slash + 1) != std::string_view::npos)
-        return refused(kind, cw::Msg::illegalfraction, "more than one slash");
+        return refused(kind, cw::Msg::illegalfraction, {Why::twoslashes});
     const auto nomtext = text.substr(0, slash), denomtext = text.substr(slash + 1);
     const auto nom = readnumber(nomtext), denom = readnumber(denomtext);
     if (!nom)
-        return refused(kind, cw::Msg::illegalfraction, unreadable(nomtext, "the numerator is "));
+        return refused(kind, cw::Msg::illegalfraction, {unreadable(nomtext, Role::numerator)});
     if (!denom)
-        return refused(kind, cw::Msg::illegalfraction, unreadable(denomtext, "the denominator is "));
-    const std::string order = std::to_string(f.order());
+        return refused(kind, cw::Msg::illegalfraction, {unreadable(denomtext, Role::denominator)});
+    const cw::big::ReasonNumber order {std::uint64_t {f.order()}};
     const auto* smallnom = std::get_if<std::uint64_t>(&*nom);
     const auto* smalldenom = std::get_if<std::uint64_t>(&*denom);
     if (!smallnom || !smalldenom) {
@@ -108,24 +123,24 @@ Item readfraction(std::string_view text, std::size_t slash, const farey::Sequenc
         const bool above = std::holds_alternative<cw::big::Int>(*nom)
             && (smalldenom || std::get<cw::big::Int>(*nom) > std::get<cw::big::Int>(*denom));
         if (above)
-            return refused(kind, cw::Msg::illegalfraction, number(*nom), "/", number(*denom), " is above 1");
-        return refused(kind, cw::Msg::illegalfraction, "the denominator ", number(*denom), " is above N = ", order);
+            return refused(kind, cw::Msg::illegalfraction, {Why::aboveone, {*nom, *denom}});
+        return refused(kind, cw::Msg::illegalfraction, {Why::denominatorabove, {*denom, order}});
     }
     const cw::Fraction term {*smallnom, *smalldenom};
     const auto check = farey::check(term, f.order());
     switch (check.verdict) {
     case farey::Verdict::term:
-        return answered(kind, term, f.rank(term));
+        break;
     case farey::Verdict::zerodenominator:
-        return refused(kind, cw::Msg::illegalfraction, "a zero denominator");
+        return refused(kind, cw::Msg::illegalfraction, {Why::zerodenominator});
     case farey::Verdict::aboveone:
-        return refused(kind, cw::Msg::illegalfraction, number(*nom), "/", number(*denom), " is above 1");
+        return refused(kind, cw::Msg::illegalfraction, {Why::aboveone, {*nom, *denom}});
     case farey::Verdict::denominatorabove:
-        return refused(kind, cw::Msg::illegalfraction, "the denominator ", number(*denom), " is above N = ", order);
+        return refused(kind, cw::Msg::illegalfraction, {Why::denominatorabove, {*denom, order}});
     case farey::Verdict::commonfactor:
-        return refused(kind, cw::Msg::commonfactor, "both terms are divisible by ", std::to_string(check.factor));
+        return refused(kind, cw::Msg::commonfactor, {Why::commonfactor, {std::uint64_t {check.factor}}});
     }
-    return refused(kind, cw::Msg::illegalfraction, "");
+    return answered(kind, term, f.rank(term));
 }
 
 Item readrank(std::string_view text, const farey::Sequence& f)
@@ -133,7 +148,7 @@ Item readrank(std::string_view text, const farey::Sequence& f)
     constexpr auto kind = Item::Kind::rank;
     const auto rank = readnumber(text);
     if (!rank)
-        return refused(kind, cw::Msg::invalidrank, unreadable(text, ""));
+        return refused(kind, cw::Msg::invalidrank, {unreadable(text, Role::number)});
     const auto value = countof(*rank);
     const auto term = value ? f.term(*value) : std::nullopt;
     if (!term)
@@ -240,7 +255,7 @@ RangeText readfareyrange(std::string_view text, const farey::Sequence& f)
             return {std::nullopt, words("'", bound, "' is not a number")};
         const auto value = countof(*rank);
         if (!value || *value >= f.size())
-            return {std::nullopt, words(bound, " is ", lastrank(f))};
+            return {std::nullopt, words(bound, " is ", cw::big::english(lastrank(f)))};
         bounds[i] = *value;
     }
     if (bounds[0] > bounds[1])

@@ -2,7 +2,6 @@
 
 #include "orders.h"
 
-#include "decimal.h"
 #include "exactnumber.h"
 #include "fareymode.h"
 #include "fractioncheck.h"
@@ -21,53 +20,39 @@ namespace {
 
 namespace big = cw::big;
 
-// The reason of pieces, one after the other, made in the item's place.
-template <typename... Piece> Item refused(Item::Kind kind, std::string_view message, const Piece&... reason)
+using big::Hint;
+using big::Why;
+
+Item refused(Item::Kind kind, std::string_view message, big::Reason reason)
 {
     Item item(kind);
-    item.refusal.emplace(message, reason...);
+    item.refusal = Refusal {message, std::move(reason)};
     return item;
 }
 
-template <typename... Piece> Item refused(Item::Kind kind, cw::Msg why, const Piece&... reason)
+Item refused(Item::Kind kind, cw::Msg why, big::Reason reason)
 {
-    return refused(kind, cw::message(why).text, reason...);
+    return refused(kind, cw::message(why).text, std::move(reason));
 }
-
-// A number's decimal digits, for a reason, without a string.
-struct Digits {
-    explicit Digits(std::uint64_t n)
-        : end(decimal::write(text, n))
-    {
-    }
-    operator std::string_view() const { return {text, static_cast<std::size_t>(end - text)}; }
-    char text[24]; // decimal::write's room
-    char* end;
-};
 
 Item answered(Item::Kind kind, Node node)
 {
     return Item(kind, std::move(node));
 }
 
-// A depth that may have any number of digits, in a few words.
-std::string depthtext(const big::Int& depth)
+// A depth beyond --unbounded's limit, by its digits where they are few.
+big::Reason toodeep(const big::Int& depth)
 {
-    auto digits = depth.get_str();
-    return digits.size() <= 20 ? digits : words("of ", std::to_string(digits.size()), " digits");
+    const std::size_t digits = depth.get_str().size();
+    if (digits <= 20)
+        return {Why::toodeepunbounded, {depth, unboundeddepth}};
+    return {Why::toodeepdigits, {std::uint64_t {digits}, unboundeddepth}};
 }
 
-std::string toodeep(std::string_view depth, std::string_view limit)
+big::Reason highestrank(Hint hint)
 {
-    return words("depth ", depth, " is beyond the limit ", limit);
+    return {Why::rankbeyond, {std::uint64_t {cw::maxrank}}, hint};
 }
-
-std::string commonfactor(const big::Int& factor)
-{
-    return words("both terms are divisible by ", factor.get_str());
-}
-
-const std::string unboundedlimit = words(std::to_string(unboundeddepth), " of --unbounded");
 
 big::Int lifted(const Number& n)
 {
@@ -84,27 +69,17 @@ Item unboundedfraction(big::Int nom, big::Int denom, cw::Order order)
     if (nom == 0 && denom == 1 && !cw::entry(order).samerows)
         return answered(kind, BigNode {{0, 1}, 1}); // L's root
     if (nom == 0 || denom == 0)
-        return refused(kind, cw::Msg::illegalfraction, "a zero term");
+        return refused(kind, cw::Msg::illegalfraction, {Why::zeroterm});
     if (const big::Int factor = gcd(nom, denom); factor != 1)
-        return refused(kind, cw::Msg::commonfactor, commonfactor(factor));
+        return refused(kind, cw::Msg::commonfactor, {Why::commonfactor, {factor}});
     big::Fraction f {std::move(nom), std::move(denom)};
     auto index = big::fraction2index(f.nom, f.denom, unboundeddepth, order);
     if (!index)
-        return refused(kind, cw::Msg::illegalfraction,
-            toodeep(depthtext(cw::depthin(f, big::Int(big::depth(f)), order)), unboundedlimit));
+        return refused(kind, cw::Msg::illegalfraction, toodeep(cw::depthin(f, big::Int(big::depth(f)), order)));
     return answered(kind, BigNode {std::move(f), std::move(*index)});
 }
 
 } // namespace
-
-std::string unreadable(std::string_view text, std::string_view name)
-{
-    if (cw::trimblanks(text).empty())
-        return words(name, "empty");
-    if (negativenumber(text))
-        return "a negative sign";
-    return words(name, "not a number");
-}
 
 // Two 64-bit terms: the window's fraction check, and past its depth, with
 // --unbounded, the GMP walk.
@@ -120,18 +95,17 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
     case cw::Verdict::zeroterm:
         if (const auto index = cw::indexin(f, mode.order))
             return answered(kind, SmallNode {f, *index}); // L's root 0/1
-        return refused(kind, cw::Msg::illegalfraction, "a zero term");
+        return refused(kind, cw::Msg::illegalfraction, {Why::zeroterm});
     case cw::Verdict::commonfactor:
-        return refused(kind, cw::Msg::commonfactor, "both terms are divisible by ", Digits(check.factor));
+        return refused(kind, cw::Msg::commonfactor, {Why::commonfactor, {check.factor}});
     case cw::Verdict::toodeep:
         break;
     }
     if (mode.unbounded)
         return unboundedfraction(big::lift(f.nom), big::lift(f.denom), mode.order);
     const std::uint64_t depth = cw::depthin(f, check.depth, mode.order);
-    static const std::string limit = words(std::to_string(cw::maxdepth), defaultlimit);
-    return refused(kind, cw::Msg::illegalfraction, "depth ", Digits(depth), " is beyond the limit ", limit,
-        hintif(depth <= unboundeddepth));
+    return refused(kind, cw::Msg::illegalfraction,
+        {Why::toodeep, {depth, std::uint64_t {cw::maxdepth}}, hintif(depth <= unboundeddepth)});
 }
 
 namespace {
@@ -140,15 +114,15 @@ Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
 {
     constexpr auto kind = Item::Kind::fraction;
     if (text.find('/', slash + 1) != std::string_view::npos)
-        return refused(kind, cw::Msg::illegalfraction, "more than one slash");
+        return refused(kind, cw::Msg::illegalfraction, {Why::twoslashes});
     const auto nomtext = text.substr(0, slash);
     const auto denomtext = text.substr(slash + 1);
     auto nom = readnumber(nomtext);
     auto denom = readnumber(denomtext);
     if (!nom)
-        return refused(kind, cw::Msg::illegalfraction, unreadable(nomtext, "the numerator is "));
+        return refused(kind, cw::Msg::illegalfraction, {unreadable(nomtext, Role::numerator)});
     if (!denom)
-        return refused(kind, cw::Msg::illegalfraction, unreadable(denomtext, "the denominator is "));
+        return refused(kind, cw::Msg::illegalfraction, {unreadable(denomtext, Role::denominator)});
     const auto* smallnom = std::get_if<std::uint64_t>(&*nom);
     const auto* smalldenom = std::get_if<std::uint64_t>(&*denom);
     if (smallnom && smalldenom)
@@ -157,8 +131,7 @@ Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
     if (mode.unbounded)
         return big;
     return refused(kind, cw::Msg::illegalfraction,
-        words("a term above ", std::to_string(std::numeric_limits<cw::Term>::max()), ", the largest", defaultlimit,
-            hintif(!big.refusal)));
+        {Why::termtoolarge, {std::uint64_t {std::numeric_limits<cw::Term>::max()}}, hintif(!big.refusal)});
 }
 
 Item readrank(std::string_view text, const Mode& mode)
@@ -166,29 +139,36 @@ Item readrank(std::string_view text, const Mode& mode)
     constexpr auto kind = Item::Kind::rank;
     const auto rank = readnumber(text);
     if (!rank)
-        return refused(kind, cw::Msg::invalidrank, unreadable(text, ""));
+        return refused(kind, cw::Msg::invalidrank, {unreadable(text, Role::number)});
     if (const auto* small = std::get_if<std::uint64_t>(&*rank);
         small && *small <= static_cast<std::uint64_t>(cw::maxrank))
         return answered(kind, nodeofrank(static_cast<cw::Rank>(*small), mode.order));
     big::Int index = lifted(*rank) + 1;
     if (const auto depth = big::depth(index); depth > unboundeddepth)
         return refused(kind, cw::Msg::ranktoohigh,
-            mode.unbounded ? words("at depth ", std::to_string(depth), ", beyond the limit ", unboundedlimit)
-                           : words("beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit));
+            mode.unbounded ? big::Reason {Why::rankbeyonddepth, {std::uint64_t {depth}, unboundeddepth}}
+                           : highestrank(Hint::none));
     if (!mode.unbounded)
-        return refused(kind, cw::Msg::ranktoohigh,
-            words("beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit, unboundedhint));
+        return refused(kind, cw::Msg::ranktoohigh, highestrank(Hint::nolimit));
     return answered(kind, BigNode {big::index2fraction(index, mode.order), std::move(index)});
 }
 
 constexpr std::string_view toolong = "te lange invoer";
 
 // A refusal for size alone says how far --unbounded goes.
-std::string sizereason(std::string reason, const Mode& mode)
+big::Reason sizereason(big::Reason reason, const Mode& mode)
 {
-    if (!mode.unbounded)
-        reason += " (--unbounded reads up to " + std::to_string(Mode::unboundeditem) + ")";
+    if (!mode.unbounded) {
+        reason.hint = Hint::readsupto;
+        reason.hintnumber = Mode::unboundeditem;
+    }
     return reason;
+}
+
+// A number refused for its size alone says how far --unbounded goes.
+big::Reason numberreason(big::Reason reason, const Mode& mode)
+{
+    return reason.code == Why::toomanydigits ? sizereason(std::move(reason), mode) : reason;
 }
 
 Item readapprox(std::string_view text, const Mode& mode)
@@ -196,7 +176,7 @@ Item readapprox(std::string_view text, const Mode& mode)
     constexpr auto kind = Item::Kind::number;
     auto x = big::readexact(text, mode.maxitem());
     if (!x.value)
-        return refused(kind, big::notanumber, x.toolarge ? sizereason(x.reason, mode) : x.reason);
+        return refused(kind, big::notanumber, numberreason(std::move(x.reason), mode));
     Item item(kind);
     item.number = std::move(*x.value);
     return item;
@@ -207,7 +187,7 @@ Item readsimplest(std::string_view text, const Mode& mode)
     constexpr auto kind = Item::Kind::interval;
     auto read = big::readinterval(text, mode.maxitem());
     if (!read.interval)
-        return refused(kind, big::notanumber, read.toolarge ? sizereason(read.reason, mode) : read.reason);
+        return refused(kind, big::notanumber, numberreason(std::move(read.reason), mode));
     Item item(kind);
     item.interval = std::move(read.interval);
     return item;
@@ -231,8 +211,7 @@ Item readitem(std::string_view text, const Mode& mode, From from)
     if (text.empty() && from == From::line)
         return Item(Item::Kind::blank);
     if (text.size() > mode.maxitem())
-        return refused(Item::Kind::unread, toolong,
-            sizereason("more than " + std::to_string(mode.maxitem()) + " characters", mode));
+        return refused(Item::Kind::unread, toolong, sizereason({Why::toolong, {std::uint64_t {mode.maxitem()}}}, mode));
     if (mode.approx)
         return readapprox(text, mode);
     if (mode.simplest)

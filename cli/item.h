@@ -43,17 +43,10 @@ struct FareyTerm {
 };
 
 // A refusal: the window's message (or cwrank's own: "ongeldig getal", "te
-// lange invoer") and why, in a few words.
+// lange invoer") and why, as a code with its numbers.
 struct Refusal {
-    // The reason made of its pieces in place, as Reason::of makes it.
-    template <typename... Piece>
-    Refusal(std::string_view message, const Piece&... reason)
-        : message(message)
-        , reason(Reason::of(reason...))
-    {
-    }
     std::string_view message;
-    Reason reason;
+    cw::big::Reason reason;
 };
 
 struct Item {
@@ -95,10 +88,6 @@ std::optional<Number> readnumber(std::string_view text);
 // The node at a rank of the mode's order, 0 to maxrank or of any depth.
 SmallNode nodeofrank(cw::Rank rank, cw::Order order);
 BigNode nodeofrank(const cw::big::Int& rank, cw::Order order);
-
-// Why a number's text cannot be read ("the numerator is empty", "a negative
-// sign"); name says which number it is.
-std::string unreadable(std::string_view text, std::string_view name);
 
 // Whether --unbounded answers a rank: its depth is within unboundeddepth.
 bool unboundedanswers(const cw::big::Int& rank);

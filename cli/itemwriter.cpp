@@ -3,6 +3,7 @@
 #include "approx.h"
 #include "bits.h"
 #include "decimal.h"
+#include "englishreasons.h"
 #include "fareymode.h"
 #include "item.h"
 #include "json.h"
@@ -25,9 +26,9 @@ namespace {
 // The most bytes of an item that a message shows, and how long its words
 // after the place may be: each byte shown may take four, as \xHH.
 constexpr std::size_t shownbytes = 60;
-std::size_t wordsroom(const Refusal& why)
+std::size_t wordsroom(const Refusal& why, std::string_view reason)
 {
-    return 3 + 4 * shownbytes + 3 + 3 + why.message.size() + 2 + why.reason.size() + 1;
+    return 3 + 4 * shownbytes + 3 + 3 + why.message.size() + 2 + reason.size() + 1;
 }
 
 char* put(char* at, std::string_view piece)
@@ -60,10 +61,10 @@ char* shown(char* at, std::string_view bytes)
     return at;
 }
 
-// The words of a refusal after its place, at at, which has wordsroom(why)
-// bytes: ": 'item': message: reason\n", the item shown, not too long.
-// Returns their end.
-char* refusalwords(char* at, std::string_view item, const Refusal& why)
+// The words of a refusal after its place, at at, which has wordsroom(why,
+// reason) bytes: ": 'item': message: reason\n", the item shown, not too
+// long. Returns their end.
+char* refusalwords(char* at, std::string_view item, const Refusal& why, std::string_view reason)
 {
     at = put(at, ": '");
     at = shown(at, item.substr(0, shownbytes));
@@ -72,7 +73,7 @@ char* refusalwords(char* at, std::string_view item, const Refusal& why)
     at = put(at, "': ");
     at = put(at, why.message);
     at = put(at, ": ");
-    at = put(at, why.reason);
+    at = put(at, reason);
     *at++ = '\n';
     return at;
 }
@@ -238,9 +239,11 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
 void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)
 {
     // The message is worded where it goes, in room asked for once.
+    reasonwords_.clear();
+    cw::big::english(why.reason, reasonwords_);
     Output& to = messages();
-    char* at = refusalplace(to.room(placeroom + wordsroom(why)), where, number);
-    to.advance(refusalwords(at, item, why));
+    char* at = refusalplace(to.room(placeroom + wordsroom(why, reasonwords_)), where, number);
+    to.advance(refusalwords(at, item, why, reasonwords_));
 }
 
 char* ItemWriter::refusalplace(char* at, std::string_view where, std::size_t number)

@@ -94,6 +94,7 @@ private:
     // Writes out the messages gathered apart from the results.
     void passmessages();
     bool together_;
+    std::string reasonwords_; // a refusal's reason worded, its room kept for the next
 };
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include "bits.h"
 #include "describedtext.h"
 #include "description.h"
+#include "englishreasons.h"
 #include "fareymode.h"
 #include "neighbour.h"
 #include "simplestfraction.h"
@@ -290,7 +291,7 @@ void writeitem(
         key(out, "message");
         string(out, item.refusal->message);
         key(out, "reason");
-        string(out, item.refusal->reason);
+        string(out, cw::big::english(item.refusal->reason));
     } else if (item.kind == Item::Kind::number) {
         approximations(out, *item.number, mode);
     } else if (item.kind == Item::Kind::interval) {

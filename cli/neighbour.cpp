@@ -3,7 +3,7 @@
 #include "messages.h"
 #include "reasons.h"
 
-#include <string>
+#include <utility>
 
 namespace cli {
 
@@ -11,9 +11,11 @@ namespace {
 
 namespace big = cw::big;
 
-Item refusedstep(Item item, cw::Msg why, std::string reason)
+using big::Why;
+
+Item refusedstep(Item item, cw::Msg why, big::Reason reason)
 {
-    item.refusal.emplace(cw::message(why).text, reason);
+    item.refusal = Refusal {cw::message(why).text, std::move(reason)};
     return item;
 }
 
@@ -46,18 +48,17 @@ Item stepped(Item item, const Mode& mode)
         },
         item.node);
     if (mode.step == Step::prev && index == 1)
-        return refusedstep(std::move(item), cw::Msg::invalidrank, "1/1 is the first: no fraction before it");
+        return refusedstep(std::move(item), cw::Msg::invalidrank, {Why::nonebefore});
     const big::Int rank = steppedrank(index, mode.step);
     if (rank <= cw::maxrank) {
         item.node = nodeofrank(static_cast<cw::Rank>(rank.get_ui()), mode.order);
         return item;
     }
     if (!unboundedanswers(rank))
-        return refusedstep(std::move(item), cw::Msg::ranktoohigh,
-            words("no fraction after it within the limit ", std::to_string(unboundeddepth), " of --unbounded"));
+        return refusedstep(std::move(item), cw::Msg::ranktoohigh, {Why::noneafterunbounded, {unboundeddepth}});
     if (!mode.unbounded)
         return refusedstep(std::move(item), cw::Msg::ranktoohigh,
-            words("no fraction after it within the limit ", std::to_string(cw::maxdepth), defaultlimit, unboundedhint));
+            {Why::noneafter, {std::uint64_t {cw::maxdepth}}, big::Hint::nolimit});
     item.node = nodeofrank(rank, mode.order);
     return item;
 }

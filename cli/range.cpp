@@ -1,6 +1,7 @@
 #include "range.h"
 
 #include "bits.h"
+#include "englishreasons.h"
 #include "fareymode.h"
 #include "item.h"
 #include "json.h"
@@ -30,7 +31,8 @@ Bound<cw::Rank> boundedbound(std::string_view text)
         return {static_cast<cw::Rank>(*small), {}};
     const bool unbounded = std::holds_alternative<std::uint64_t>(*rank) || unboundedanswers(std::get<big::Int>(*rank));
     return {std::nullopt,
-        words(text, " is beyond the highest rank ", std::to_string(cw::maxrank), defaultlimit, hintif(unbounded))};
+        words(text, " is ",
+            cw::big::english({cw::big::Why::rankbeyond, {std::uint64_t {cw::maxrank}}, hintif(unbounded)}))};
 }
 
 Bound<big::Int> unboundedbound(std::string_view text)

@@ -22,29 +22,29 @@ std::size_t digitrun(std::string_view text, std::size_t at)
     return end - at;
 }
 
-ExactNumber refused(std::string reason)
+ExactNumber refused(Why code)
 {
-    return {std::nullopt, std::move(reason)};
+    return {std::nullopt, {code}};
 }
 
 ExactNumber positive(Int nom, Int denom)
 {
     if (denom == 0)
-        return refused("a zero denominator");
+        return refused(Why::zerodenominator);
     if (nom == 0)
-        return refused("zero");
+        return refused(Why::zero);
     const Int factor = gcd(nom, denom);
-    return {Fraction {nom / factor, denom / factor}, {}};
+    return {Fraction {nom / factor, denom / factor}};
 }
 
 ExactNumber fraction(std::string_view text, std::size_t slash)
 {
     if (text.find('/', slash + 1) != std::string_view::npos)
-        return refused("more than one slash");
+        return refused(Why::twoslashes);
     const auto nom = readnumber(text.substr(0, slash));
     const auto denom = readnumber(text.substr(slash + 1));
     if (!nom || !denom) {
-        return refused(negativenumber(text.substr(slash + 1)) ? "a negative sign" : "not a number");
+        return refused(negativenumber(text.substr(slash + 1)) ? Why::negativesign : Why::notanumber);
     }
     return positive(*nom, *denom);
 }
@@ -60,25 +60,25 @@ TypedNumber decimal(std::string_view text, std::size_t maxdigits)
         at += 1 + fraction;
     }
     if (whole + fraction == 0)
-        return {refused("not a number"), std::nullopt};
+        return {refused(Why::notanumber), std::nullopt};
     std::string_view exponent;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         const std::size_t sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-') ? 1 : 0;
         const std::size_t length = digitrun(text, at + 1 + sign);
         if (length == 0)
-            return {refused("not a number"), std::nullopt};
+            return {refused(Why::notanumber), std::nullopt};
         exponent = text.substr(at + 1, sign + length);
         at += 1 + sign + length;
     }
     if (at != text.size())
-        return {refused("not a number"), std::nullopt};
+        return {refused(Why::notanumber), std::nullopt};
 
     std::string digits(text.substr(0, whole));
     if (fraction > 0)
         digits.append(text.substr(whole + 1, fraction));
     const auto nonzero = digits.find_first_not_of('0');
     if (nonzero == std::string::npos)
-        return {refused("zero"), std::nullopt};
+        return {refused(Why::zero), std::nullopt};
     const Int mantissa(digits.substr(nonzero), 10);
     const auto significant = static_cast<long long>(digits.size() - nonzero);
     // The number is mantissa * 10^scale; its terms written out must stay
@@ -94,7 +94,7 @@ TypedNumber decimal(std::string_view text, std::size_t maxdigits)
     const long long scale = power - static_cast<long long>(fraction);
     const long long limit = static_cast<long long>(maxdigits);
     if (scale > limit - significant || -scale > limit - 1)
-        return {{std::nullopt, "more than " + std::to_string(maxdigits) + " digits written out", true}, std::nullopt};
+        return {{std::nullopt, {Why::toomanydigits, {std::uint64_t {maxdigits}}}}, std::nullopt};
     Int ten;
     mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
     return {scale < 0 ? positive(mantissa, ten) : positive(mantissa * ten, 1), scale};
@@ -111,9 +111,9 @@ TypedNumber readtyped(std::string_view text, std::size_t maxdigits)
 {
     text = trimblanks(text);
     if (text.empty())
-        return {refused("empty"), std::nullopt};
+        return {refused(Why::empty), std::nullopt};
     if (negativenumber(text) || text.starts_with("-."))
-        return {refused("a negative sign"), std::nullopt};
+        return {refused(Why::negativesign), std::nullopt};
     if (const auto slash = text.find('/'); slash != std::string_view::npos)
         return {fraction(text, slash), std::nullopt};
     return decimal(text, maxdigits);

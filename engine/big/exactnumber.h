@@ -1,10 +1,10 @@
 #pragma once
 
 #include "bigtree.h"
+#include "reason.h"
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace cw::big {
@@ -13,12 +13,10 @@ namespace cw::big {
 inline constexpr std::string_view notanumber = "ongeldig getal";
 
 // A positive number read exactly, as the rational its digits denote, in
-// lowest terms; or why it cannot be, in the words cwrank gives after
-// "ongeldig getal".
+// lowest terms; or why it cannot be, which follows "ongeldig getal".
 struct ExactNumber {
     std::optional<Fraction> value;
-    std::string reason; // when there is no value
-    bool toolarge = false; // refused for its size alone
+    Reason reason {Why::notanumber}; // when there is no value
 };
 
 // Reads a decimal number ("3.14159", ".5", "2", "1.5e-3", "6.02E23") or a

@@ -8,14 +8,14 @@ namespace cw::big {
 
 namespace {
 
-ReadInterval refused(std::string reason)
+ReadInterval refused(Why code)
 {
-    return {std::nullopt, std::move(reason)};
+    return {std::nullopt, {code}};
 }
 
 ReadInterval refused(const ExactNumber& number)
 {
-    return {std::nullopt, number.reason, number.toolarge};
+    return {std::nullopt, number.reason};
 }
 
 Fraction fraction(const mpq_class& q)
@@ -51,7 +51,7 @@ Interval closed(const Interval& within)
 ReadInterval between(std::string_view text, std::size_t dots, std::size_t maxdigits)
 {
     if (text.find("..", dots + 1) != std::string_view::npos)
-        return refused("more than one \"..\"");
+        return refused(Why::twointervals);
     const ExactNumber from = readexact(text.substr(0, dots), maxdigits);
     if (!from.value)
         return refused(from);
@@ -59,8 +59,8 @@ ReadInterval between(std::string_view text, std::size_t dots, std::size_t maxdig
     if (!to.value)
         return refused(to);
     if (from.value->nom * to.value->denom > to.value->nom * from.value->denom)
-        return refused("a first end above the second");
-    return {Interval {*from.value, *to.value}, {}};
+        return refused(Why::endsreversed);
+    return {Interval {*from.value, *to.value}};
 }
 
 Fraction mediant(const Fraction& left, const Fraction& right)
@@ -79,8 +79,8 @@ ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
         return refused(typed.number);
     const Fraction& value = *typed.number.value;
     if (!typed.lastplace)
-        return {Interval {value, value}, {}};
-    return {around(value, *typed.lastplace), {}};
+        return {Interval {value, value}};
+    return {around(value, *typed.lastplace)};
 }
 
 // FLINT's simplest fraction between the two ends of the closed interval

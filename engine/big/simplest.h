@@ -1,10 +1,10 @@
 #pragma once
 
 #include "bigtree.h"
+#include "reason.h"
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,11 +25,10 @@ struct Interval {
     friend bool operator==(const Interval&, const Interval&) = default;
 };
 
-// An interval read, or why it cannot be, in readexact's words.
+// An interval read, or why it cannot be, with readexact's reasons.
 struct ReadInterval {
     std::optional<Interval> interval;
-    std::string reason; // when there is no interval
-    bool toolarge = false; // refused for its size alone
+    Reason reason {Why::notanumber}; // when there is no interval
 };
 
 // How a number typed with its digits is read: as every number that rounds

@@ -147,14 +147,6 @@ inline constexpr QLatin1String eenvoudigste("eenvoudigste breuk %1"); // spoken 
 inline constexpr QLatin1String eenvoudigstetip(
     "van alle getallen die afgerond %1 geven, die met de kleinste noemer: tussen %2 en %3");
 inline constexpr QLatin1String tussen("(%1, %2)"); // the interval a step of the descent narrows to
-// Why a number is refused, for each reason the engine gives in English.
-inline constexpr QLatin1String geengetal("geen getal");
-inline constexpr QLatin1String leeg("leeg");
-inline constexpr QLatin1String nul("nul");
-inline constexpr QLatin1String noemernul("de noemer is nul");
-inline constexpr QLatin1String minteken("een minteken");
-inline constexpr QStringView tweestrepen(u"meer dan één schuine streep");
-inline constexpr QLatin1String tevelcijfers("uitgeschreven meer dan %1 cijfers");
 // The node's line under the picture, field by field.
 inline constexpr QLatin1String breukveld("breuk ");
 inline constexpr QLatin1String rangordeveld(", rangorde ");

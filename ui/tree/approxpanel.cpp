@@ -1,6 +1,7 @@
 #include "approxpanel.h"
 
 #include "bestfractions.h"
+#include "dutchreasons.h"
 #include "exactnumber.h"
 #include "orders.h"
 #include "simplest.h"
@@ -38,25 +39,6 @@ QString text(const big::Int& n)
 QString difference(const big::BestFraction& row)
 {
     return QString::fromStdString(row.difference).replace(u'.', u',');
-}
-
-// The reason of a refused number in Dutch, for each of the engine's reasons.
-QString dutchreason(const std::string& reason)
-{
-    static const std::pair<std::string_view, QString> reasons[] = {
-        {"not a number", QString(words::geengetal)},
-        {"empty", QString(words::leeg)},
-        {"zero", QString(words::nul)},
-        {"a zero denominator", QString(words::noemernul)},
-        {"a negative sign", QString(words::minteken)},
-        {"more than one slash", words::tweestrepen.toString()},
-    };
-    for (const auto& [english, dutch] : reasons)
-        if (reason == english)
-            return dutch;
-    if (reason.starts_with("more than ")) // "more than 1000 digits written out"
-        return QString(words::tevelcijfers).arg(maxdigits);
-    return QString::fromStdString(reason); // a reason added to the engine later, until it has its words here
 }
 
 // The entry as cwrank writes the line.

@@ -2,6 +2,7 @@
 // denominators, for random decimals, random intervals and numbers of a
 // thousand digits; how a typed number is read as an interval; the descent.
 #include "bigoracle.h"
+#include "englishreasons.h"
 #include "simplest.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ std::string text(const big::Fraction& f)
 big::Interval interval(std::string_view typed)
 {
     const auto read = big::readinterval(typed, maxdigits);
-    EXPECT_TRUE(read.interval) << typed << ": " << read.reason;
+    EXPECT_TRUE(read.interval) << typed << ": " << big::english(read.reason);
     return read.interval.value_or(big::Interval {{1, 1}, {1, 1}});
 }
 
@@ -150,34 +151,36 @@ TEST(ReadInterval, RefusesWithReadexactsReasons)
 {
     struct Row {
         const char* typed;
-        const char* reason;
-        bool toolarge;
+        big::Why reason;
     };
+    using big::Why;
     const Row rows[] = {
-        {"", "empty", false},
-        {"0", "zero", false},
-        {"0.000", "zero", false},
-        {"-0.5", "a negative sign", false},
-        {"abc", "not a number", false},
-        {"1/0", "a zero denominator", false},
-        {"1/2/3", "more than one slash", false},
-        {"1e5000", "more than 5000 digits written out", true},
-        {"1e-5000", "more than 5000 digits written out", true},
-        {"0.5..0.25", "a first end above the second", false},
-        {"1..2..3", "more than one \"..\"", false},
-        {"1...2", "more than one \"..\"", false},
-        {"..2", "empty", false},
-        {"1..", "empty", false},
-        {"0..1", "zero", false},
-        {"1..x", "not a number", false},
-        {"1..1e9999", "more than 5000 digits written out", true},
+        {"", Why::empty},
+        {"0", Why::zero},
+        {"0.000", Why::zero},
+        {"-0.5", Why::negativesign},
+        {"abc", Why::notanumber},
+        {"1/0", Why::zerodenominator},
+        {"1/2/3", Why::twoslashes},
+        {"1e5000", Why::toomanydigits},
+        {"1e-5000", Why::toomanydigits},
+        {"0.5..0.25", Why::endsreversed},
+        {"1..2..3", Why::twointervals},
+        {"1...2", Why::twointervals},
+        {"..2", Why::empty},
+        {"1..", Why::empty},
+        {"0..1", Why::zero},
+        {"1..x", Why::notanumber},
+        {"1..1e9999", Why::toomanydigits},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
         const auto read = big::readinterval(row.typed, maxdigits);
         EXPECT_FALSE(read.interval);
-        EXPECT_EQ(read.reason, row.reason);
-        EXPECT_EQ(read.toolarge, row.toolarge);
+        EXPECT_EQ(read.reason.code, row.reason);
+        // The limit a number's size went beyond, the only reason here with a number.
+        const std::uint64_t limit = row.reason == Why::toomanydigits ? maxdigits : 0;
+        EXPECT_EQ(std::get<std::uint64_t>(read.reason.numbers[0]), limit);
     }
 }
 
@@ -230,7 +233,7 @@ TEST(Simplest, RandomIntervalsAgainstTheBruteForce)
         if (!read.interval)
             read = big::readinterval(to + ".." + from, maxdigits);
         SCOPED_TRACE(from + " " + to);
-        ASSERT_TRUE(read.interval) << read.reason;
+        ASSERT_TRUE(read.interval) << big::english(read.reason);
         const auto s = big::simplest(*read.interval);
         ASSERT_EQ(text(s.fraction), text(bruteforce(*read.interval)));
         expectconsistent(s);
