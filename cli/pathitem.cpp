@@ -5,6 +5,7 @@
 #include "reasons.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -19,16 +20,22 @@ namespace big = cw::big;
 
 constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
 
-// The two marks of a naming's steps, and what its reason calls another.
+// What a naming reads: the two marks of its steps, what its reason calls
+// another mark, its prefix, and whether its first mark is the index's
+// leading one rather than a step. In Naming's order.
 struct Marks {
+    Item::Kind kind;
     char left;
     char right;
     std::string_view other;
+    std::string_view prefix;
+    std::uint64_t leading;
 };
 
-constexpr Marks pathmarks {'L', 'R', "a step other than L or R"};
-constexpr Marks bitmarks {'0', '1', "a digit other than 0 or 1"};
-constexpr std::string_view bitsprefix = "0b";
+constexpr std::array<Marks, 2> namings {{
+    {Item::Kind::path, 'L', 'R', "a step other than L or R", "", 0},
+    {Item::Kind::bits, '0', '1', "a digit other than 0 or 1", "0b", 1},
+}};
 
 constexpr std::string_view blanks = " \t\r\n\v\f";
 
@@ -145,28 +152,25 @@ std::optional<Naming> namingof(std::string_view text)
     text = cw::trimblanks(text);
     if (text == "-" || text.starts_with('L') || text.starts_with('R'))
         return Naming::path;
-    if (text.starts_with(bitsprefix))
+    if (text.starts_with(namings[static_cast<std::size_t>(Naming::bits)].prefix))
         return Naming::bits;
     return std::nullopt;
 }
 
 Item readpath(std::string_view text, Naming naming, const Mode& mode)
 {
-    const bool bits = naming == Naming::bits;
-    const auto kind = bits ? Item::Kind::bits : Item::Kind::path;
-    const Marks& marks = bits ? bitmarks : pathmarks;
+    const Marks& marks = namings[static_cast<std::size_t>(naming)];
+    const auto kind = marks.kind;
     if (cw::trimblanks(text) == "-")
         return refused(kind, cw::Msg::invalidrank,
             "the root's path is empty (--info writes it as -): 0b1 or rank 0 names the root");
-    std::size_t from = text.find_first_not_of(blanks); // namingof found a mark
-    if (bits) {
-        from += bitsprefix.size();
-        if (from >= text.size() || blank(text[from]))
-            return refused(kind, cw::Msg::invalidrank, "no binary digits after 0b");
-        if (text[from] == '0')
-            return refused(kind, cw::Msg::invalidrank,
-                words("a leading zero", place(from), ": an index begins with its top bit, 1"));
-    }
+    // namingof found the prefix or a mark: only bits can lack their first.
+    const std::size_t from = text.find_first_not_of(blanks) + marks.prefix.size();
+    if (from >= text.size() || blank(text[from]))
+        return refused(kind, cw::Msg::invalidrank, "no binary digits after 0b");
+    if (marks.leading != 0 && text[from] == marks.left)
+        return refused(
+            kind, cw::Msg::invalidrank, words("a leading zero", place(from), ": an index begins with its top bit, 1"));
     // First the depth, so that a path past the limit is refused before any
     // number of its size is made.
     std::uint64_t steps = 0;
@@ -177,30 +181,29 @@ Item readpath(std::string_view text, Naming naming, const Mode& mode)
         }))
         return refused(kind, cw::Msg::invalidrank, std::move(*why));
     // Bits hold the leading one, which is no step.
-    const std::uint64_t depth = steps - (bits ? 1 : 0);
+    const std::uint64_t depth = steps - marks.leading;
     const std::uint64_t limit = mode.unbounded ? unboundeddepth : cw::maxdepth;
     if (over || depth > limit) {
         const std::string depthtext
-            = over ? words("above ", std::to_string(most - (bits ? 1 : 0))) : std::to_string(depth);
+            = over ? words("above ", std::to_string(most - marks.leading)) : std::to_string(depth);
         const std::string limittext = mode.unbounded
             ? words(std::to_string(unboundeddepth), " of --unbounded")
             : words(std::to_string(cw::maxdepth), defaultlimit, hintif(!over && depth <= unboundeddepth));
         return refused(kind, cw::Msg::ranktoohigh, words("depth ", depthtext, " is beyond the limit ", limittext));
     }
     // The bits' first run begins with the leading one.
-    bool lead = bits;
+    std::uint64_t lead = marks.leading;
     if (depth <= static_cast<std::uint64_t>(cw::maxdepth)) {
         std::uint64_t index = 1;
         eachrun(text, from, marks, mode.runsign, [&](bool right, std::optional<std::uint64_t> count) {
-            const std::uint64_t length = *count - (std::exchange(lead, false) ? 1 : 0);
+            const std::uint64_t length = *count - std::exchange(lead, 0);
             index = (index << length) | (right ? (std::uint64_t {1} << length) - 1 : 0);
         });
         return rankitem(Number {index - 1}, mode, kind);
     }
     IndexBits index(depth);
-    eachrun(text, from, marks, mode.runsign, [&](bool right, std::optional<std::uint64_t> count) {
-        index.run(right, *count - (std::exchange(lead, false) ? 1 : 0));
-    });
+    eachrun(text, from, marks, mode.runsign,
+        [&](bool right, std::optional<std::uint64_t> count) { index.run(right, *count - std::exchange(lead, 0)); });
     return rankitem(Number {big::Int(index.index() - 1)}, mode, kind);
 }
 
