@@ -16,7 +16,11 @@ and bits), its fraction back to that rank, the rank back to the fraction
 Python's continued fraction gives, and its bits as an item. Each step there
 takes seconds, much more under the sanitizers.
 
-Usage: path_peer_test.py CWRANK [--limit ORDER...]
+With --sanitized (cwrank built with the sanitizers, where a description
+of 10^5 levels takes seconds) the sweep goes to depth 1000; the round
+trips still read paths and bits of 10^5 levels.
+
+Usage: path_peer_test.py CWRANK [--sanitized | --limit ORDER...]
 """
 import json
 import random
@@ -75,26 +79,24 @@ def json_answer(line):
     return o.get("read_as"), {k: v for k, v in o.items() if k not in ("item", "read_as")}
 
 
-def same_answers(order, modes, ranks, named):
-    """Each naming of the ranks' nodes (a kind and its items) answered in
-    every mode as the ranks are."""
-    rankitems = [str(r) for r in ranks]
+def same_answers(order, modes, named):
+    """Each naming (its kind, the rank it names and its text) answered in
+    every mode as that rank is: the ranks and the namings in one run of
+    cwrank, line for line."""
+    ranks = [str(rank) for _, rank, _ in named]
     for mode in modes:
         args = ["--tree=" + order, *mode]
-        wanted, wr = run(args, rankitems)
-        for kind, items in named:
-            got, gr = run(args, items)
-            if gr.returncode != wr.returncode:
-                fail("%s %s: status %d for %ss, %d for ranks" % (order, mode, gr.returncode, kind, wr.returncode))
-            for rank, item, w, g in zip(ranks, items, wanted, got):
-                if "--json" in mode:
-                    readas, g = json_answer(g)
-                    w = json_answer(w)[1]
-                    if readas != kind:
-                        fail("%s %s: %r read as %s" % (order, mode, item[:40], readas))
-                if g != w:
-                    fail("%s %s: %r gives %r, rank %d %r" % (order, mode, item[:40], str(g)[:80], rank, str(w)[:80]))
-                    break
+        lines, _ = run(args, ranks + [item for _, _, item in named])
+        for (kind, rank, item), w, g in zip(named, lines, lines[len(named):]):
+            if "--json" in mode:
+                readas, g = json_answer(g)
+                w = json_answer(w)[1]
+                w.pop("line"), g.pop("line")
+                if readas != kind:
+                    fail("%s %s: %r read as %s" % (order, mode, item[:40], readas))
+            if g != w:
+                fail("%s %s: %r gives %r, rank %d %r" % (order, mode, item[:40], str(g)[:80], rank, str(w)[:80]))
+                break
 
 
 def ranks_at(rng, depths, each):
@@ -109,7 +111,7 @@ def check_sweep(rng, order):
     """Paths and bits as --info writes them, to depth 62 and with
     --unbounded deeper; each also spelt in runs."""
     ranks = list(range(1, 64)) + ranks_at(rng, range(1, 63), 3)
-    deep = ranks_at(rng, (63, 64, 100, 1000, 100000), 1)
+    deep = ranks_at(rng, (63, 64, 100, 1000) if "--sanitized" in sys.argv else (63, 64, 100, 1000, 100000), 1)
     named = {}
     for group, args in ((ranks, []), (deep, ["--unbounded"])):
         lines, _ = run(["--tree=" + order, "--info", "--bits", *args], [str(r) for r in group])
@@ -122,15 +124,14 @@ def check_sweep(rng, order):
              ["--json", "--prev"], ["--unbounded"], ["--unbounded", "--info", "--bits"]]
 
     def namings(group):
-        return [("path", [named[r][0] for r in group]), ("bits", ["0b" + named[r][1] for r in group]),
-                ("path", [as_runs(rng, named[r][0]) for r in group]),
-                ("bits", ["0b" + as_runs(rng, named[r][1], "01") for r in group])]
+        return [n for r in group for n in (
+            ("path", r, named[r][0]), ("bits", r, "0b" + named[r][1]), ("path", r, as_runs(rng, named[r][0])),
+            ("bits", r, "0b" + as_runs(rng, named[r][1], "01")))]
 
-    same_answers(order, modes, ranks, namings(ranks))
-    same_answers(order, [["--unbounded"], ["--unbounded", "--info", "--bits"], ["--unbounded", "--next"]],
-                 deep, namings(deep))
     # The root: no path of its own, 0b1 as rank 0.
-    same_answers(order, modes, [0], [("bits", ["0b1"]), ("bits", [" 0b1 "])])
+    same_answers(order, modes, namings(ranks) + [("bits", 0, "0b1"), ("bits", 0, " 0b1 ")])
+    same_answers(order, [["--unbounded"], ["--unbounded", "--info", "--bits"], ["--unbounded", "--next"]],
+                 namings(deep))
     return len(ranks) + len(deep)
 
 
