@@ -7,6 +7,7 @@
 #include "fractioncheck.h"
 #include "messages.h"
 #include "numbertext.h"
+#include "pathitem.h"
 #include "reasons.h"
 
 #include <charconv>
@@ -136,21 +137,10 @@ Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
 
 Item readrank(std::string_view text, const Mode& mode)
 {
-    constexpr auto kind = Item::Kind::rank;
     const auto rank = readnumber(text);
     if (!rank)
-        return refused(kind, cw::Msg::invalidrank, {unreadable(text, Role::number)});
-    if (const auto* small = std::get_if<std::uint64_t>(&*rank);
-        small && *small <= static_cast<std::uint64_t>(cw::maxrank))
-        return answered(kind, nodeofrank(static_cast<cw::Rank>(*small), mode.order));
-    big::Int index = lifted(*rank) + 1;
-    if (const auto depth = big::depth(index); depth > unboundeddepth)
-        return refused(kind, cw::Msg::ranktoohigh,
-            mode.unbounded ? big::Reason {Why::rankbeyonddepth, {std::uint64_t {depth}, unboundeddepth}}
-                           : highestrank(Hint::none));
-    if (!mode.unbounded)
-        return refused(kind, cw::Msg::ranktoohigh, highestrank(Hint::nolimit));
-    return answered(kind, BigNode {big::index2fraction(index, mode.order), std::move(index)});
+        return refused(Item::Kind::rank, cw::Msg::invalidrank, {unreadable(text, Role::number)});
+    return rankitem(*rank, mode, Item::Kind::rank);
 }
 
 constexpr std::string_view toolong = "te lange invoer";
@@ -220,7 +210,24 @@ Item readitem(std::string_view text, const Mode& mode, From from)
         return readfarey(text, *mode.farey);
     if (const auto slash = text.find('/'); slash != std::string_view::npos)
         return readfraction(text, slash, mode);
+    if (const auto naming = namingof(text))
+        return readpath(text, *naming, mode);
     return readrank(text, mode);
+}
+
+Item rankitem(const Number& rank, const Mode& mode, Item::Kind kind)
+{
+    if (const auto* small = std::get_if<std::uint64_t>(&rank);
+        small && *small <= static_cast<std::uint64_t>(cw::maxrank))
+        return answered(kind, nodeofrank(static_cast<cw::Rank>(*small), mode.order));
+    big::Int index = lifted(rank) + 1;
+    if (const auto depth = big::depth(index); depth > unboundeddepth)
+        return refused(kind, cw::Msg::ranktoohigh,
+            mode.unbounded ? big::Reason {Why::rankbeyonddepth, {std::uint64_t {depth}, unboundeddepth}}
+                           : highestrank(Hint::none));
+    if (!mode.unbounded)
+        return refused(kind, cw::Msg::ranktoohigh, highestrank(Hint::nolimit));
+    return answered(kind, BigNode {big::index2fraction(index, mode.order), std::move(index)});
 }
 
 SmallNode nodeofrank(cw::Rank rank, cw::Order order)

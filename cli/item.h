@@ -14,7 +14,8 @@
 
 // One item of cwrank's input, read once and decided there: what it is (a
 // fraction "a/b", whose rank is wanted; a plain number, a rank whose
-// fraction is wanted; with --approx a number whose best fractions are
+// fraction is wanted; a path "LRL" or an index in binary "0b1010", read as
+// the rank of the node it names; with --approx a number whose best fractions are
 // wanted, with --simplest a number or an interval whose simplest fraction is
 // wanted; or an empty line), its numbers in the width their digits need
 // (64-bit where they fit, GMP numbers where they do not), and its answer or,
@@ -50,8 +51,9 @@ struct Refusal {
 };
 
 struct Item {
-    // What the text was read as. unread: too long to be read at all.
-    enum class Kind : std::uint8_t { blank, rank, fraction, number, interval, unread };
+    // What the text was read as. unread: too long to be read at all; path
+    // and bits name a node as a rank does, and are answered as its rank is.
+    enum class Kind : std::uint8_t { blank, rank, fraction, number, interval, unread, path, bits };
     // A constructor, not braces: an aggregate's braces clear all of it first.
     explicit Item(Kind kind, Node node = SmallNode {})
         : kind(kind)
@@ -81,6 +83,10 @@ Item fractionitem(cw::Fraction terms, const Mode& mode);
 
 // A number's digits read once: 64-bit when they fit, else a GMP number.
 using Number = std::variant<std::uint64_t, cw::big::Int>;
+// A rank already read (from digits, a path or bits), decided as readitem
+// decides a typed rank: answered within the mode's limit, else refused;
+// kind says how the item named it.
+Item rankitem(const Number& rank, const Mode& mode, Item::Kind kind);
 // The number of text (digits, white space around them ignored); nothing for
 // text that is no number.
 std::optional<Number> readnumber(std::string_view text);

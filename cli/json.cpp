@@ -270,6 +270,10 @@ std::string_view kindname(Item::Kind kind)
         return "interval";
     case Item::Kind::unread:
         return "too long";
+    case Item::Kind::path:
+        return "path";
+    case Item::Kind::bits:
+        return "bits";
     }
     return "?";
 }

@@ -35,9 +35,26 @@ big::Int steppedrank(const big::Int& index, Step step)
 
 } // namespace
 
+bool namesnode(Item::Kind kind)
+{
+    switch (kind) {
+    case Item::Kind::rank:
+    case Item::Kind::fraction:
+    case Item::Kind::path:
+    case Item::Kind::bits:
+        return true;
+    case Item::Kind::blank:
+    case Item::Kind::number:
+    case Item::Kind::interval:
+    case Item::Kind::unread:
+        return false;
+    }
+    return false;
+}
+
 Item stepped(Item item, const Mode& mode)
 {
-    if (mode.step == Step::none || item.refusal || (item.kind != Item::Kind::rank && item.kind != Item::Kind::fraction))
+    if (mode.step == Step::none || item.refusal || !namesnode(item.kind))
         return item;
     const big::Int index = std::visit(
         [](const auto& node) {

@@ -14,6 +14,10 @@ namespace cli {
 // as it was.
 Item stepped(Item item, const Mode& mode);
 
+// Whether an item of the kind names one node of the tree: a rank, a
+// fraction, a path or bits.
+bool namesnode(Item::Kind kind);
+
 // Whether an answered node is written as its rank: for an item that was a
 // fraction, unless the mode steps, which always gives the fraction.
 bool answeredbyrank(const Item& item, const Mode& mode);

@@ -44,6 +44,15 @@ constexpr Wording wordings[] = {
     {Why::aboveone, "{0}/{1} is above 1"},
     {Why::denominatorabove, "the denominator {0} is above N = {1}"},
     {Why::beyondlastrank, "beyond the last rank {0} of F_{1}"},
+    {Why::rootpath, "the root's path is empty (--info writes it as -): 0b1 or rank 0 names the root"},
+    {Why::nobinarydigits, "no binary digits after 0b"},
+    {Why::leadingzero, "a leading zero at character {0}: an index begins with its top bit, 1"},
+    {Why::notastep, "a step other than L or R at character {0}"},
+    {Why::notabit, "a digit other than 0 or 1 at character {0}"},
+    {Why::runwithoutcount, "a run sign without its count at character {0}"},
+    {Why::zerorun, "a run of zero steps at character {0}"},
+    {Why::depthabove, "depth above {0} is beyond the limit {1} of the default mode"},
+    {Why::depthaboveunbounded, "depth above {0} is beyond the limit {1} of --unbounded"},
 };
 
 constexpr bool inorder()

@@ -41,6 +41,15 @@ enum class Why : std::uint8_t {
     aboveone, // {numerator, denominator}: a fraction above 1, no Farey term
     denominatorabove, // {denominator, N}: a denominator above the Farey order
     beyondlastrank, // {last rank, N}: a rank beyond the last of F_N
+    rootpath, // a path item "-", where the root's path is empty
+    nobinarydigits, // "0b" with no digits after it
+    leadingzero, // {character}: bits that begin with 0, not the top bit
+    notastep, // {character}: a path's mark other than L or R
+    notabit, // {character}: bits' mark other than 0 or 1
+    runwithoutcount, // {character}: a run sign with no count after it
+    zerorun, // {character}: a run of zero steps
+    depthabove, // {largest, limit}: a path whose runs add up past 64 bits, in the default mode
+    depthaboveunbounded, // {largest, limit}: the same under --unbounded
 };
 
 // What may follow a reason: that --unbounded has no such limit, or how far
@@ -91,9 +100,18 @@ constexpr std::size_t whycount(Why any)
     case Why::aboveone:
     case Why::denominatorabove:
     case Why::beyondlastrank:
+    case Why::rootpath:
+    case Why::nobinarydigits:
+    case Why::leadingzero:
+    case Why::notastep:
+    case Why::notabit:
+    case Why::runwithoutcount:
+    case Why::zerorun:
+    case Why::depthabove:
+    case Why::depthaboveunbounded:
         break;
     }
-    return static_cast<std::size_t>(Why::beyondlastrank) + 1;
+    return static_cast<std::size_t>(Why::depthaboveunbounded) + 1;
 }
 inline constexpr std::size_t whys = whycount(Why::empty);
 

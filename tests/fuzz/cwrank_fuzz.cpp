@@ -2,7 +2,9 @@
 // options, on an instruction set and in chunks of a size the input picks,
 // on one thread and on several, and checks that both write the same, that
 // every input line yields exactly one output line and that
-// every accepted line converts back; with --approx, that every line yields
+// every accepted line converts back (a path or bits, read here on their
+// own, answered exactly when they name a node within the mode's depth, and
+// as the rank of that node); with --approx, that every line yields
 // one list, and that each list is of fractions coming ever closer to the
 // number, read here on its own; with --json, that every line is one valid
 // JSON object.
@@ -151,6 +153,97 @@ void belongtogether(std::string_view nom, std::string_view denom, std::string_vi
         "fraction and rank belong together", rank);
 }
 
+// A path ("LRL", "R×3 L×2") or bits ("0b1010", "0b1 1x3") read here on
+// their own: whether they name a node, its depth, and the index's bits
+// below its leading one while they are few enough to check.
+struct Naming {
+    bool names = false;
+    mpz_class depth;
+    std::string steps; // '0' left, '1' right; empty past checkedsteps
+};
+constexpr std::size_t checkedsteps = 20000;
+
+std::optional<Naming> naming(std::string_view item)
+{
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const auto first = item.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    std::string_view t = item.substr(first, item.find_last_not_of(blanks) - first + 1);
+    if (t == "-")
+        return Naming {}; // the root's path as --info writes it, refused
+    std::string_view marks = "LR";
+    if (t.starts_with("0b")) {
+        marks = "01";
+        t.remove_prefix(2);
+    } else if (!t.starts_with('L') && !t.starts_with('R')) {
+        return std::nullopt;
+    }
+    Naming n;
+    std::string steps;
+    for (std::size_t i = 0; i < t.size();) {
+        if (i > 0 && blanks.find(t[i]) != std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        const auto mark = marks.find(t[i]);
+        if (mark == std::string_view::npos)
+            return Naming {};
+        ++i;
+        mpz_class count = 1;
+        const auto rest = t.substr(i);
+        if (rest.starts_with("\u00d7") || rest.starts_with('x')) {
+            i += rest.starts_with('x') ? 1 : 2;
+            const auto end = t.find_first_not_of("0123456789", i);
+            const std::string digits(t.substr(i, end == std::string_view::npos ? t.size() - i : end - i));
+            if (digits.empty())
+                return Naming {};
+            count = mpz_class(digits, 10);
+            if (count == 0)
+                return Naming {};
+            i += digits.size();
+        }
+        n.depth += count;
+        if (n.depth <= checkedsteps + 1)
+            steps.append(count.get_ui(), mark == 0 ? '0' : '1');
+    }
+    if (marks == "01") {
+        if (steps.empty() || steps[0] != '1')
+            return Naming {}; // no digits, or a leading zero
+        n.depth -= 1;
+        steps.erase(0, 1);
+    }
+    n.names = true;
+    if (n.depth <= checkedsteps)
+        n.steps = steps;
+    return n;
+}
+
+// A path's or bits' result: there exactly when they name a node within the
+// mode's depth, and that node's.
+void checknaming(const Naming& n, std::string_view item, std::string_view result)
+{
+    const mpz_class limit
+        = mode.unbounded ? mpz_class(static_cast<unsigned long>(cli::unboundeddepth)) : mpz_class(cw::maxdepth);
+    check(result.empty() != (n.names && n.depth <= limit),
+        "a path or bits answered when they name a node within the depth", item);
+    if (result.empty() || n.steps.size() != n.depth)
+        return;
+    const std::string rank = mpz_class(mpz_class("1" + n.steps, 2) - 1).get_str();
+    if (mode.info) {
+        // "fraction a/b, rank r, ..."
+        const auto slash = result.find('/');
+        const auto comma = result.find(',');
+        const auto written = result.substr(comma + 7, result.find(',', comma + 1) - comma - 7);
+        check(written == rank, "a path's node at its rank", item);
+        belongtogether(result.substr(9, slash - 9), result.substr(slash + 1, comma - slash - 1), written);
+        return;
+    }
+    const auto out = result.find('/');
+    check(out != std::string_view::npos, "a path gives a fraction", result);
+    belongtogether(result.substr(0, out), result.substr(out + 1), rank);
+}
+
 // The number an --approx line denotes, read without cwrank's reader: the
 // documented forms, with the terms written out at most maxitem digits long
 // before they are reduced.
@@ -246,7 +339,7 @@ void checklist(const std::vector<std::string_view>& list, const mpq_class& x)
         check(previous == x, "the list ends with the number", list.back());
 }
 
-// Under --unbounded a line of a few bytes (1/99999999, or 68547063 for
+// Under --unbounded a line of a few bytes (1/99999999, R×99999999, or 68547063 for
 // --approx, whose first fraction is that whole number) names a node 10^8
 // levels deep, whose rank is megabytes of digits: seconds under the
 // sanitizers, four times over here. Such depths are the peer tests' and the
@@ -261,9 +354,13 @@ bool reachesdeep(std::string_view text)
     for (std::string_view line : lines(text)) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        // A rank is as deep as it is long; a fraction or a number to approximate can be far deeper.
-        if (!mode.approx && line.find('/') == std::string_view::npos)
+        // A rank is as deep as it is long; a path's runs, a fraction or a
+        // number to approximate can be far deeper.
+        if (!mode.approx && line.find('/') == std::string_view::npos) {
+            if (const auto n = naming(line); n && n->names && n->depth > fuzzdepth)
+                return true;
             continue;
+        }
         const auto x = line.size() <= mode.maxitem() ? exactnumber(std::string(line)) : std::nullopt;
         if (x && x->get_num() != 0 && depth(x->get_num(), x->get_den()) > fuzzdepth)
             return true;
@@ -383,6 +480,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view result = outlines[i];
         if (item.empty())
             check(result.empty(), "an empty line gives an empty line", result);
+        const auto named = item.find('/') == std::string_view::npos ? naming(item) : std::nullopt;
+        if (named) {
+            checknaming(*named, item, result);
+            refused += result.empty();
+            continue;
+        }
         if (result.empty()) {
             refused += !item.empty(); // an empty line is answered without a message
             continue;

@@ -44,6 +44,15 @@ constexpr Wording wordings[] = {
     {Why::aboveone, u"%1/%2 is groter dan 1"},
     {Why::denominatorabove, u"de noemer %1 is groter dan N = %2"},
     {Why::beyondlastrank, u"voorbij de laatste rangorde %1 van F_%2"},
+    {Why::rootpath, u"het pad van de wortel is leeg (--info schrijft het als -): 0b1 of rangorde 0 noemt de wortel"},
+    {Why::nobinarydigits, u"geen binaire cijfers na 0b"},
+    {Why::leadingzero, u"een voorloopnul bij teken %1: een index begint met zijn hoogste bit, 1"},
+    {Why::notastep, u"een stap anders dan L of R bij teken %1"},
+    {Why::notabit, u"een cijfer anders dan 0 of 1 bij teken %1"},
+    {Why::runwithoutcount, u"een herhalingsteken zonder aantal bij teken %1"},
+    {Why::zerorun, u"een reeks van nul stappen bij teken %1"},
+    {Why::depthabove, u"diepte boven %1 ligt voorbij de grens %2 van de gewone werking"},
+    {Why::depthaboveunbounded, u"diepte boven %1 ligt voorbij de grens %2 van --unbounded"},
 };
 
 constexpr bool inorder()

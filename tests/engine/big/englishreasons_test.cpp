@@ -58,6 +58,17 @@ const Row rows[] = {
     {{Why::aboveone, {big::Int("99999999999999999999"), std::uint64_t {1}}}, "99999999999999999999/1 is above 1"},
     {{Why::denominatorabove, {std::uint64_t {6}, std::uint64_t {5}}}, "the denominator 6 is above N = 5"},
     {{Why::beyondlastrank, {std::uint64_t {3044}, std::uint64_t {100}}}, "beyond the last rank 3044 of F_100"},
+    {{Why::rootpath}, "the root's path is empty (--info writes it as -): 0b1 or rank 0 names the root"},
+    {{Why::nobinarydigits}, "no binary digits after 0b"},
+    {{Why::leadingzero, {std::uint64_t {3}}}, "a leading zero at character 3: an index begins with its top bit, 1"},
+    {{Why::notastep, {std::uint64_t {2}}}, "a step other than L or R at character 2"},
+    {{Why::notabit, {std::uint64_t {4}}}, "a digit other than 0 or 1 at character 4"},
+    {{Why::runwithoutcount, {std::uint64_t {3}}}, "a run sign without its count at character 3"},
+    {{Why::zerorun, {std::uint64_t {1}}}, "a run of zero steps at character 1"},
+    {{Why::depthabove, {std::uint64_t {18446744073709551615u}, std::uint64_t {62}}, big::Hint::none},
+        "depth above 18446744073709551615 is beyond the limit 62 of the default mode"},
+    {{Why::depthaboveunbounded, {std::uint64_t {18446744073709551614u}, std::uint64_t {100000000}}},
+        "depth above 18446744073709551614 is beyond the limit 100000000 of --unbounded"},
 };
 
 TEST(EnglishReasons, EachCodeWithItsNumbers)

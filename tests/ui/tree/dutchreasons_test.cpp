@@ -63,6 +63,20 @@ const Row rows[] = {
         u"de noemer 6 is groter dan N = 5"},
     {"beyondlastrank", {Why::beyondlastrank, {std::uint64_t {3044}, std::uint64_t {100}}},
         u"voorbij de laatste rangorde 3044 van F_100"},
+    {"rootpath", {Why::rootpath},
+        u"het pad van de wortel is leeg (--info schrijft het als -): 0b1 of rangorde 0 noemt de wortel"},
+    {"nobinarydigits", {Why::nobinarydigits}, u"geen binaire cijfers na 0b"},
+    {"leadingzero", {Why::leadingzero, {std::uint64_t {3}}},
+        u"een voorloopnul bij teken 3: een index begint met zijn hoogste bit, 1"},
+    {"notastep", {Why::notastep, {std::uint64_t {2}}}, u"een stap anders dan L of R bij teken 2"},
+    {"notabit", {Why::notabit, {std::uint64_t {4}}}, u"een cijfer anders dan 0 of 1 bij teken 4"},
+    {"runwithoutcount", {Why::runwithoutcount, {std::uint64_t {3}}}, u"een herhalingsteken zonder aantal bij teken 3"},
+    {"zerorun", {Why::zerorun, {std::uint64_t {1}}}, u"een reeks van nul stappen bij teken 1"},
+    {"depthabove", {Why::depthabove, {std::uint64_t {18446744073709551615u}, std::uint64_t {62}}},
+        u"diepte boven 18446744073709551615 ligt voorbij de grens 62 van de gewone werking"},
+    {"depthaboveunbounded",
+        {Why::depthaboveunbounded, {std::uint64_t {18446744073709551614u}, std::uint64_t {100000000}}},
+        u"diepte boven 18446744073709551614 ligt voorbij de grens 100000000 van --unbounded"},
 };
 
 } // namespace
