@@ -152,6 +152,54 @@ private slots:
             QVERIFY2(given.count(text(t)) > 0, qPrintable(text(t)));
     }
 
+    // The answer page of F_8 rendered at 150 dpi: each term's box, found
+    // from the term out to the first ink, at least 14 mm wide, grey inside
+    // where it was blank and white where it was shown.
+    void boxesToWriteIn()
+    {
+        const fareysheet::Sheet sheet {8, 23, tree::Amount::many};
+        const QString path = dir.filePath(QStringLiteral("boxes.pdf"));
+        QVERIFY(tree().savefareysheet(path, sheet));
+        QCOMPARE(pagecount(path), 2);
+        QVERIFY(programoutput(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), QStringLiteral("2"),
+                QStringLiteral("-l"), QStringLiteral("2"), QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
+                dir.filePath(QStringLiteral("page"))}));
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        const double perpoint = 150.0 / 72;
+        const QString boxes = programoutput(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                QStringLiteral("2"), path, QStringLiteral("-")})
+                                  .value_or(QString());
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        const std::vector<cw::Fraction> terms = brute(8);
+        const std::vector<std::size_t> blank = fareysheet::blanks(sheet);
+        std::size_t next = 0; // the boxes come first, in the order of the terms
+        for (auto it = word.globalMatch(boxes); it.hasNext() && next < terms.size();) {
+            const auto m = it.next();
+            if (m.captured(5) != text(terms[next]))
+                continue;
+            const double y = (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2 * perpoint;
+            const auto ink = [&](double x, int step) {
+                while (qGray(page.pixel(int(x), int(y))) > 128 && x > 0 && x < page.width() - 1)
+                    x += step;
+                return x;
+            };
+            const double left = ink(m.captured(1).toDouble() * perpoint - 2, -1);
+            const double right = ink(m.captured(3).toDouble() * perpoint + 2, 1);
+            const double mm = (right - left) / 150 * 25.4;
+            QVERIFY2(mm >= 14, qPrintable(QStringLiteral("%1: %2 mm").arg(text(terms[next])).arg(mm)));
+            const int inside = qGray(page.pixel(int(left + 6), int(y)));
+            const bool wasblank = std::binary_search(blank.begin(), blank.end(), next);
+            QVERIFY2(wasblank ? inside > 200 && inside < 240 : inside > 250,
+                qPrintable(QStringLiteral("%1: %2").arg(text(terms[next])).arg(inside)));
+            ++next;
+        }
+        QCOMPARE(next, terms.size());
+    }
+
     // The number chooses the blanks: the same number the same text, another
     // number (of a few tried) other blanks.
     void theNumberGivesTheSheet()
