@@ -178,6 +178,8 @@ QString title(const Sheet& sheet)
 
 std::vector<std::size_t> blanks(const Sheet& sheet)
 {
+    if (sheet.order < lowest || sheet.order > highest)
+        return {};
     const std::size_t count = fareylayout::sequence(sheet.order).size();
     // Between 0/1 and 1/1, in the order of a shuffle seeded with the number,
     // each kept that has no blank beside it.

@@ -30,7 +30,7 @@ struct Sheet {
 };
 
 QString title(const Sheet& sheet);
-// The ranks in F_N of the terms left blank, increasing.
+// The ranks in F_N of the terms left blank, increasing; none outside lowest to highest.
 std::vector<std::size_t> blanks(const Sheet& sheet);
 // Writes the sheet to file, lowest <= sheet.order <= highest; returns whether it was written.
 bool pdf(QIODevice& file, const Sheet& sheet);
