@@ -68,7 +68,12 @@ bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& 
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setResolution(300);
-    QPainter painter(&writer);
+    return page(writer, n, current, title);
+}
+
+bool page(QPagedPaintDevice& device, std::uint64_t n, cw::Fraction current, const QString& title)
+{
+    QPainter painter(&device);
     if (!painter.isActive())
         return false;
     const QRectF page = painter.viewport();
@@ -82,12 +87,12 @@ bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& 
     const double scale = page.width() / pagepicturewidth;
     FareyPicture picture(nullptr);
     QFont labels = picture.font();
-    labels.setPixelSize(static_cast<int>(std::ceil(labelpoints / 72.0 * writer.resolution() / scale)));
+    labels.setPixelSize(static_cast<int>(std::ceil(labelpoints / 72.0 * device.logicalDpiY() / scale)));
     picture.setFont(labels);
     setup(picture, n, current, QSize(pagepicturewidth, static_cast<int>((page.height() - titleheight) / scale)));
     painter.translate(page.left(), page.top() + titleheight);
     painter.scale(scale, scale);
-    picture.render(&painter, {}, {}, QWidget::DrawChildren);
+    picture.paint(painter);
     return painter.end();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QIODevice;
+class QPagedPaintDevice;
 
 // The Farey view written out as the tree window writes its picture: a PNG of
 // the picture as shown at `resolution` pixels a pixel, an SVG of it at its size, a PDF of one A4
@@ -18,5 +19,7 @@ namespace fareyexport {
 bool svg(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, const QString& title);
 bool png(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, double resolution);
 bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& title);
+// On a printer (or a PDF writer) set up by the caller: the page as pdf() draws it.
+bool page(QPagedPaintDevice& device, std::uint64_t n, cw::Fraction current, const QString& title);
 
 } // namespace fareyexport

@@ -7,9 +7,6 @@
 
 namespace fareylayout {
 
-namespace {
-
-// F_n in increasing order, by the next-term rule from 0/1 and 1/n.
 std::vector<cw::Fraction> sequence(std::uint64_t n)
 {
     std::vector<cw::Fraction> terms {{0, 1}};
@@ -27,8 +24,6 @@ std::vector<cw::Fraction> sequence(std::uint64_t n)
     }
     return terms;
 }
-
-} // namespace
 
 Layout layout(std::uint64_t n, double left, double width, double baseline,
     const std::function<double(cw::Fraction)>& labelwidth, double gap)

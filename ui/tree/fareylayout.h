@@ -39,6 +39,10 @@ struct Layout {
     std::vector<Term> terms;
 };
 
+// The terms of F_n (n >= 1) in increasing order, by the next-term rule from
+// 0/1 and 1/n.
+std::vector<cw::Fraction> sequence(std::uint64_t n);
+
 // Lays out F_n, lowest <= n <= highest, on a line `width` long from `left`
 // at height `baseline` (y grows downwards); labelwidth gives a term's label
 // width and gap the room kept between two labels on a row.

@@ -98,6 +98,12 @@ QRectF FareyPicture::labelrect(std::size_t term) const
 void FareyPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paint(painter);
+}
+
+void FareyPicture::paint(QPainter& painter) const
+{
+    painter.setFont(font()); // a painter on a page starts with the page's
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect()); // the circles of 0/1 and 1/1 rise above it, also on a page
     const auto at = fareylayout::find(layout_, current_);

@@ -22,6 +22,9 @@ public:
     const fareylayout::Layout& shown() const { return layout_; }
     // Where a term's label is drawn, in the picture's coordinates.
     QRectF labelrect(std::size_t term) const;
+    // Draws the picture with painter, as on the screen: a page draws it so,
+    // as a printer given a widget to render would get it as an image.
+    void paint(QPainter& painter) const;
 
     int nodecount() const override;
     QString nodename(int node) const override;

@@ -4,6 +4,7 @@
 #include "dutchline.h"
 #include "fareyexport.h"
 #include "fareypicture.h"
+#include "fareysheetdialog.h"
 #include "fareyview.h"
 #include "fareywords.h"
 #include "fonts.h"
@@ -503,7 +504,8 @@ QString TreeWindow::pagetitle() const
 
 bool TreeWindow::printto(QPrinter& printer)
 {
-    const bool printed = treeexport::pages(printer, *view_, pagetitle());
+    const bool printed = farey_->isVisible() ? fareyexport::page(printer, farey_->order(), current_, pagetitle())
+                                             : treeexport::pages(printer, *view_, pagetitle());
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     say(QString(printed ? words::afgedrukt : words::nietafgedrukt).arg(where),
         printed ? treecolors::text : treecolors::outofrange);
@@ -551,8 +553,18 @@ bool TreeWindow::saveworksheet(const QString& path, const worksheet::Sheet& shee
     return saved(file, file.open(QIODevice::WriteOnly) && worksheet::pdf(file, rows, sheet));
 }
 
+bool TreeWindow::savefareysheet(const QString& path, const fareysheet::Sheet& sheet)
+{
+    QSaveFile file(path);
+    return saved(file, file.open(QIODevice::WriteOnly) && fareysheet::pdf(file, sheet));
+}
+
 void TreeWindow::makeworksheet()
 {
+    if (farey_->isVisible()) {
+        makefareysheet();
+        return;
+    }
     WorksheetDialog ask(this, lastrow_->value());
     if (ask.exec() != QDialog::Accepted)
         return;
@@ -567,4 +579,23 @@ void TreeWindow::makeworksheet()
     const QString path = dialog.selectedFiles().constFirst();
     lastfolder_ = QFileInfo(path).absolutePath();
     saveworksheet(path, sheet);
+}
+
+// The worksheet of the Farey view while it is shown.
+void TreeWindow::makefareysheet()
+{
+    FareySheetDialog ask(this, farey_->order());
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const fareysheet::Sheet sheet = ask.sheet();
+    QFileDialog dialog(this, QString(words::oefenbladkop), lastfolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString(words::filteroefenblad));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QString(fareywords::bladpdf).arg(sheet.order).arg(sheet.number));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastfolder_ = QFileInfo(path).absolutePath();
+    savefareysheet(path, sheet);
 }

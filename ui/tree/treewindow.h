@@ -3,6 +3,7 @@
 #include "accessibleroles.h"
 #include "ancestry.h"
 #include "approxpanel.h"
+#include "fareysheet.h"
 #include "lesson.h"
 #include "survey.h"
 #include "tree.h"
@@ -59,6 +60,9 @@ public:
     // outcome in the message line and returns whether it was written. The
     // button "oefenblad…" asks for the sheet and the path.
     bool saveworksheet(const QString& path, const worksheet::Sheet& sheet);
+    // Writes a Farey worksheet to path (a PDF); while the Farey view is
+    // shown, "oefenblad…" asks for the sheet and the path.
+    bool savefareysheet(const QString& path, const fareysheet::Sheet& sheet);
     // The title line of a PDF or a print.
     QString pagetitle() const;
     QString message() const;
@@ -95,6 +99,7 @@ private:
     void save();
     void print();
     void makeworksheet();
+    void makefareysheet();
     void say(const QString& text, const QColor& color);
 
     const cw::Surveyor& engine_;

@@ -1,8 +1,9 @@
 #include "worksheet.h"
 
 #include "fonts.h"
-#include "orderrule.h"
 #include "ordernames.h"
+#include "orderrule.h"
+#include "sheetpage.h"
 #include "treescene.h"
 #include "words.h"
 
@@ -19,7 +20,6 @@ namespace worksheet {
 
 namespace {
 
-constexpr int dpi = 300;
 constexpr double titlepoints = 16;
 constexpr double linepoints = 12; // the name's line, what to do, the questions
 constexpr double rulepoints = 11;
@@ -33,26 +33,11 @@ constexpr int treerows = 4; // rows 0 to this one are always drawn as a tree
 constexpr double questionlines = 2.2; // a question's line height, in lines of its text: room to write
 constexpr int mostquestions = 12; // on a ranks sheet
 constexpr QColor answered {224, 224, 224}; // the boxes of the answers that were blank
-constexpr double pagemargin = 15; // millimetres
 constexpr int borderpixels = 3; // a box's and an edge's, at 300 dpi: a quarter of a millimetre
 
-double pixels(double points)
-{
-    return points * dpi / 72.0;
-}
-
-double millimetres(double mm)
-{
-    return mm * dpi / 25.4;
-}
-
-QFont font(double points, bool bold = false)
-{
-    QFont f = arialpoints(points);
-    f.setPixelSize(int(std::lround(pixels(points))));
-    f.setBold(bold);
-    return f;
-}
+using sheetpage::font;
+using sheetpage::millimetres;
+using sheetpage::pixels;
 
 QString term(std::uint64_t t)
 {
@@ -369,13 +354,9 @@ bool pdf(QIODevice& file, const cw::Survey& rows, const Sheet& sheet)
 {
     const tree::Scene scene = tree::scene(rows);
     QPdfWriter writer(&file);
-    writer.setTitle(title(sheet, rows.order));
-    writer.setCreator(QStringLiteral("rangorde"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    const double portraitwidth = millimetres(210 - 2 * pagemargin);
-    writer.setPageOrientation(landscape(scene, portraitwidth) ? QPageLayout::Landscape : QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(pagemargin, pagemargin, pagemargin, pagemargin), QPageLayout::Millimeter);
-    writer.setResolution(dpi);
+    const double portraitwidth = millimetres(210 - 2 * sheetpage::margin);
+    sheetpage::setup(writer, title(sheet, rows.order),
+        landscape(scene, portraitwidth) ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter(&writer);
     if (!painter.isActive())
         return false;

@@ -11,6 +11,7 @@
 #include "windowpair.h"
 
 #include <QAccessible>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -176,6 +177,36 @@ private slots:
             qPrintable(page));
         const QStringList words = page.simplified().split(u' ');
         for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "2/3", "3/4", "4/5", "1/1"})
+            QVERIFY2(words.contains(QLatin1String(term)), term);
+    }
+
+    // Printed while the view is shown (to a PDF file, as the print dialog
+    // can): one page of F_5 under its title, not the tree.
+    void printedAsThePicture()
+    {
+        openon(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QVERIFY(tree().printto(printer));
+        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + path);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("Farey-rij F_5 met de cirkels van Ford, huidige breuk 3/5")),
+            qPrintable(page));
+        const QStringList words = page.simplified().split(u' ');
+        for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "3/5", "2/3", "3/4", "4/5", "1/1"})
             QVERIFY2(words.contains(QLatin1String(term)), term);
     }
 

@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <random>
 #include <utility>
 
 namespace tree {
 
 namespace {
-
-// A draw from 0 to range - 1, each as likely, from the generator's 32 bits.
-std::uint32_t below(std::mt19937& generator, std::uint32_t range)
-{
-    const std::uint64_t span = std::uint64_t {1} << 32;
-    const std::uint64_t limit = span - span % range; // draws from here on would favour the low values
-    for (;;) {
-        const std::uint64_t draw = generator();
-        if (draw < limit)
-            return std::uint32_t(draw % range);
-    }
-}
 
 // The share of each amount, as a fraction of the entries.
 struct Share {
@@ -72,6 +59,17 @@ private:
 };
 
 } // namespace
+
+std::uint32_t below(std::mt19937& generator, std::uint32_t range)
+{
+    const std::uint64_t span = std::uint64_t {1} << 32;
+    const std::uint64_t limit = span - span % range; // draws from here on would favour the low values
+    for (;;) {
+        const std::uint64_t draw = generator();
+        if (draw < limit)
+            return std::uint32_t(draw % range);
+    }
+}
 
 int blankcount(int count, Amount amount)
 {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 // Which entries of a worksheet are left blank: the same number always gives
@@ -11,6 +12,10 @@
 // again while it lies in the incomplete last multiple of the range, then
 // reduced modulo it.
 namespace tree {
+
+// A draw from 0 to range - 1 (range >= 1), each as likely, from the
+// generator's 32 bits.
+std::uint32_t below(std::mt19937& generator, std::uint32_t range);
 
 // How many entries a sheet leaves blank.
 enum class Amount : std::uint8_t {
