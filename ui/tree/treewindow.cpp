@@ -333,11 +333,11 @@ bool TreeWindow::exportto(const QString& path, double resolution)
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && is(".svg"))
-        written = treeexport::svg(file, *view_, windowTitle());
+        written = treeexport::svg(file, view_->picture(), windowTitle());
     else if (written && is(".png"))
-        written = treeexport::png(file, *view_, resolution);
+        written = treeexport::png(file, view_->picture(), resolution);
     else if (written)
-        written = treeexport::pdf(file, *view_, pagetitle());
+        written = treeexport::pdf(file, view_->picture(), pagetitle());
     return saved(file, written);
 }
 
@@ -362,7 +362,7 @@ QString TreeWindow::pagetitle() const
 
 bool TreeWindow::printto(QPrinter& printer)
 {
-    const bool printed = treeexport::pages(printer, *view_, pagetitle());
+    const bool printed = treeexport::pages(printer, view_->picture(), pagetitle());
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     say(QString(printed ? words::afgedrukt : words::nietafgedrukt).arg(where),
         printed ? treecolors::text : treecolors::outofrange);
@@ -399,7 +399,7 @@ void TreeWindow::save()
     const QString path = dialog.selectedFiles().constFirst();
     lastfolder_ = QFileInfo(path).absolutePath();
     const qsizetype type = types.indexOf(dialog.selectedNameFilter());
-    const double resolution = type == 2 ? 2.0 : type == 3 ? treeexport::a4at300(*view_) : 1.0;
+    const double resolution = type == 2 ? 2.0 : type == 3 ? treeexport::a4at300(view_->picture()) : 1.0;
     exportto(path, resolution);
 }
 

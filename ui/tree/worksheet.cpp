@@ -2,6 +2,7 @@
 
 #include "blanks.h"
 #include "fonts.h"
+#include "picturelayout.h"
 #include "treescene.h"
 #include "words.h"
 
@@ -23,7 +24,6 @@ constexpr double linepoints = 12; // the name's line and what to fill in
 constexpr double largestpoints = 12; // the entries, at most and at least
 constexpr double smallestpoints = floorpoints;
 constexpr double pointstep = 0.5;
-constexpr double pitch = 1.15; // box widths between the centres of boxes side by side, as in the window
 constexpr double rowgap = 0.45; // box heights between rows
 constexpr QColor answered {224, 224, 224}; // the boxes of the answers that were blank
 
@@ -37,24 +37,23 @@ QString term(std::uint64_t t)
     return QString::number(t);
 }
 
-// The entries' size and where they go, for one size of their text.
+// The entries' size and where they go, for one size of their text: the
+// window's layout of grid, from the room's top middle.
 struct Layout {
     QFont font;
-    QSizeF box;
+    PictureLayout grid;
     tree::Scene scene;
 
     QRectF rect(QRectF room, const tree::Slot& slot) const
     {
-        const QPointF centre(room.center().x() + slot.x * box.width() * pitch,
-            room.top() + box.height() / 2 + slot.y * box.height() * (1 + rowgap));
-        return {centre - QPointF(box.width() / 2, box.height() / 2), box};
+        return grid.slotrect(slot).translated(room.center().x(), room.top() + grid.box().height() / 2);
     }
     double height() const
     {
         double last = 0;
         for (const tree::Node& n : scene.nodes)
             last = std::max(last, n.slot.y);
-        return last * box.height() * (1 + rowgap) + box.height();
+        return last * grid.rowheight() + grid.box().height();
     }
 };
 
@@ -73,9 +72,9 @@ Layout layout(const tree::Scene& rows, const Sheet& sheet, double points, double
     }
     const double padding = metrics.height() * 0.4;
     const int lines = sheet.blank == Blank::ranks ? 3 : 2;
-    l.box = QSizeF(widest + 2 * padding, lines * metrics.height() * 1.25 + 2 * padding);
-    const int columns = int(std::floor((width + (pitch - 1) * l.box.width()) / (l.box.width() * pitch)));
-    l.scene = tree::wrap(rows, std::max(columns, 1));
+    const QSizeF box(widest + 2 * padding, lines * metrics.height() * 1.25 + 2 * padding);
+    l.grid = PictureLayout(l.font, box, box.height() * rowgap);
+    l.scene = tree::wrap(rows, l.grid.columnsfor(width));
     return l;
 }
 

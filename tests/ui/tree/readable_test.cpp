@@ -170,7 +170,7 @@ private slots:
         QPainter painter(&picture);
         painter.scale(scale, scale);
         painter.translate(-all.topLeft());
-        view().draw(painter, all, scale);
+        view().picture().draw(painter, all, scale);
         painter.end();
         const auto onpicture
             = [&](QRectF r) { return QRectF((r.topLeft() - all.topLeft()) * scale, r.size() * scale).toRect(); };
@@ -187,9 +187,9 @@ private slots:
             smallest = std::min(smallest, *line);
         }
         for (int h = 0; h < int(scene.headings.size()); ++h) {
-            const auto line
-                = textheight::smallestline(picture, onpicture(view().headingrect(scene, h)), treecolors::ground.rgb());
-            QVERIFY2(line, qPrintable(view().headingtext(scene, h)));
+            const auto line = textheight::smallestline(
+                picture, onpicture(view().picture().layout().headingrect(scene, h)), treecolors::ground.rgb());
+            QVERIFY2(line, qPrintable(view().picture().layout().headingtext(scene, h)));
             smallest = std::min(smallest, *line);
         }
         qInfo("smallest text %d px (floor %d px) in %d nodes and %d headings", smallest, floor, int(scene.nodes.size()),

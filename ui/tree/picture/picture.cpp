@@ -1,0 +1,55 @@
+#include "picture.h"
+
+#include <algorithm>
+
+namespace {
+
+// The descent's steps in the order of their terms, to be looked up for each
+// drawn node of 2,047 among as many as a thousand.
+bool before(const DescentMark& a, const DescentMark& b)
+{
+    return std::pair(a.node.nom, a.node.denom) < std::pair(b.node.nom, b.node.denom);
+}
+
+} // namespace
+
+void Picture::setscene(tree::Scene scene, bool ranks, const QFont& font)
+{
+    layout_ = PictureLayout(font, scene, ranks);
+    given_ = std::move(scene);
+    scene_ = given_;
+}
+
+void Picture::setdescent(std::vector<DescentMark> steps)
+{
+    std::sort(steps.begin(), steps.end(), before);
+    descent_ = std::move(steps);
+}
+
+bool Picture::ringed(const tree::Scene& scene, int node) const
+{
+    const cw::Fraction f = scene.nodes[static_cast<std::size_t>(node)].fraction;
+    return std::find(rings_.begin(), rings_.end(), f) != rings_.end();
+}
+
+std::optional<QString> Picture::descentat(const tree::Scene& scene, int node) const
+{
+    const DescentMark key {scene.nodes[static_cast<std::size_t>(node)].fraction, {}};
+    const auto step = std::lower_bound(descent_.begin(), descent_.end(), key, before);
+    return step == descent_.end() || step->node != key.node ? std::nullopt : std::optional(step->between);
+}
+
+QRectF Picture::descentlabel(const tree::Scene& scene, int node) const
+{
+    return layout_.labelrect(scene, node, descentat(scene, node).value_or(QString()));
+}
+
+bool Picture::readable(double scale) const
+{
+    return layout_.font().pixelSize() * scale >= floor_ - 0.01;
+}
+
+tree::Scene Picture::wrapped(double width, double scale) const
+{
+    return tree::wrap(given_, layout_.columnsfor(width / scale));
+}
