@@ -53,7 +53,7 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     const QSizeF box = picture_.layout().box();
     const bool grown = box.width() > before.width() || box.height() > before.height();
     columns_ = 0; // laid out afresh
-    rewrap();
+    relayout();
     if (!viewport_.moved() && (moved || grown))
         viewport_.fit(picture_); // as "passend" does
     else if (moved)
@@ -78,13 +78,23 @@ void TreeView::setdescent(std::vector<DescentMark> steps)
     update();
 }
 
-bool TreeView::rewrap()
+bool TreeView::relayout()
 {
+    const tree::Scene& given = picture_.given();
+    if (!given.rows) {
+        const Viewport::Fold fold = viewport_.fold(given, picture_.layout());
+        if (fold.top == fold_.top && fold.levels == fold_.levels && columns_ == -1)
+            return false;
+        fold_ = fold;
+        columns_ = -1;
+        picture_.setdrawn(tree::fold(given, fold.top, fold.levels));
+        return true;
+    }
     const int columns = picture_.layout().columnsfor(width() / readablescale());
-    if (!picture_.given().rows || columns == columns_)
+    if (columns == columns_)
         return false;
     columns_ = columns;
-    picture_.setdrawn(tree::wrap(picture_.given(), columns));
+    picture_.setdrawn(tree::wrap(given, columns));
     return true;
 }
 
@@ -174,8 +184,8 @@ void TreeView::focusOutEvent(QFocusEvent* event)
 void TreeView::resizeEvent(QResizeEvent*)
 {
     viewport_.resize(size());
-    if (rewrap())
-        viewport_.forget(); // the lines moved: fitted again around the current node
+    if (relayout())
+        viewport_.forget(); // the lines or the fold moved: fitted again around the current node
     if (viewport_.moved())
         viewport_.bringintoview(picture_);
     else

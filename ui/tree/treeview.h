@@ -92,12 +92,14 @@ protected:
 private:
     double hintband() const; // the height of the hint's line
     void announce();
-    // Whole rows laid out again for the view's width; whether they moved.
-    bool rewrap();
+    // Whole rows laid out again for the view's width, a neighbourhood's
+    // path folded for its height; whether they moved.
+    bool relayout();
 
     Picture picture_;
     Viewport viewport_;
-    int columns_ = 0; // the slots across that the drawn scene's lines were wrapped at
+    int columns_ = 0; // the slots across that the drawn scene's lines were wrapped at; -1 for a neighbourhood
+    Viewport::Fold fold_; // what the drawn neighbourhood leaves out
     int generation_ = 0;
     std::optional<QPointF> pressed_;
     bool dragged_ = false;

@@ -244,9 +244,12 @@ private slots:
                 QFAIL("a kind of whole rows in the neighbourhood");
             }
         }
+        // A long path's middle folded out: the levels the gap names and the
+        // ones drawn make the whole path.
+        const int folded = scene.gap ? int(scene.gap->levels) : 0;
         QCOMPARE(counts[static_cast<int>(tree::Kind::current)], 1);
-        QCOMPARE(counts[static_cast<int>(tree::Kind::ancestor)], depth);
-        QCOMPARE(counts[static_cast<int>(tree::Kind::sibling)], depth);
+        QCOMPARE(counts[static_cast<int>(tree::Kind::ancestor)] + folded, depth);
+        QCOMPARE(counts[static_cast<int>(tree::Kind::sibling)] + folded, depth);
         QCOMPARE(counts[static_cast<int>(tree::Kind::descendant)], 14);
         // On the screen the marked node is in view, in its own colour.
         const QRectF shown = view().noderect(*scene.marked);
@@ -427,7 +430,7 @@ private slots:
         open();
         tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
         type(QStringLiteral("999999"), QStringLiteral("1"));
-        const auto& scene = view().scene();
+        const auto& scene = view().picture().given(); // as the engine drew it, before a fold
         QCOMPARE(scene.nodes.at(static_cast<std::size_t>(*scene.marked)).fraction, (cw::Fraction {999999, 1}));
         QCOMPARE(scene.nodes.at(static_cast<std::size_t>(*scene.marked)).depth, std::uint64_t(999998));
         QCOMPARE(scene.hidden, std::uint64_t(999998 - tree::maxancestors));

@@ -88,6 +88,21 @@ QRectF PictureLayout::labelrect(const tree::Scene& scene, int node, const QStrin
     return {QPointF(x, box.center().y() - size.height() / 2), size};
 }
 
+QRectF PictureLayout::gaprect(const tree::Scene& scene) const
+{
+    if (!scene.gap)
+        return {};
+    const QFontMetricsF metrics(font_);
+    const QPointF centre = slotrect({scene.gap->x, scene.gap->y}).center();
+    const QSizeF size(metrics.horizontalAdvance(gaptext(scene)) + 8, metrics.height());
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+QString PictureLayout::gaptext(const tree::Scene& scene) const
+{
+    return scene.gap ? words::niveaus.toString().arg(scene.gap->levels) : QString();
+}
+
 QRectF PictureLayout::bounds(const tree::Scene& scene) const
 {
     QRectF all;
@@ -95,6 +110,8 @@ QRectF PictureLayout::bounds(const tree::Scene& scene) const
         all = all.united(noderect(scene, i));
     for (int h = 0; h < static_cast<int>(scene.headings.size()); ++h)
         all = all.united(headingrect(scene, h));
+    if (scene.gap)
+        all = all.united(gaprect(scene));
     return all.adjusted(-margin_, -margin_, margin_, margin_);
 }
 

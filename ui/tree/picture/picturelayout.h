@@ -31,6 +31,9 @@ public:
     QString headingtext(const tree::Scene& scene, int heading) const;
     // Beside the node, on the side away from its sibling (the right of the top node).
     QRectF labelrect(const tree::Scene& scene, int node, const QString& text) const;
+    // The line of a fold's gap, on the path, and its words.
+    QRectF gaprect(const tree::Scene& scene) const;
+    QString gaptext(const tree::Scene& scene) const;
     // Every box and heading, with the margin around them.
     QRectF bounds(const tree::Scene& scene) const;
     // The slots a line `width` wide holds, the margins either side; at least 1.

@@ -39,7 +39,10 @@ void drawedges(QPainter& painter, const PictureLayout& layout, const tree::Scene
         if (node.listed || !area.intersects(from.united(to)))
             continue;
         const bool path = onpath(scene, i);
-        painter.setPen(QPen(path ? treecolors::pathedge : treecolors::edge, path ? 3 : 1.5));
+        QPen pen(path ? treecolors::pathedge : treecolors::edge, path ? 3 : 1.5);
+        if (node.folded) // many levels in one
+            pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
         painter.drawLine(QPointF(from.center().x(), from.bottom()), QPointF(to.center().x(), to.top()));
     }
 }
@@ -81,7 +84,7 @@ void drawbits(QPainter& painter, const PictureLayout& layout, const tree::Scene&
     painter.setPen(treecolors::text);
     for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
         const auto& node = scene.nodes[static_cast<std::size_t>(i)];
-        if (!node.parent || node.listed || !onpath(scene, i))
+        if (!node.parent || node.listed || node.folded || !onpath(scene, i))
             continue;
         const QRectF from = layout.noderect(scene, *node.parent);
         const QRectF to = layout.noderect(scene, i);
@@ -125,6 +128,11 @@ void Picture::draw(QPainter& painter, const tree::Scene& scene, QRectF area, dou
     }
     if (labels)
         drawbits(painter, layout_, scene, area);
+    if (const QRectF gap = layout_.gaprect(scene); labels && area.intersects(gap)) {
+        painter.fillRect(gap, treecolors::ground);
+        painter.setPen(treecolors::text);
+        painter.drawText(gap, Qt::AlignCenter, layout_.gaptext(scene));
+    }
     // Around each node of the descent, and beside it on a patch of the
     // ground the interval it narrowed to; in whole rows, whose nodes stand
     // close, only the mark around it.

@@ -8,11 +8,13 @@
 
 // Which part of a picture a view of a given size shows, and how large: the
 // scale and the offset of the view's top left in the scaled picture. It
-// zooms around a point and pans as the user asks, and fits the picture's
-// neighbourhood of the current node into view, never so small that its
-// text falls below the readable scale: then the current node, its parent
-// and children are in the middle, above the band of the line that says how
-// to reach the rest.
+// zooms around a point and pans as the user asks, and fits the first view
+// into it: in a neighbourhood the root, the path and the current node's
+// children at the least (a long path's middle folded out, see fold), and
+// the levels below as far as the height allows; whole rows whole. Never so
+// small that the text falls below the readable scale: then the current
+// node, its parent and children are in the middle, above the band of the
+// line that says how to reach the rest.
 class Viewport {
 public:
     static constexpr double smallest = 0.1; // the zoom's limits
@@ -36,15 +38,26 @@ public:
 
     void zoom(const Picture& picture, double factor, QPointF around);
     void pan(QPointF delta);
-    // Fits the neighbourhood at a scale of at most upto.
+    // The rows of a neighbourhood's path to leave out, from a row down, so
+    // that the root, the top levels, the last levels and the current node's
+    // children fit the view's height at the readable scale; none where all
+    // fit (or whole rows).
+    struct Fold {
+        int top = 0;
+        int levels = 0;
+    };
+    Fold fold(const tree::Scene& given, const PictureLayout& layout) const;
+    // Fits the first view at a scale of at most upto.
     void fit(const Picture& picture, double upto = largest);
     // Brings the current node into view where it is out of it.
     void bringintoview(const Picture& picture);
-    // Whether the neighbourhood is all in view.
+    // Whether what the first view must show is all in view.
     bool whole(const Picture& picture) const;
 
 private:
-    QRectF neighbourhood(const Picture& picture) const;
+    // The part of the picture down to `below` rows under the current node
+    // (all rows of whole rows).
+    QRectF downto(const Picture& picture, double below) const;
     QRectF core(const Picture& picture) const;
     double smallestscale(const Picture& picture) const;
 
