@@ -91,6 +91,17 @@ QString stateline(const tree::Scene& scene, const cw::Survey& survey, bool deep,
     return state;
 }
 
+// A title as a file's name: without the characters that a name on the
+// desktop's or a memory stick's file system cannot hold ("/" of a fraction).
+QString filename(QString title)
+{
+    constexpr QStringView forbidden(u"/\\:*?\"<>|");
+    for (QChar& c : title)
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            c = u'_';
+    return title;
+}
+
 } // namespace
 
 TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
@@ -374,7 +385,8 @@ void TreeWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(pagetitle()); // the job's name in the queue
+    // The job's name in the queue, and the file's that the dialog suggests.
+    printer.setDocName(filename(pagetitle()));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         printto(printer);

@@ -189,6 +189,54 @@ private slots:
         checkpdf(path, pages);
     }
 
+    // Ctrl+P, "Print to File (PDF)" in the print dialog and Return with the
+    // name it suggests from the page title: a file lands there, named
+    // without the fraction's "/", and reads as a PDF of the picture. The
+    // dialog suggests a name only on X.
+    void printedToAFileWithTheSuggestedName()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("the print dialog suggests a file name on X only");
+        QTemporaryDir home;
+        const QByteArray oldhome = qgetenv("HOME");
+        const QString oldcurrent = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QDir::setCurrent(home.path());
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QString suggested;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            for (auto* printers : dialog->findChildren<QComboBox*>())
+                if (const int index = printers->findText(QStringLiteral("PDF"), Qt::MatchContains); index >= 0)
+                    printers->setCurrentIndex(index);
+            for (auto* name : dialog->findChildren<QLineEdit*>())
+                if (name->text().endsWith(QStringLiteral(".pdf")))
+                    suggested = name->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        answer.start(100);
+        // Ctrl+P is the tree window's, when it is the active one.
+        QTRY_VERIFY([this] {
+            tree().activateWindow();
+            return tree().isActiveWindow();
+        }());
+        QTest::keyClick(&view(), Qt::Key_P, Qt::ControlModifier);
+        qputenv("HOME", oldhome);
+        QDir::setCurrent(oldcurrent);
+        QVERIFY2(!suggested.isEmpty(), "no file name suggested");
+        const QFileInfo file(suggested);
+        QCOMPARE(file.absolutePath(), QDir(home.path()).absolutePath());
+        QCOMPARE(file.fileName(), QStringLiteral("Calkin-Wilf-boom \u2014 breuk 3_5 \u2014 de buurt van de breuk.pdf"));
+        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + suggested);
+        QVERIFY(file.exists());
+        checkpdf(suggested, 1);
+    }
+
     void printedToAQueue_data() { aPdfOfWholeRows_data(); }
 
     // Ctrl+P, the queue chosen in the print dialog and Return, as a user
