@@ -78,6 +78,12 @@ void TreeView::setdescent(std::vector<DescentMark> steps)
     update();
 }
 
+void TreeView::showmarks(bool shown)
+{
+    picture_.showmarks(shown);
+    update();
+}
+
 bool TreeView::relayout()
 {
     const tree::Scene& given = picture_.given();

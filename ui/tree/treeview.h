@@ -42,6 +42,9 @@ public:
     // neighbourhood writes beside it the interval the descent narrowed to
     // there; empty for none.
     void setdescent(std::vector<DescentMark> steps);
+    // Draws the rings and the descent, or leaves them out (and out of the
+    // exports) while the panel that lists them is hidden.
+    void showmarks(bool shown);
     // The descent's interval at a node, where the node is on it.
     std::optional<QString> descentat(int node) const { return picture_.descentat(scene(), node); }
     // Where the interval is written beside a node of the descent, in the

@@ -156,6 +156,7 @@ void TreeWindow::setupcontrols()
     worksheet_->setObjectName(QStringLiteral("worksheet"));
     worksheet_->setToolTip(QString(words::oefenbladtip));
     approx_->hide(); // until asked for: the picture first
+    view_->showmarks(false);
     cworder_->setChecked(true);
 }
 
@@ -251,6 +252,7 @@ void TreeWindow::connectcontrols()
     });
     connect(fit_, &QPushButton::clicked, view_, &TreeView::fit);
     connect(panel_, &QPushButton::toggled, approx_, &ApproxPanel::setVisible);
+    connect(panel_, &QPushButton::toggled, view_, &TreeView::showmarks);
     connect(worksheet_, &QPushButton::clicked, this, &TreeWindow::makeworksheet);
     connect(view_, &TreeView::picked, this, &TreeWindow::picked);
     connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);

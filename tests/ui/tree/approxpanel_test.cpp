@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -277,6 +278,46 @@ private slots:
         }
         QCOMPARE(seen, ringed);
         QVERIFY(others > 0);
+    }
+
+    // The ring's colour in the pixels of a PDF of the picture, as pdftoppm renders it.
+    int ringink()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("boom.pdf"));
+        if (!tree().exportto(pdf))
+            return -1;
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+                dir.filePath(QStringLiteral("page"))});
+        if (!render.waitForFinished(60000) || render.exitCode() != 0)
+            return -1;
+        int ink = 0;
+        for (const QString& file : QDir(dir.path()).entryList({QStringLiteral("page*.png")})) {
+            const QImage page(dir.filePath(file));
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    ink += ink::distance(page.pixel(x, y), treecolors::ring.rgb()) < 40;
+        }
+        return ink;
+    }
+
+    // The rings go with the panel, from the view and from a PDF made after,
+    // and come back with it.
+    void theRingsGoWithThePanel()
+    {
+        open();
+        enter(QStringLiteral("0.6"), 5);
+        QVERIFY(view().ringed(*view().currentnode()));
+        QVERIFY(ringink() > 20);
+        auto* button = tree().findChild<QPushButton*>(QStringLiteral("showpanel"));
+        button->click();
+        QVERIFY(panel().isHidden());
+        QVERIFY(!view().ringed(*view().currentnode()));
+        QCOMPARE(ringink(), 0);
+        button->click();
+        QVERIFY(view().ringed(*view().currentnode()));
     }
 
     // Ctrl+G from the picture into the number's field, Tab to the list, Down

@@ -28,12 +28,16 @@ void Picture::setdescent(std::vector<DescentMark> steps)
 
 bool Picture::ringed(const tree::Scene& scene, int node) const
 {
+    if (!marksshown_)
+        return false;
     const cw::Fraction f = scene.nodes[static_cast<std::size_t>(node)].fraction;
     return std::find(rings_.begin(), rings_.end(), f) != rings_.end();
 }
 
 std::optional<QString> Picture::descentat(const tree::Scene& scene, int node) const
 {
+    if (!marksshown_)
+        return std::nullopt;
     const DescentMark key {scene.nodes[static_cast<std::size_t>(node)].fraction, {}};
     const auto step = std::lower_bound(descent_.begin(), descent_.end(), key, before);
     return step == descent_.end() || step->node != key.node ? std::nullopt : std::optional(step->between);

@@ -24,6 +24,9 @@ public:
     void setdrawn(tree::Scene scene) { scene_ = std::move(scene); }
     void setrings(std::vector<cw::Fraction> rings) { rings_ = std::move(rings); }
     void setdescent(std::vector<DescentMark> steps);
+    // Whether the rings and the descent are drawn: only while the panel
+    // that lists them is shown.
+    void showmarks(bool shown) { marksshown_ = shown; }
     // Labels are drawn where their text is at least so many pixels high.
     void setfloor(double pixels) { floor_ = pixels; }
 
@@ -53,4 +56,5 @@ private:
     std::vector<cw::Fraction> rings_;
     std::vector<DescentMark> descent_; // in the order of their terms
     double floor_ = 0;
+    bool marksshown_ = true;
 };

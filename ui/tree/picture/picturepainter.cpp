@@ -136,7 +136,7 @@ void Picture::draw(QPainter& painter, const tree::Scene& scene, QRectF area, dou
     // Around each node of the descent, and beside it on a patch of the
     // ground the interval it narrowed to; in whole rows, whose nodes stand
     // close, only the mark around it.
-    if (!descent_.empty()) {
+    if (marksshown_ && !descent_.empty()) {
         painter.setBrush(Qt::NoBrush);
         for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
             const auto between = descentat(scene, i);
