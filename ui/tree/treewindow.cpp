@@ -167,11 +167,12 @@ void TreeWindow::setupinfo()
     state_->setObjectName(QStringLiteral("state"));
     info_->setObjectName(QStringLiteral("info"));
     message_->setObjectName(QStringLiteral("message"));
-    // Read-only, wrapped anywhere (a path has no spaces), selectable and
-    // copyable, its text readable by a screen reader.
+    // Read-only, wrapped between words (inside one only where it is longer
+    // than a line, as a deep node's path), selectable and copyable, its text
+    // readable by a screen reader.
     info_->setReadOnly(true);
     info_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    info_->setWordWrapMode(QTextOption::WrapAnywhere);
+    info_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     info_->setFrameShape(QFrame::NoFrame);
     info_->setBackgroundRole(QPalette::Window);
     info_->setFixedHeight(infolines * info_->fontMetrics().lineSpacing() + 2 * info_->frameWidth()
