@@ -113,6 +113,41 @@ private slots:
                 QVERIFY(above.contains(inview(s, i)));
     }
 
+    // A descent's intervals, as long as the number panel writes them, beside
+    // every node of a Stern-Brocot neighbourhood (a descent runs through the
+    // path and on below it): each clear of every box, or left out; and some
+    // of them would have covered a box where they were first tried.
+    void descentLabelsCoverNoBox()
+    {
+        for (const cw::Fraction f : {cw::Fraction {355, 113}, cw::Fraction {22, 7}, cw::Fraction {1, 6}}) {
+            Picture picture;
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(13);
+            picture.setscene(tree::scene(cw::survey(f, cw::Order::sb, {})), false, font);
+            std::vector<DescentMark> steps;
+            for (const tree::Node& n : picture.scene().nodes)
+                if (n.kind != tree::Kind::sibling)
+                    steps.push_back({n.fraction, QStringLiteral("(333/106, 355/113)")});
+            picture.setdescent(steps);
+            const tree::Scene& scene = picture.scene();
+            int tried = 0;
+            int moved = 0;
+            for (int i = 0; i < int(scene.nodes.size()); ++i) {
+                const auto between = picture.descentat(scene, i);
+                if (!between)
+                    continue;
+                ++tried;
+                const QRectF label = picture.descentlabel(scene, i);
+                const QRectF first = picture.layout().labelrect(scene, i, *between);
+                moved += label != first;
+                for (int other = 0; other < int(scene.nodes.size()); ++other)
+                    QVERIFY(!label.intersects(picture.layout().noderect(scene, other)));
+            }
+            QCOMPARE(tried, int(steps.size()));
+            QVERIFY2(moved > 0, "no interval would have covered a box");
+        }
+    }
+
     void zoomKeepsThePointUnderIt_data()
     {
         QTest::addColumn<double>("factor");

@@ -45,7 +45,19 @@ std::optional<QString> Picture::descentat(const tree::Scene& scene, int node) co
 
 QRectF Picture::descentlabel(const tree::Scene& scene, int node) const
 {
-    return layout_.labelrect(scene, node, descentat(scene, node).value_or(QString()));
+    const QString text = descentat(scene, node).value_or(QString());
+    const auto clear = [&](QRectF label) {
+        for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i)
+            if (layout_.noderect(scene, i).intersects(label))
+                return false;
+        return !label.isEmpty();
+    };
+    // Away from its sibling, else on the other side; where neither is
+    // clear of every box, left out.
+    for (const cw::Side side : {cw::Side::left, cw::Side::right})
+        if (const QRectF label = layout_.labelrect(scene, node, text, side == cw::Side::left); clear(label))
+            return label;
+    return {};
 }
 
 bool Picture::readable(double scale) const

@@ -35,6 +35,8 @@ public:
     const PictureLayout& layout() const { return layout_; }
     bool ringed(const tree::Scene& scene, int node) const;
     std::optional<QString> descentat(const tree::Scene& scene, int node) const;
+    // Where a descent's interval is written beside its node: clear of every
+    // box, or empty where no place beside it is.
     QRectF descentlabel(const tree::Scene& scene, int node) const;
     // Whether labels drawn at this scale are no smaller than the floor.
     bool readable(double scale) const;

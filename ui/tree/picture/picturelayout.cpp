@@ -77,13 +77,13 @@ QString PictureLayout::headingtext(const tree::Scene& scene, int heading) const
     return QString(words::rijkop).arg(QString::number(h.row), ranktext(first), ranktext(last));
 }
 
-QRectF PictureLayout::labelrect(const tree::Scene& scene, int node, const QString& text) const
+QRectF PictureLayout::labelrect(const tree::Scene& scene, int node, const QString& text, bool away) const
 {
     const QRectF box = noderect(scene, node);
     const auto& n = scene.nodes[static_cast<std::size_t>(node)];
     const QFontMetricsF metrics(font_);
     const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
-    const bool left = n.parent && n.side == cw::Side::left;
+    const bool left = (n.parent && n.side == cw::Side::left) == away;
     const double x = left ? box.left() - labelgap - size.width() : box.right() + labelgap;
     return {QPointF(x, box.center().y() - size.height() / 2), size};
 }

@@ -29,8 +29,9 @@ public:
     QRectF noderect(const tree::Scene& scene, int node) const;
     QRectF headingrect(const tree::Scene& scene, int heading) const;
     QString headingtext(const tree::Scene& scene, int heading) const;
-    // Beside the node, on the side away from its sibling (the right of the top node).
-    QRectF labelrect(const tree::Scene& scene, int node, const QString& text) const;
+    // Beside the node, on the side away from its sibling (the right of the
+    // top node), or on the other side.
+    QRectF labelrect(const tree::Scene& scene, int node, const QString& text, bool away = true) const;
     // The line of a fold's gap, on the path, and its words.
     QRectF gaprect(const tree::Scene& scene) const;
     QString gaptext(const tree::Scene& scene) const;

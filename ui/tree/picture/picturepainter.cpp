@@ -141,13 +141,13 @@ void Picture::draw(QPainter& painter, const tree::Scene& scene, QRectF area, dou
         for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
             const auto between = descentat(scene, i);
             const QRectF box = layout_.noderect(scene, i);
-            if (!between || !area.intersects(box.united(descentlabel(scene, i))))
+            if (!between || !area.intersects(box.united(layout_.labelrect(scene, i, *between))))
                 continue;
             painter.setPen(QPen(treecolors::descent, descentwidth));
             painter.drawRoundedRect(box.adjusted(-descentout, -descentout, descentout, descentout), 6, 6);
-            if (!labels || scene.rows)
-                continue;
             const QRectF r = descentlabel(scene, i);
+            if (!labels || scene.rows || r.isEmpty())
+                continue;
             painter.fillRect(r, treecolors::ground);
             painter.drawText(r, Qt::AlignCenter, *between);
         }
