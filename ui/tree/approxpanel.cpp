@@ -194,6 +194,10 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     denominator_->setValue(defaultdenominator);
     list_->setModel(rows_);
     list_->setUniformItemSizes(true);
+    // Two entries at the least, and scrolled: the panel never makes the
+    // window taller than the one placed below the main window on a small
+    // screen, whatever the simplest fraction above it takes.
+    list_->setMinimumHeight(2 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth());
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->installEventFilter(this);
 

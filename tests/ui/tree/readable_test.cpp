@@ -256,6 +256,26 @@ private slots:
         QVERIFY(panel.isVisible());
     }
 
+    // The panel used at the size the window opens at below the main window
+    // on a 1024x768 screen: a number listed, its simplest fraction shown,
+    // the window no taller than it was, so it stays on the screen.
+    void theWindowKeepsItsHeightWithThePanel()
+    {
+        open();
+        tree().resize(800, 409);
+        QCoreApplication::processEvents();
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_G, Qt::ControlModifier);
+        ApproxPanel& panel = tree().approximations();
+        QTest::keyClicks(&panel.field(), QStringLiteral("3,14159"));
+        QTest::keyClick(&panel.field(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(panel.simplest().isVisible());
+        QTest::qWait(50); // a layout's growth takes a pass of the event loop
+        QCOMPARE(tree().height(), 409);
+        QVERIFY(tree().minimumSizeHint().height() <= 409);
+    }
+
     // A message, a state line and their going leave every part where it was.
     void nothingMovesWhenALineChanges()
     {
