@@ -150,10 +150,16 @@ bool pdf(QIODevice& file, const Picture& picture, const QString& title)
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("rangorde"));
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageOrientation(orientation(picture));
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setResolution(300);
     return pages(writer, picture, title);
+}
+
+QPageLayout::Orientation orientation(const Picture& picture)
+{
+    const QRectF area = picture.layout().bounds(picture.given()); // as pages() lays out a neighbourhood
+    return !picture.scene().rows && area.height() > area.width() ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 double a4at300(const Picture& picture)

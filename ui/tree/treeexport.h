@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 class QIODevice;
@@ -22,6 +23,11 @@ bool png(QIODevice& file, const Picture& picture, double resolution);
 bool pdf(QIODevice& file, const Picture& picture, const QString& title);
 // On a printer (or a PDF writer) set up by the caller: the pages as pdf() draws them.
 bool pages(QPagedPaintDevice& device, const Picture& picture, const QString& title);
+
+// The page's orientation for a PDF or a print: upright for a neighbourhood
+// taller than it is wide, so that it fills its page; else landscape (whole
+// rows wrap to its width).
+QPageLayout::Orientation orientation(const Picture& picture);
 
 // The PNG resolution that makes the picture's longer side fill an A4 page's
 // longer side at 300 dots an inch.

@@ -387,7 +387,7 @@ void TreeWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageOrientation(treeexport::orientation(view_->picture()));
     // The job's name in the queue, and the file's that the dialog suggests.
     printer.setDocName(filename(pagetitle()));
     QPrintDialog dialog(&printer, this);

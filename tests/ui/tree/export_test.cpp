@@ -189,6 +189,33 @@ private slots:
         checkpdf(path, pages);
     }
 
+    // A neighbourhood's PDF on an upright page, the picture filling most of
+    // the room under the title: its ink's extent from pdftoppm's pixels.
+    void aNeighbourhoodFillsItsPage()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("buurt.pdf"));
+        QVERIFY(tree().exportto(path));
+        checkpdf(path, 1, true);
+        QVERIFY(programoutput(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
+                dir.filePath(QStringLiteral("page"))}));
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        const int below = page.height() / 10; // under the title line
+        QRect ink;
+        for (int y = below; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 240)
+                    ink = ink.united(QRect(x, y, 1, 1));
+        const double room = double(page.width()) * (page.height() - below);
+        qInfo("ink %dx%d of %dx%d", ink.width(), ink.height(), page.width(), page.height() - below);
+        QVERIFY2(ink.width() * double(ink.height()) > 0.5 * room,
+            qPrintable(QString::number(ink.width() * double(ink.height()) / room)));
+    }
+
     // Ctrl+P, "Print to File (PDF)" in the print dialog and Return with the
     // name it suggests from the page title: a file lands there, named
     // without the fraction's "/", and reads as a PDF of the picture. The
@@ -234,7 +261,7 @@ private slots:
         QCOMPARE(file.fileName(), QStringLiteral("Calkin-Wilf-boom \u2014 breuk 3_5 \u2014 de buurt van de breuk.pdf"));
         QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + suggested);
         QVERIFY(file.exists());
-        checkpdf(suggested, 1);
+        checkpdf(suggested, 1, true); // a neighbourhood, upright
     }
 
     void printedToAQueue_data() { aPdfOfWholeRows_data(); }
