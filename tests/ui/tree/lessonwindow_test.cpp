@@ -4,11 +4,11 @@
 // ink where it is written), and the step spoken in the message line;
 // Backspace goes back, Home starts again, the main window's fraction stays.
 #include "accessibility.h"
+#include "chooseorder.h"
 #include "windowpair.h"
 
 #include <QAccessible>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(cw::Order)
@@ -60,8 +60,7 @@ private slots:
         QFETCH(QStringList, spoken);
         type(QStringLiteral("3"), QStringLiteral("5"));
         open();
-        QTest::mouseClick(
-            tree().findChild<QRadioButton*>(order == cw::Order::sb ? "sborder" : "cworder"), Qt::LeftButton);
+        chooseorder(tree(), order);
         const QString before = fields();
         QTest::mouseClick(tree().findChild<QPushButton*>(QStringLiteral("lesson")), Qt::LeftButton);
         QVERIFY(view().hasFocus());
