@@ -34,6 +34,7 @@ Calls load()
     find(library, "fmpq_get_cfrac", c.getcfrac);
     find(library, "fmpq_inv", c.inv);
     find(library, "fmpq_simplest_between", c.simplestbetween);
+    find(library, "flint_cleanup", c.cleanup);
     return c; // the library stays loaded until the program ends
 }
 
@@ -48,6 +49,12 @@ void clear(fmpz_t f)
 const Calls& calls()
 {
     static const Calls loaded = load();
+    // FLINT keeps a thread's cleared numbers for reuse and never frees them
+    // itself: a worker of cwrank's pipeline would leave them behind.
+    struct Cleanup {
+        ~Cleanup() { loaded.cleanup(); }
+    };
+    thread_local const Cleanup cleanup;
     return loaded;
 }
 

@@ -23,10 +23,12 @@ struct Calls {
     slong (*getcfrac)(fmpz*, fmpq_t, const fmpq_t, slong);
     void (*inv)(fmpq_t, const fmpq_t);
     void (*simplestbetween)(fmpq_t, const fmpq_t, const fmpq_t);
+    void (*cleanup)();
 };
 
 // The calls, the library loaded on the first use; throws std::runtime_error
-// when it cannot be.
+// when it cannot be. Each thread that calls gives FLINT's cache of its
+// numbers back when it ends.
 const Calls& calls();
 
 // An fmpq_t that clears itself.
