@@ -109,10 +109,18 @@ try:
         frame = treeframe()
         check("tree window", frame.get_role_name(), "frame")
         parts = {(c.get_role_name(), c.get_name()): c for c in descendants(frame)}
-        for key in [("combo box", "boom en volgorde"), ("check box", "rangorde"),
+        # On Linux Qt names a combo box by its current entry; its caption
+        # reaches a screen reader as the label it is labelled by.
+        for key in [("combo box", "Calkin-Wilf"), ("check box", "rangorde"),
                     ("push button", "passend"), ("tree", "boom")]:
             if key not in parts:
                 failures.append(f"missing {key} in the tree window; it holds {sorted(parts)}")
+        box = parts.get(("combo box", "Calkin-Wilf"))
+        if box is not None:
+            labels = [r.get_target(i).get_name() for r in box.get_relation_set()
+                      if r.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                      for i in range(r.get_n_targets())]
+            check("the order list's label", labels, ["boom en volgorde"])
         picture = parts.get(("tree", "boom"))
         if picture is not None:
             items = [picture.get_child_at_index(i) for i in range(picture.get_child_count())]

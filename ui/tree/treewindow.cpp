@@ -233,7 +233,6 @@ void TreeWindow::arrange()
     controls->addWidget(lastrowlabel);
     controls->addWidget(lastrow_);
     controls->addStretch();
-    controls->addWidget(fareyon_);
     controls->addWidget(fit_);
     controls->addWidget(worksheet_);
     controls->addWidget(panel_);
@@ -260,6 +259,7 @@ void TreeWindow::arrange()
     // row keeps within the narrowest window and the picture its height.
     lines->addWidget(lesson_, 0, Qt::AlignTop);
     lines->addWidget(guess_, 0, Qt::AlignTop);
+    lines->addWidget(fareyon_, 0, Qt::AlignTop);
     layout->addLayout(lines);
     // The node's line, and beside it the rank's bits over its path.
     auto* node = new QHBoxLayout;
@@ -399,7 +399,7 @@ void TreeWindow::connectfarey()
     fareyon_->setToolTip(QString(fareywords::knoptip));
     farey_->hide();
     farey_->follow(current_);
-    setTabOrder(lastrow_, fareyon_); // where the layout puts it, not after the picture
+    setTabOrder(guess_, fareyon_); // where the layout puts it, not after the picture
 
     connect(fareyon_, &QPushButton::toggled, this, [this](bool on) {
         view_->setVisible(!on);
