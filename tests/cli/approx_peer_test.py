@@ -9,6 +9,7 @@ each difference the exact one, rounded by Python's decimal module.
 
 Usage: approx_peer_test.py CWRANK
 """
+import math
 import decimal
 import random
 import subprocess
@@ -47,8 +48,24 @@ def brute_force(x, n):
     return found
 
 
-def rank(f, order, unbounded):
-    return peertree.rank(f, order, UNBOUNDED_DEPTH if unbounded else DEFAULT_DEPTH)
+# Past this depth a rank has more digits than Python turns into text in good
+# time (its conversion is quadratic): such a rank is held to its last 18
+# digits and its length instead.
+TEXT_DEPTH = 1000000
+
+
+def rank_matches(text, f, order, unbounded):
+    limit = UNBOUNDED_DEPTH if unbounded else DEFAULT_DEPTH
+    if f == 0 or peertree.depth(f) <= min(limit, TEXT_DEPTH):
+        return text == peertree.rank(f, order, limit)
+    if peertree.depth(f) > limit:
+        return text == "-"
+    index = peertree.cw_index(f)
+    if order == "sb":
+        index = int("1" + bin(index)[3:][::-1], 2)
+    r = index - 1
+    return (text.isdigit() and int(text[-18:]) == r % 10**18
+            and abs(len(text) - (int(math.log10(r)) + 1)) <= 1)
 
 
 def difference(f, x):
@@ -101,9 +118,10 @@ def check(items, n, order, unbounded, brute):
         if brute and got != brute_force(x, n):
             fail("%s, N %d: %s, brute force %s" % (item, n, got, brute_force(x, n)))
         for f, line in zip(fields, lines):
-            want = [f[0], rank(Fraction(f[0]), order, unbounded), difference(Fraction(f[0]), x)]
-            if f != want:
-                fail("%s: line %r, expected %r" % (item, line, " ".join(want)))
+            if (len(f) != 3 or not rank_matches(f[1], Fraction(f[0]), order, unbounded)
+                    or f[2] != difference(Fraction(f[0]), x)):
+                fail("%s: line %r, expected its rank in %s and difference %s"
+                     % (item, line[:200], order, difference(Fraction(f[0]), x)))
 
 
 def main():
