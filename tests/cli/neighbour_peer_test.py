@@ -20,7 +20,7 @@ import peertree
 
 CWRANK = sys.argv[1]
 sys.set_int_max_str_digits(0)
-LIMIT = 1000000
+LIMIT = 100000000  # --unbounded's depth
 failures = []
 
 
@@ -73,7 +73,7 @@ def check_edges():
                              "(--unbounded has no such limit)"),
         (["--next", "9223372036854775806"], "te hoge rangorde"),
         (["--next", "--unbounded", "%d/1" % (LIMIT + 1)], "te hoge rangorde: no fraction after it within the "
-                                                             "limit 1000000 of --unbounded"),
+                                                             "limit %d of --unbounded" % LIMIT),
     ]
     for args, message in cases:
         r = subprocess.run([CWRANK, *args], capture_output=True, text=True, timeout=60)
