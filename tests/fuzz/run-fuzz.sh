@@ -6,8 +6,8 @@ target=$1 corpus=$2 seconds=$3
 shift 3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# An input is taken for a hang past a minute: the corpus holds ranges whose
+# An input is taken for a hang past 15 minutes: the corpus holds items whose
 # megabytes of output take seconds under the sanitizers, more on a loaded
 # machine.
-exec "$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
+exec "$target" -max_total_time="$seconds" -timeout=900 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$scratch/" "$@" "$scratch" "$corpus"

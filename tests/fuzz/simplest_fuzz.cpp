@@ -113,13 +113,14 @@ void checkline(std::string_view item, std::string_view line)
     const auto dots = interval.find("..");
     check(dots != std::string_view::npos, "an interval", line);
     const mpq_class lo = fraction(interval.substr(0, dots)), hi = fraction(interval.substr(dots + 2));
-    // A decimal stands for [lo, hi): hi itself, even when simpler, is out.
-    const auto typed = plaindecimal(item);
-    check(lo <= f && (typed ? f < hi : f <= hi), "the answer lies in its interval", line);
+    // A number written in digits (2e-14 too) stands for [lo, hi): hi itself,
+    // even when simpler, is out. A fraction or an interval is closed.
+    const bool openhigh = item.find("..") == item.npos && item.find('/') == item.npos;
+    check(lo <= f && (openhigh ? f < hi : f <= hi), "the answer lies in its interval", line);
     const Bounds around = bounds(f);
-    check(around.left < lo && (!around.right || (typed ? hi <= *around.right : hi < *around.right)),
+    check(around.left < lo && (!around.right || (openhigh ? hi <= *around.right : hi < *around.right)),
         "no simpler fraction in the interval", line);
-    if (typed) {
+    if (const auto typed = plaindecimal(item)) {
         const auto& [x, half] = *typed;
         check(lo == x - half && hi == x + half, "a decimal stands for half a unit either side", line);
     }
