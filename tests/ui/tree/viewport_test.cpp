@@ -92,6 +92,14 @@ private slots:
         QVERIFY(all.bottom() >= size.height() - 1 || all.top() >= -1);
         if (all.bottom() > size.height() + 1)
             QVERIFY(inview(s, 0).top() <= 2 * s.picture.layout().margin() * s.viewport.scale());
+        // No row cut at the foot where the picture leaves room at its sides
+        // for a larger scale: each box, with its border, whole in view or
+        // wholly below it.
+        for (int i = 0; i < int(scene.nodes.size()) && all.width() < size.width(); ++i) {
+            const QRectF box = inview(s, i).adjusted(0, -1.5, 0, 1.5);
+            QVERIFY2(box.bottom() <= size.height() || box.top() >= size.height(),
+                qPrintable(QStringLiteral("node %1 from %2 to %3").arg(i).arg(box.top()).arg(box.bottom())));
+        }
     }
 
     // Where not even the root, a gap and the last levels fit readably: the

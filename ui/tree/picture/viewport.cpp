@@ -5,6 +5,7 @@
 namespace {
 
 constexpr double inview = 10; // room kept around the current node when it is brought into view
+constexpr double borderroom = 2; // a box's border drawn outside it, at its widest
 
 } // namespace
 
@@ -83,19 +84,23 @@ void Viewport::fit(const Picture& picture, double upto)
         return;
     const auto fits = [this](QRectF r) { return std::min(size_.width() / r.width(), size_.height() / r.height()); };
     // All that is wanted where it fits at a readable size, centred; else
-    // what must be shown, from its top down, and below it what the height
-    // holds of the rest.
+    // what must be shown and as many levels below it as fit readably, from
+    // its top down.
     const QRectF want = downto(picture, wantbelow);
-    const QRectF must = downto(picture, mustbelow);
     const bool all = fits(want) >= readable_;
-    const QRectF area = all ? want : must;
+    QRectF area = all ? want : downto(picture, mustbelow);
+    for (double below = wantbelow - 1; !all && below > mustbelow; --below)
+        if (const QRectF more = downto(picture, below); fits(more) >= readable_) {
+            area = more;
+            break;
+        }
     const double whole = fits(area);
     scale_ = std::clamp(std::max(whole, readable_), smallestscale(picture), upto);
     if (whole >= readable_) {
         const QPointF centre = area.center();
         offset_ = centre * scale_ - QPointF(size_.width() / 2, size_.height() / 2);
         if (!all)
-            offset_.setY(area.top() * scale_);
+            endbetweenrows(picture, area, upto);
     }
     if (whole >= readable_)
         return;
@@ -108,6 +113,30 @@ void Viewport::fit(const Picture& picture, double upto)
         centre.setX(area.center().x());
     const double above = scene.marked ? size_.height() - hintband_ : size_.height();
     offset_ = centre * scale_ - QPointF(size_.width() / 2, above / 2);
+}
+
+// From the area's top down, the view's foot moved off a row it would cut:
+// below it, the row whole at a smaller scale that is still readable, else
+// above it at a larger one where the width allows.
+void Viewport::endbetweenrows(const Picture& picture, QRectF area, double upto)
+{
+    offset_.setY(area.top() * scale_);
+    const double foot = area.top() + size_.height() / scale_;
+    const tree::Scene& scene = picture.scene();
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+        const QRectF box = picture.layout().noderect(scene, i).adjusted(0, -borderroom, 0, borderroom);
+        if (box.top() >= foot || box.bottom() <= foot)
+            continue;
+        for (const double edge : {box.bottom(), box.top()}) {
+            const double scale = size_.height() / (edge - area.top());
+            if (scale >= readable_ && scale <= upto && area.width() * scale <= size_.width()) {
+                scale_ = scale;
+                offset_ = QPointF(area.center().x() * scale_ - size_.width() / 2, area.top() * scale_);
+                return;
+            }
+        }
+        return; // the whole row shares the box's height
+    }
 }
 
 void Viewport::bringintoview(const Picture& picture)

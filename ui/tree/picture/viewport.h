@@ -11,7 +11,8 @@
 // zooms around a point and pans as the user asks, and fits the first view
 // into it: in a neighbourhood the root, the path and the current node's
 // children at the least (a long path's middle folded out, see fold), and
-// the levels below as far as the height allows; whole rows whole. Never so
+// the levels below as far as the height allows, the foot between two rows
+// where the width leaves room for it; whole rows whole. Never so
 // small that the text falls below the readable scale: then the current
 // node, its parent and children are in the middle, above the band of the
 // line that says how to reach the rest.
@@ -60,6 +61,7 @@ private:
     QRectF downto(const Picture& picture, double below) const;
     QRectF core(const Picture& picture) const;
     double smallestscale(const Picture& picture) const;
+    void endbetweenrows(const Picture& picture, QRectF area, double upto);
 
     QSizeF size_;
     double scale_ = 1;
