@@ -12,6 +12,7 @@
 // burst may exceed that after the first burst and one save of each kind only
 // by a small bound (in the normal build).
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
+#include "accessibility.h"
 #include "colors.h"
 #include "form1.h"
 #include "ink.h"
@@ -340,6 +341,8 @@ class SoakTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { installaccessibility(); } // as the program does: the tree picture's nodes as items
+
     void storm()
     {
         const unsigned seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED") : 1;
