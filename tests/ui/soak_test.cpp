@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <malloc.h>
 #include <optional>
 #include <random>
 
@@ -86,9 +87,12 @@ const char* const treekeys[]
     = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6", "ctrl+b", "ctrl+g", "Tab",
         "space", "1", "0", "period", "comma", "e", "slash", "minus", "Return", "Down", "BackSpace"};
 
-// The process's resident memory in kB, as the kernel counts it.
+// The process's resident memory in kB, as the kernel counts it, once the
+// allocator has handed back the pages it keeps free: after one of the
+// storm's prints glibc held some 85 MB freed, a high-water mark, not growth.
 long resident()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
