@@ -73,7 +73,7 @@ inline constexpr QLatin1String filtersvg("SVG (*.svg)");
 inline constexpr QLatin1String filterpng("PNG (*.png)");
 inline constexpr QStringView filterpng2(u"PNG, 2× (*.png)");
 inline constexpr QLatin1String filterpnga4("PNG, A4 op 300 dpi (*.png)");
-inline constexpr QLatin1String filterpdf("PDF, A4 liggend (*.pdf)");
+inline constexpr QLatin1String filterpdf("PDF, A4 (*.pdf)"); // upright or landscape, as the picture fits
 // The title line of a PDF or a print: the order, the fraction, what is shown.
 inline constexpr QStringView paginatitel(u"%1 — breuk %2 — %3");
 inline constexpr QLatin1String buurttitel("de buurt van de breuk");
