@@ -92,7 +92,7 @@ ROWS = [
     # the main window's outcome, spoken once.
     ("a number entered and its first fraction chosen", ["F6", "ctrl+g", "0", "period", "6", "Return"],
      ["Tab", "Tab", "Tab", "Tab", "Return"],
-     ["beste breuken, kolommen: breuk, rangorde, verschil", "teller 1, noemer 1, rangorde 0, verschil +4,00e-1"],
+     ["beste breuken, kolommen: breuk, rangorde, verschil", "teller 1, noemer 1, rangorde 0, verschil +0,400"],
      ["nieuwe rank berekend"]),
     # Its simplest fraction, typed with a decimal comma: the button says the
     # fraction and the number it rounds to, and picking it is the main

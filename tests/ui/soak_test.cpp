@@ -12,6 +12,7 @@
 // burst may exceed that after the first burst and one save of each kind only
 // by a small bound (in the normal build).
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
+#include "accessibility.h"
 #include "colors.h"
 #include "form1.h"
 #include "ink.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <malloc.h>
 #include <optional>
 #include <random>
 
@@ -85,9 +87,12 @@ const char* const treekeys[]
     = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6", "ctrl+b", "ctrl+g", "Tab",
         "space", "1", "0", "period", "comma", "e", "slash", "minus", "Return", "Down", "BackSpace"};
 
-// The process's resident memory in kB, as the kernel counts it.
+// The process's resident memory in kB, as the kernel counts it, once the
+// allocator has handed back the pages it keeps free: after one of the
+// storm's prints glibc held some 85 MB freed, a high-water mark, not growth.
 long resident()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -340,6 +345,8 @@ class SoakTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { installaccessibility(); } // as the program does: the tree picture's nodes as items
+
     void storm()
     {
         const unsigned seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED") : 1;

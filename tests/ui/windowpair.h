@@ -31,6 +31,8 @@ protected:
     {
         form = std::make_unique<TForm1>(opener);
         form->show();
+        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+            form->activateWindow(); // on an X display without a window manager, which activates none
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     // Types a fraction into the main window, field by field, as a user does.

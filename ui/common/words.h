@@ -36,6 +36,8 @@ inline constexpr QLatin1String onderrijen("%1 ligt op diepte %2, onder rij %3: o
 inline constexpr QLatin1String boom("boom"); // the picture
 // Over a row written as a line of its fractions: the row, its first and last rank.
 inline constexpr QLatin1String rijkop("rij %1: rangorde %2 tot %3");
+// Where the middle of a long path is folded out of the picture.
+inline constexpr QStringView niveaus(u"… %1 niveaus …");
 inline constexpr QLatin1String gegevens("gegevens"); // the description line
 inline constexpr QLatin1String melding("melding");
 inline constexpr QLatin1String buitenbereik("buiten bereik"); // a node's rank below the depth limit
@@ -71,7 +73,7 @@ inline constexpr QLatin1String filtersvg("SVG (*.svg)");
 inline constexpr QLatin1String filterpng("PNG (*.png)");
 inline constexpr QStringView filterpng2(u"PNG, 2× (*.png)");
 inline constexpr QLatin1String filterpnga4("PNG, A4 op 300 dpi (*.png)");
-inline constexpr QLatin1String filterpdf("PDF, A4 liggend (*.pdf)");
+inline constexpr QLatin1String filterpdf("PDF, A4 (*.pdf)"); // upright or landscape, as the picture fits
 // The title line of a PDF or a print: the order, the fraction, what is shown.
 inline constexpr QStringView paginatitel(u"%1 — breuk %2 — %3");
 inline constexpr QLatin1String buurttitel("de buurt van de breuk");

@@ -35,27 +35,51 @@ QString text(const big::Int& n)
     return QString::fromStdString(n.get_str());
 }
 
-// A difference as a Dutch reader writes it, with a decimal comma.
+// Differences as small as 10^-plainbelow are written out as decimals;
+// smaller ones keep the power of ten, whose zeros a reader would count.
+constexpr int plainbelow = 6;
+
+// A difference as a Dutch reader writes it, with a decimal comma, from
+// cwrank's scientific form ("+1.27e-3" as "+0,00127"); 0 as it is.
 QString difference(const big::BestFraction& row)
 {
-    return QString::fromStdString(row.difference).replace(u'.', u',');
+    const QString written = QString::fromStdString(row.difference);
+    const qsizetype e = written.indexOf(u'e');
+    if (e < 0)
+        return written;
+    const int exponent = written.mid(e + 1).toInt();
+    if (exponent < -plainbelow)
+        return QString(written).replace(u'.', u',');
+    const QChar sign = written.front();
+    QString digits = written.mid(1, e - 1).remove(u'.'); // the mantissa's, its first before the point
+    if (exponent < 0)
+        return sign + QStringLiteral("0,") + QString(-exponent - 1, u'0') + digits;
+    digits = digits.leftJustified(exponent + 1, u'0');
+    const QString whole = digits.left(exponent + 1);
+    const QString part = digits.mid(exponent + 1);
+    return sign + whole + (part.isEmpty() ? QString() : u',' + part);
 }
 
-// The entry as cwrank writes the line.
+// A rank, or why there is none: 0/1 has none, a node past the limit one too large to write.
+QString rankword(const big::BestFraction& row)
+{
+    if (row.rank)
+        return text(*row.rank);
+    return row.fraction.nom == 0 ? QString(words::geen) : QString(words::buitenbereik);
+}
+
+// The entry as cwrank writes the line, in the window's words: the missing
+// rank named, the difference written out.
 QString line(const big::BestFraction& row)
 {
-    return text(row.fraction.nom) + u'/' + text(row.fraction.denom) + u' '
-        + (row.rank ? text(*row.rank) : QStringLiteral("-")) + u' ' + difference(row);
+    return text(row.fraction.nom) + u'/' + text(row.fraction.denom) + u' ' + rankword(row) + u' ' + difference(row);
 }
 
 // The entry as the main window speaks a fraction, its difference after it.
 QString spoken(const big::BestFraction& row)
 {
-    const QString rank = row.rank ? text(*row.rank)
-        : row.fraction.nom == 0   ? QString(words::geen)
-                                  : QString(words::buitenbereik);
-    return QString(words::gesproken).arg(text(row.fraction.nom), text(row.fraction.denom), rank) + words::between
-        + QString(words::verschil).arg(difference(row));
+    return QString(words::gesproken).arg(text(row.fraction.nom), text(row.fraction.denom), rankword(row))
+        + words::between + QString(words::verschil).arg(difference(row));
 }
 
 std::optional<cw::Fraction> small(const big::Fraction& f)
@@ -153,6 +177,10 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     denominator_->setValue(defaultdenominator);
     list_->setModel(rows_);
     list_->setUniformItemSizes(true);
+    // Two entries at the least, and scrolled: the panel never makes the
+    // window taller than the one placed below the main window on a small
+    // screen, whatever the simplest fraction above it takes.
+    list_->setMinimumHeight(2 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth());
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->installEventFilter(this);
 
@@ -229,6 +257,7 @@ void ApproxPanel::relist()
     }
     rows_->replace(std::move(rows));
     list_->setCurrentIndex(rows_->index(0));
+    list_->scrollToTop(); // a new list from its first entry, wherever the last one was scrolled to
     emit listed(nodes);
     descend();
 }

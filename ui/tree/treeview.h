@@ -2,18 +2,15 @@
 
 #include "accessibleroles.h"
 #include "ancestry.h"
-#include "descentmark.h"
-#include "hidden.h"
-#include "treescene.h"
+#include "picture.h"
+#include "viewport.h"
 
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
-class QPainter;
-
-// The picture of the tree around the current fraction. It scrolls (wheel,
+// The picture of the tree around the current fraction on the screen. It scrolls (wheel,
 // drag), zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) and fits the current
 // node's neighbourhood into view on request ("passend"), never so small that
 // its text falls below the floor (fonts.h): then the current node, its parent
@@ -33,61 +30,55 @@ public:
     explicit TreeView(QWidget* parent);
 
     void setscene(tree::Scene scene, bool ranks);
-    const tree::Scene& scene() const { return scene_; }
+    const tree::Scene& scene() const { return picture_.scene(); }
+    // What is drawn, as the exports draw it too.
+    const Picture& picture() const { return picture_; }
+    const Viewport& viewport() const { return viewport_; }
     // Rings every drawn node whose fraction is one of these (a number's
     // best fractions), whatever the scene; empty for none.
     void setmarks(std::vector<cw::Fraction> marks);
-    bool ringed(int node) const;
+    bool ringed(int node) const { return picture_.ringed(scene(), node); }
     // The nodes hidden for the class to guess, drawn as empty boxes (also
     // in a PDF or print) and named so; none without.
     void sethidden(const tree::Hidden* hidden);
-    bool guessed(int node) const;
+    bool guessed(int node) const { return picture_.hidden(scene(), node); }
     // The rule written beside the edge into the current node (beside the
     // node at the top), in the lesson; empty for none. On, the lesson's keys are
     // the view's: Space and Right the next step, Backspace and Left the one
     // before, Home the first (stepped); Up, Page Up and Page Down do nothing.
     void setlesson(bool on, const QString& rule);
-    QString rule() const { return rule_; }
-    QRectF rulerect() const; // where the rule is written, in the view's coordinates
+    QString rule() const { return picture_.rule(); }
+    // Where the rule is written, in the view's coordinates.
+    QRectF rulerect() const { return viewport_.toview(picture_.rulerect(scene())); }
     // Marks every drawn node of a descent to a simplest fraction, and in the
     // neighbourhood writes beside it the interval the descent narrowed to
     // there; empty for none.
     void setdescent(std::vector<DescentMark> steps);
+    // Draws the rings and the descent, or leaves them out (and out of the
+    // exports) while the panel that lists them is hidden.
+    void showmarks(bool shown);
     // The descent's interval at a node, where the node is on it.
-    std::optional<QString> descentat(int node) const;
+    std::optional<QString> descentat(int node) const { return picture_.descentat(scene(), node); }
     // Where the interval is written beside a node of the descent, in the
     // view's coordinates.
-    QRectF descentrect(int node) const;
+    QRectF descentrect(int node) const { return viewport_.toview(picture_.descentlabel(scene(), node)); }
     // Scales and scrolls so that the current node, its parent and what is
     // drawn below it fill the view.
     void fit();
     void zoom(double factor, QPointF around);
     // A node's box in the view's coordinates, and in the whole picture's.
-    QRectF noderect(int node) const;
-    QRectF scenerect(int node) const { return scenerect(scene_, node); }
-    QRectF scenerect(const tree::Scene& scene, int node) const;
-    // A heading's line over a row written as lines, in the whole picture.
-    QRectF headingrect(const tree::Scene& scene, int heading) const;
-    QString headingtext(const tree::Scene& scene, int heading) const;
-    // The scene as given laid out for a picture `width` pixels wide drawn at
-    // `scale`: whole rows wrapped to fit across, a neighbourhood as it is.
-    tree::Scene wrapped(double width, double scale) const;
+    QRectF noderect(int node) const { return viewport_.toview(scenerect(node)); }
+    QRectF scenerect(int node) const { return picture_.layout().noderect(scene(), node); }
     std::optional<int> nodeat(QPointF point) const;
     // The one line drawn at the picture's foot when what was asked for does
     // not fit at a readable size, saying how to reach the rest; or empty.
     QString hint() const;
     // The whole picture at its natural size, as it is exported.
-    QRectF bounds() const { return bounds(scene_); }
-    QRectF bounds(const tree::Scene& scene) const;
-    // Draws what lies in `area` of the picture, for a painter that scales it
-    // by `scale`: labels too small to read are left out. The scene is the
-    // view's or one of wrapped()'s.
-    void draw(QPainter& painter, QRectF area, double scale) const { draw(painter, scene_, area, scale); }
-    void draw(QPainter& painter, const tree::Scene& scene, QRectF area, double scale) const;
+    QRectF bounds() const { return picture_.bounds(); }
     // The smallest scale at which labels on the screen are no smaller than the floor.
     double readablescale() const;
     // For assistive technology: node i of the scene is item i.
-    int nodecount() const override { return static_cast<int>(scene_.nodes.size()); }
+    int nodecount() const override { return static_cast<int>(scene().nodes.size()); }
     // The spoken name of a node, in the main window's words: its terms and its
     // rank, "buiten bereik" below the limit.
     QString nodename(int node) const override;
@@ -119,45 +110,19 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QRectF neighbourhood() const;
-    // Whether a node's edge to its parent is on the path to the current node.
-    bool onpath(const tree::Scene& scene, int node) const;
-    void drawbits(QPainter& painter, const tree::Scene& scene, QRectF area) const;
-    void drawdescent(QPainter& painter, const tree::Scene& scene, QRectF area, bool labels) const;
-    QRectF descentlabel(const tree::Scene& scene, int node) const; // descentrect in the whole picture's coordinates
-    // The current node with its parent and children (in whole rows, alone).
-    QRectF core() const;
-    // Whether labels drawn at this scale are no smaller than the floor.
-    bool readable(double scale) const;
     double hintband() const; // the height of the hint's line
-    // Fits the neighbourhood at a scale of at most upto.
-    void fitwithin(double upto);
-    QPointF toview(QPointF p) const { return p * scale_ - offset_; }
-    // Whole rows may need a smaller scale than the neighbourhood to fit.
-    double smallestscale() const;
-    void bringintoview();
     void announce();
     void lessonkey(QKeyEvent* event);
-    // Whole rows laid out again for the view's width; whether they moved.
-    bool rewrap();
-    int columnsfor(double width, double scale) const;
-    void drawheadings(QPainter& painter, const tree::Scene& scene, QRectF area) const;
+    // Whole rows laid out again for the view's width, a neighbourhood's
+    // path folded for its height; whether they moved.
+    bool relayout();
 
-    tree::Scene given_; // as the window gave it: whole rows as one tree
-    tree::Scene scene_; // as drawn
-    int columns_ = 0; // the slots across that scene_'s lines were wrapped at
-    std::vector<cw::Fraction> marks_;
-    const tree::Hidden* hidden_ = nullptr;
-    bool lesson_ = false;
-    QString rule_;
-    QRectF ruleat(const tree::Scene& scene) const; // rulerect in the whole picture's coordinates
-    std::vector<DescentMark> descent_;
-    bool ranks_ = false;
-    QSizeF box_; // a node's box at scale 1
-    double scale_ = 1;
-    QPointF offset_; // the view's top left, in scaled picture coordinates
+    Picture picture_;
+    Viewport viewport_;
+    int columns_ = 0; // the slots across that the drawn scene's lines were wrapped at; -1 for a neighbourhood
+    Viewport::Fold fold_; // what the drawn neighbourhood leaves out
     int generation_ = 0;
-    bool userview_ = false; // zoomed or panned by the user since the view was last fitted
+    bool lesson_ = false;
     std::optional<QPointF> pressed_;
     bool dragged_ = false;
 };

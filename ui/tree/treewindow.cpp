@@ -105,6 +105,17 @@ QString stateline(const tree::Scene& scene, const cw::Survey& survey, bool deep,
     return state;
 }
 
+// A title as a file's name: without the characters that a name on the
+// desktop's or a memory stick's file system cannot hold ("/" of a fraction).
+QString filename(QString title)
+{
+    constexpr QStringView forbidden(u"/\\:*?\"<>|");
+    for (QChar& c : title)
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            c = u'_';
+    return title;
+}
+
 } // namespace
 
 TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
@@ -168,6 +179,7 @@ void TreeWindow::setupcontrols()
     worksheet_->setObjectName(QStringLiteral("worksheet"));
     worksheet_->setToolTip(QString(words::oefenbladtip));
     approx_->hide(); // until asked for: the picture first
+    view_->showmarks(false);
     orderbox_->setCurrentIndex(orderbox_->findData(static_cast<int>(order_)));
 }
 
@@ -178,11 +190,12 @@ void TreeWindow::setupinfo()
     state_->setObjectName(QStringLiteral("state"));
     info_->setObjectName(QStringLiteral("info"));
     message_->setObjectName(QStringLiteral("message"));
-    // Read-only, wrapped anywhere (a path has no spaces), selectable and
-    // copyable, its text readable by a screen reader.
+    // Read-only, wrapped between words (inside one only where it is longer
+    // than a line, as a deep node's path), selectable and copyable, its text
+    // readable by a screen reader.
     info_->setReadOnly(true);
     info_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    info_->setWordWrapMode(QTextOption::WrapAnywhere);
+    info_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     info_->setFrameShape(QFrame::NoFrame);
     info_->setBackgroundRole(QPalette::Window);
     info_->setFixedHeight(infolines * info_->fontMetrics().lineSpacing() + 2 * info_->frameWidth()
@@ -273,6 +286,7 @@ void TreeWindow::connectcontrols()
     });
     connect(fit_, &QPushButton::clicked, view_, &TreeView::fit);
     connect(panel_, &QPushButton::toggled, approx_, &ApproxPanel::setVisible);
+    connect(panel_, &QPushButton::toggled, view_, &TreeView::showmarks);
     connect(worksheet_, &QPushButton::clicked, this, &TreeWindow::makeworksheet);
     connect(view_, &TreeView::picked, this, &TreeWindow::picked);
     connect(strip_, &OrderStrip::picked, this, &TreeWindow::picked);
@@ -473,11 +487,11 @@ bool TreeWindow::exportto(const QString& path, double resolution)
     else if (written && farey_->isVisible())
         written = fareyexport::pdf(file, farey_->order(), current_, pagetitle());
     else if (written && is(".svg"))
-        written = treeexport::svg(file, *view_, windowTitle());
+        written = treeexport::svg(file, view_->picture(), windowTitle());
     else if (written && is(".png"))
-        written = treeexport::png(file, *view_, resolution);
+        written = treeexport::png(file, view_->picture(), resolution);
     else if (written)
-        written = treeexport::pdf(file, *view_, pagetitle());
+        written = treeexport::pdf(file, view_->picture(), pagetitle());
     return saved(file, written);
 }
 
@@ -505,7 +519,7 @@ QString TreeWindow::pagetitle() const
 bool TreeWindow::printto(QPrinter& printer)
 {
     const bool printed = farey_->isVisible() ? fareyexport::page(printer, farey_->order(), current_, pagetitle())
-                                             : treeexport::pages(printer, *view_, pagetitle());
+                                             : treeexport::pages(printer, view_->picture(), pagetitle());
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     say(QString(printed ? words::afgedrukt : words::nietafgedrukt).arg(where),
         printed ? treecolors::text : treecolors::outofrange);
@@ -516,8 +530,9 @@ void TreeWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(pagetitle()); // the job's name in the queue
+    printer.setPageOrientation(treeexport::orientation(view_->picture()));
+    // The job's name in the queue, and the file's that the dialog suggests.
+    printer.setDocName(filename(pagetitle()));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         printto(printer);
@@ -542,7 +557,7 @@ void TreeWindow::save()
     const QString path = dialog.selectedFiles().constFirst();
     lastfolder_ = QFileInfo(path).absolutePath();
     const qsizetype type = types.indexOf(dialog.selectedNameFilter());
-    const double resolution = type == 2 ? 2.0 : type == 3 ? treeexport::a4at300(*view_) : 1.0;
+    const double resolution = type == 2 ? 2.0 : type == 3 ? treeexport::a4at300(view_->picture()) : 1.0;
     exportto(path, resolution);
 }
 

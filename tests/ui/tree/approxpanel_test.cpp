@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -56,6 +58,26 @@ Cwrank cwrank(const QString& number, int maxdenominator, bool sternbrocot)
     if (const auto match = refused.match(QString::fromUtf8(process.readAllStandardError())); match.hasMatch())
         result.refusal = match.captured(1);
     return result;
+}
+
+// Whether the panel's lines are cwrank's: the same fractions and ranks (the
+// missing one named, "geen" for 0/1, "buiten bereik" past the limit) and
+// the same differences as numbers; why not, or empty.
+QString disagreement(const QStringList& shown, const QStringList& cwranks)
+{
+    if (shown.size() != cwranks.size())
+        return QStringLiteral("%1 lines, not %2").arg(shown.size()).arg(cwranks.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QStringList parts = cwranks[i].split(u' ');
+        const QString rank = parts[1] != u'-'           ? parts[1]
+            : parts[0].startsWith(QStringLiteral("0/")) ? QStringLiteral("geen")
+                                                        : QStringLiteral("buiten bereik");
+        const QString difference = shown[i].section(u' ', -1);
+        const auto number = [](QString text) { return text.replace(u',', u'.').toDouble(); };
+        if (shown[i] != parts[0] + u' ' + rank + u' ' + difference || number(difference) != number(parts[2]))
+            return shown[i] + QStringLiteral(" against ") + cwranks[i];
+    }
+    return {};
 }
 
 QStringList texts(const QListView& list)
@@ -100,7 +122,7 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("maxdenominator");
         for (const int most : {1000, 7})
-            for (const char* number : {"3.14159", "0.3333", "1e-3", "2.5", "355/113"})
+            for (const char* number : {"3.14159", "0.3333", "1e-3", "2.5", "355/113", "0.000123", "1e-9"})
                 QTest::addRow("%s up to %d", number, most) << QString::fromLatin1(number) << most;
     }
 
@@ -126,20 +148,25 @@ private slots:
             }
             const Cwrank expected = cwrank(number, maxdenominator, sb);
             QVERIFY(!expected.lines.isEmpty());
-            QCOMPARE(texts(list()), expected.lines);
+            const QStringList shown = texts(list());
+            QCOMPARE(disagreement(shown, expected.lines), QString());
             QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&list());
             QVERIFY(items);
             QCOMPARE(items->childCount(), expected.lines.size());
             for (int i = 0; i < expected.lines.size(); ++i) {
                 const QStringList parts = expected.lines[i].split(u' ');
                 const QStringList terms = parts[0].split(u'/');
-                const QString rank = parts[1] != u'-' ? parts[1]
-                    : terms[0] == u'0'                ? QStringLiteral("geen")
-                                                      : QStringLiteral("buiten bereik");
+                const QString rank = shown[i].section(u' ', 1, -2);
+                // Written out down to 10^-6, and no double dash.
+                const QString difference = shown[i].section(u' ', -1);
+                QVERIFY2(!shown[i].contains(QStringLiteral("- -")), qPrintable(shown[i]));
+                static const QRegularExpression plain(QStringLiteral("^(0|[+-][0-9]+(,[0-9]+)?)$"));
+                if (std::abs(QString(difference).replace(u',', u'.').toDouble()) >= 1e-6)
+                    QVERIFY2(plain.match(difference).hasMatch(), qPrintable(difference));
                 QCOMPARE(items->child(i)->role(), QAccessible::ListItem);
                 QCOMPARE(items->child(i)->text(QAccessible::Name),
                     QStringLiteral("teller %1, noemer %2, rangorde %3, verschil %4")
-                        .arg(terms[0], terms[1], rank, parts[2]));
+                        .arg(terms[0], terms[1], rank, difference));
             }
         }
         QCOMPARE(tree().message(), QString());
@@ -186,7 +213,7 @@ private slots:
         QVERIFY(view().ringed(*view().currentnode())); // 1/1 is 0.6's first fraction
         // The other order lists 0.6 again, the refusal still standing.
         chooseorder(tree(), cw::Order::sb);
-        QCOMPARE(texts(list()), cwrank(QStringLiteral("0.6"), 1000, true).lines);
+        QCOMPARE(disagreement(texts(list()), cwrank(QStringLiteral("0.6"), 1000, true).lines), QString());
         QCOMPARE(tree().message(), expected);
         // A number read again takes the message away.
         enter(QStringLiteral("0.6"), 1000);
@@ -212,8 +239,8 @@ private slots:
         QCOMPARE(tree().message(), QString());
         const Cwrank expected = cwrank(point, 1000, false);
         QVERIFY(!expected.lines.isEmpty());
-        QCOMPARE(texts(list()), expected.lines);
-        QVERIFY(expected.lines.last().contains(u',') || expected.lines.last().endsWith(QStringLiteral(" 0")));
+        QCOMPARE(disagreement(texts(list()), expected.lines), QString());
+        QVERIFY(texts(list()).last().contains(u',') || texts(list()).last().endsWith(QStringLiteral(" 0")));
     }
 
     void theListedNodesAreRinged_data()
@@ -279,6 +306,62 @@ private slots:
         QVERIFY(others > 0);
     }
 
+    // A long list scrolled to its foot, and then another listed: the new
+    // one from its first entry.
+    void aNewListStartsAtItsTop()
+    {
+        open();
+        enter(QStringLiteral("0.0001"), 10000);
+        QScrollBar* bar = list().verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        list().scrollToBottom();
+        QCOMPARE(bar->value(), bar->maximum());
+        enter(QStringLiteral("0.0002"), 10000);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(list().viewport()->rect().contains(list().visualRect(entry(0))));
+    }
+
+    // The ring's colour in the pixels of a PDF of the picture, as pdftoppm renders it.
+    int ringink()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("boom.pdf"));
+        if (!tree().exportto(pdf))
+            return -1;
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
+                dir.filePath(QStringLiteral("page"))});
+        if (!render.waitForFinished(60000) || render.exitCode() != 0)
+            return -1;
+        int ink = 0;
+        for (const QString& file : QDir(dir.path()).entryList({QStringLiteral("page*.png")})) {
+            const QImage page(dir.filePath(file));
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    ink += ink::distance(page.pixel(x, y), treecolors::ring.rgb()) < 40;
+        }
+        return ink;
+    }
+
+    // The rings go with the panel, from the view and from a PDF made after,
+    // and come back with it.
+    void theRingsGoWithThePanel()
+    {
+        open();
+        enter(QStringLiteral("0.6"), 5);
+        QVERIFY(view().ringed(*view().currentnode()));
+        QVERIFY(ringink() > 20);
+        auto* button = tree().findChild<QPushButton*>(QStringLiteral("showpanel"));
+        button->click();
+        QVERIFY(panel().isHidden());
+        QVERIFY(!view().ringed(*view().currentnode()));
+        QCOMPARE(ringink(), 0);
+        button->click();
+        QVERIFY(view().ringed(*view().currentnode()));
+    }
+
     // Ctrl+G from the picture into the number's field, Tab to the list, Down
     // and Enter pick an entry; a click picks another. The main window's
     // fields follow each, and the picture follows them, at 800x409 too.
@@ -316,7 +399,7 @@ private slots:
     {
         open();
         enter(QStringLiteral("0.3333"), 10);
-        QCOMPARE(entry(0).data().toString(), QStringLiteral("0/1 - -3,33e-1"));
+        QCOMPARE(entry(0).data().toString(), QStringLiteral("0/1 geen -0,333"));
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(entry(0)).center());
         QCoreApplication::processEvents();
         const QString picked = fields();
@@ -332,7 +415,7 @@ private slots:
         QCOMPARE(said, message());
 
         enter(QStringLiteral("6.02E23"), 1000);
-        QCOMPARE(texts(list()), QStringList {QStringLiteral("602000000000000000000000/1 - 0")});
+        QCOMPARE(texts(list()), QStringList {QStringLiteral("602000000000000000000000/1 buiten bereik 0")});
         const QString before = fields();
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, list().visualRect(entry(0)).center());
         QCoreApplication::processEvents();

@@ -189,6 +189,81 @@ private slots:
         checkpdf(path, pages);
     }
 
+    // A neighbourhood's PDF on an upright page, the picture filling most of
+    // the room under the title: its ink's extent from pdftoppm's pixels.
+    void aNeighbourhoodFillsItsPage()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("buurt.pdf"));
+        QVERIFY(tree().exportto(path));
+        checkpdf(path, 1, true);
+        QVERIFY(programoutput(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
+                dir.filePath(QStringLiteral("page"))}));
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        const int below = page.height() / 10; // under the title line
+        QRect ink;
+        for (int y = below; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 240)
+                    ink = ink.united(QRect(x, y, 1, 1));
+        const double room = double(page.width()) * (page.height() - below);
+        qInfo("ink %dx%d of %dx%d", ink.width(), ink.height(), page.width(), page.height() - below);
+        QVERIFY2(ink.width() * double(ink.height()) > 0.5 * room,
+            qPrintable(QString::number(ink.width() * double(ink.height()) / room)));
+    }
+
+    // Ctrl+P, "Print to File (PDF)" in the print dialog and Return with the
+    // name it suggests from the page title: a file lands there, named
+    // without the fraction's "/", and reads as a PDF of the picture. The
+    // dialog suggests a name only on X.
+    void printedToAFileWithTheSuggestedName()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("the print dialog suggests a file name on X only");
+        QTemporaryDir home;
+        const QByteArray oldhome = qgetenv("HOME");
+        const QString oldcurrent = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QDir::setCurrent(home.path());
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QString suggested;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            for (auto* printers : dialog->findChildren<QComboBox*>())
+                if (const int index = printers->findText(QStringLiteral("PDF"), Qt::MatchContains); index >= 0)
+                    printers->setCurrentIndex(index);
+            for (auto* name : dialog->findChildren<QLineEdit*>())
+                if (name->text().endsWith(QStringLiteral(".pdf")))
+                    suggested = name->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        answer.start(100);
+        // Ctrl+P is the tree window's, when it is the active one.
+        QTRY_VERIFY([this] {
+            tree().activateWindow();
+            return tree().isActiveWindow();
+        }());
+        QTest::keyClick(&view(), Qt::Key_P, Qt::ControlModifier);
+        qputenv("HOME", oldhome);
+        QDir::setCurrent(oldcurrent);
+        QVERIFY2(!suggested.isEmpty(), "no file name suggested");
+        const QFileInfo file(suggested);
+        QCOMPARE(file.absolutePath(), QDir(home.path()).absolutePath());
+        QCOMPARE(file.fileName(), QStringLiteral("Calkin-Wilf-boom \u2014 breuk 3_5 \u2014 de buurt van de breuk.pdf"));
+        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + suggested);
+        QVERIFY(file.exists());
+        checkpdf(suggested, 1, true); // a neighbourhood, upright
+    }
+
     void printedToAQueue_data() { aPdfOfWholeRows_data(); }
 
     // Ctrl+P, the queue chosen in the print dialog and Return, as a user

@@ -170,7 +170,7 @@ private slots:
         QPainter painter(&picture);
         painter.scale(scale, scale);
         painter.translate(-all.topLeft());
-        view().draw(painter, all, scale);
+        view().picture().draw(painter, all, scale);
         painter.end();
         const auto onpicture
             = [&](QRectF r) { return QRectF((r.topLeft() - all.topLeft()) * scale, r.size() * scale).toRect(); };
@@ -187,9 +187,9 @@ private slots:
             smallest = std::min(smallest, *line);
         }
         for (int h = 0; h < int(scene.headings.size()); ++h) {
-            const auto line
-                = textheight::smallestline(picture, onpicture(view().headingrect(scene, h)), treecolors::ground.rgb());
-            QVERIFY2(line, qPrintable(view().headingtext(scene, h)));
+            const auto line = textheight::smallestline(
+                picture, onpicture(view().picture().layout().headingrect(scene, h)), treecolors::ground.rgb());
+            QVERIFY2(line, qPrintable(view().picture().layout().headingtext(scene, h)));
             smallest = std::min(smallest, *line);
         }
         qInfo("smallest text %d px (floor %d px) in %d nodes and %d headings", smallest, floor, int(scene.nodes.size()),
@@ -254,6 +254,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button); // not lost with the panel
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(panel.isVisible());
+    }
+
+    // The panel used at the size the window opens at below the main window
+    // on a 1024x768 screen: a number listed, its simplest fraction shown,
+    // the window no taller than it was, so it stays on the screen.
+    void theWindowKeepsItsHeightWithThePanel()
+    {
+        open();
+        tree().resize(800, 409);
+        QCoreApplication::processEvents();
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_G, Qt::ControlModifier);
+        ApproxPanel& panel = tree().approximations();
+        QTest::keyClicks(&panel.field(), QStringLiteral("3,14159"));
+        QTest::keyClick(&panel.field(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(panel.simplest().isVisible());
+        QTest::qWait(50); // a layout's growth takes a pass of the event loop
+        QCOMPARE(tree().height(), 409);
+        QVERIFY(tree().minimumSizeHint().height() <= 409);
     }
 
     // A message, a state line and their going leave every part where it was.

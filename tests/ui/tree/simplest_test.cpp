@@ -147,7 +147,8 @@ private slots:
 
     // In the Stern-Brocot order, with the simplest fraction picked: every
     // node of its path in view is a node of the descent, with the descent's
-    // colour around its box and its interval beside it (1/k between 0/1 and
+    // colour around its box and its interval beside it where that covers no
+    // box, else none (1/k between 0/1 and
     // 1/(k-1)), no other node is marked; in the Calkin-Wilf order nothing is.
     void theDescentIsMarked()
     {
@@ -163,6 +164,7 @@ private slots:
         const auto& scene = view().scene();
         QImage image = view().grab().toImage();
         int marked = 0;
+        int labelled = 0;
         for (int i = 0; i < int(scene.nodes.size()); ++i) {
             const auto& node = scene.nodes[std::size_t(i)];
             const QRect box = view().noderect(i).toRect();
@@ -177,12 +179,19 @@ private slots:
             if (!onpath)
                 continue;
             ++marked;
-            QVERIFY2(pixelsof(image, view().descentrect(i).toRect(), treecolors::descent) > 10,
-                qPrintable(*view().descentat(i)));
+            // Its interval beside it where a place clear of every box is,
+            // else left out.
+            const QRectF label = view().descentrect(i);
+            for (int other = 0; other < int(scene.nodes.size()); ++other)
+                QVERIFY2(!label.intersects(view().noderect(other)), qPrintable(*view().descentat(i)));
+            labelled += !label.isEmpty();
+            if (!label.isEmpty())
+                QVERIFY2(pixelsof(image, label.toRect(), treecolors::descent) > 10, qPrintable(*view().descentat(i)));
             if (node.fraction.nom == 1 && node.fraction.denom > 1)
                 QCOMPARE(*view().descentat(i), QStringLiteral("(0/1, 1/%1)").arg(node.fraction.denom - 1));
         }
         QVERIFY(marked >= 2);
+        QVERIFY(labelled >= 1);
         tree().setorder(cw::Order::cw);
         QCoreApplication::processEvents();
         image = view().grab().toImage();

@@ -29,6 +29,9 @@
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -251,9 +254,12 @@ private slots:
                 QFAIL("a kind of whole rows in the neighbourhood");
             }
         }
+        // A long path's middle folded out: the levels the gap names and the
+        // ones drawn make the whole path.
+        const int folded = scene.gap ? int(scene.gap->levels) : 0;
         QCOMPARE(counts[static_cast<int>(tree::Kind::current)], 1);
-        QCOMPARE(counts[static_cast<int>(tree::Kind::ancestor)], depth);
-        QCOMPARE(counts[static_cast<int>(tree::Kind::sibling)], depth);
+        QCOMPARE(counts[static_cast<int>(tree::Kind::ancestor)] + folded, depth);
+        QCOMPARE(counts[static_cast<int>(tree::Kind::sibling)] + folded, depth);
         QCOMPARE(counts[static_cast<int>(tree::Kind::descendant)], 14);
         // On the screen the marked node is in view, in its own colour.
         const QRectF shown = view().noderect(*scene.marked);
@@ -434,7 +440,7 @@ private slots:
         open();
         tree().setorder(sternbrocot ? cw::Order::sb : cw::Order::cw);
         type(QStringLiteral("999999"), QStringLiteral("1"));
-        const auto& scene = view().scene();
+        const auto& scene = view().picture().given(); // as the engine drew it, before a fold
         QCOMPARE(scene.nodes.at(static_cast<std::size_t>(*scene.marked)).fraction, (cw::Fraction {999999, 1}));
         QCOMPARE(scene.nodes.at(static_cast<std::size_t>(*scene.marked)).depth, std::uint64_t(999998));
         QCOMPARE(scene.hidden, std::uint64_t(999998 - tree::maxancestors));
@@ -460,6 +466,49 @@ private slots:
             QVERIFY(node.fraction.nom + node.fraction.denom > up.nom + up.denom);
         }
         QCOMPARE(ancestors, int(tree::maxancestors));
+    }
+
+    void theLineBreaksBetweenWords_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<int>("width");
+        for (const int width : {800, 1024, 1280})
+            for (const auto& [nom, denom] : {std::pair("3", "5"), std::pair("1", "63"), std::pair("64", "1"),
+                     std::pair("832040", "514229"), std::pair("999999", "1"), std::pair("355", "113")})
+                QTest::addRow("%s/%s at %d", nom, denom, width)
+                    << QString::fromLatin1(nom) << QString::fromLatin1(denom) << width;
+    }
+
+    // Each of the node's lines, as laid out in the window, breaks after a
+    // space, or inside a word only where that word is longer than a line.
+    void theLineBreaksBetweenWords()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(int, width);
+        open();
+        tree().resize(width, 409);
+        type(nom, denom);
+        auto* box = tree().findChild<QPlainTextEdit*>(QStringLiteral("info"));
+        QCoreApplication::processEvents();
+        const QString text = box->toPlainText();
+        const QTextBlock block = box->document()->firstBlock();
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() >= 1);
+        const double linewidth = layout->lineAt(0).width();
+        const QFontMetricsF metrics(box->font());
+        for (int l = 1; l < layout->lineCount(); ++l) {
+            const int at = layout->lineAt(l).textStart();
+            if (text.at(at - 1) == u' ')
+                continue;
+            // Inside a word: it does not fit a line of its own.
+            const qsizetype start = text.lastIndexOf(u' ', at - 1) + 1;
+            const qsizetype end = text.indexOf(u' ', at);
+            const QString word = text.mid(start, end < 0 ? -1 : end - start);
+            QVERIFY2(metrics.horizontalAdvance(word) > linewidth,
+                qPrintable(QStringLiteral("line %1 starts inside \"%2\"").arg(l).arg(word)));
+        }
     }
 
     void theLineIsCwranksInfoInDutch_data()

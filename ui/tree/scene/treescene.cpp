@@ -160,6 +160,50 @@ Scene wrap(Scene s, int columns)
     return s;
 }
 
+Scene fold(Scene s, int top, int levels)
+{
+    if (s.rows || levels < 2 || top < 1)
+        return s;
+    const auto pathx = [&s](double row) -> std::optional<double> {
+        for (const Node& n : s.nodes)
+            if (n.slot.y == row && (n.kind == Kind::ancestor || n.kind == Kind::current || n.kind == Kind::reduced))
+                return n.slot.x;
+        return std::nullopt;
+    };
+    const double first = top;
+    const double after = top + levels; // the first row kept below the gap
+    const auto above = pathx(first - 1);
+    const auto below = pathx(after);
+    if (!above || !below)
+        return s;
+    std::vector<int> index(s.nodes.size(), -1);
+    std::optional<int> anchor; // the path's node over the gap
+    Scene folded = s;
+    folded.nodes.clear();
+    for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+        Node n = s.nodes[i];
+        if (n.slot.y >= first && n.slot.y < after)
+            continue;
+        if (n.slot.y >= after) {
+            n.slot = {n.slot.x + *above - *below, n.slot.y - levels + 1};
+            if (n.parent && index[std::size_t(*n.parent)] < 0) {
+                n.parent = anchor;
+                n.folded = true;
+            }
+        }
+        if (n.parent && !n.folded)
+            n.parent = index[std::size_t(*n.parent)];
+        if (n.slot.y == first - 1 && n.slot.x == *above)
+            anchor = int(folded.nodes.size());
+        index[i] = int(folded.nodes.size());
+        folded.nodes.push_back(n);
+    }
+    if (s.marked)
+        folded.marked = index[std::size_t(*s.marked)];
+    folded.gap = Gap {*above, first, std::uint64_t(levels)};
+    return folded;
+}
+
 Scene scene(const cw::Survey& survey)
 {
     Scene s;

@@ -43,6 +43,15 @@ struct Node {
     std::optional<int> parent; // index of the node drawn above it
     cw::Side side; // which child of its parent it is: the bit of its step, 0 or 1
     bool listed = false; // written in its row's line of fractions, no edge to its parent
+    bool folded = false; // its edge crosses a fold: its parent is levels above
+};
+
+// Levels of a path left out of a picture: the row they give way to, in
+// slots, and how many.
+struct Gap {
+    double x;
+    double y;
+    std::uint64_t levels;
 };
 
 // The line over a row written as lines of fractions: its row, and the
@@ -70,6 +79,7 @@ struct Scene {
     std::uint64_t depth = 0; // the depth of shown's node
     bool rows = false; // whole rows rather than the neighbourhood
     std::vector<Heading> headings; // over the rows written as lines, in whole rows
+    std::optional<Gap> gap; // where a neighbourhood's path is folded
 };
 
 inline constexpr std::size_t maxancestors = cw::maxancestors;
@@ -86,5 +96,11 @@ Scene scene(const cw::Survey& survey);
 // heading takes half a row. The nodes, their kinds and their order do not
 // change; a neighbourhood is returned as it is.
 Scene wrap(Scene rows, int columns);
+
+// A neighbourhood with the rows from `top` down, `levels` of them, left out
+// and one row of a gap in their place: what hangs below moves up and aside
+// under the path's node above the gap, its top nodes' edges to that node.
+// Whole rows, or a fold of fewer than two levels, are returned as they are.
+Scene fold(Scene neighbourhood, int top, int levels);
 
 } // namespace tree

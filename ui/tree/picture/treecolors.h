@@ -29,6 +29,7 @@ inline Look of(tree::Kind kind)
 {
     switch (kind) {
     case tree::Kind::current:
+    case tree::Kind::lowest: // the current node's colours, dashed: the path goes on below
         return {QColor(255, 224, 102), QColor(0, 0, 0), 3};
     case tree::Kind::reduced:
         return {QColor(255, 214, 214), QColor(255, 0, 0), 3};
@@ -40,8 +41,6 @@ inline Look of(tree::Kind kind)
         return {QColor(227, 245, 225), QColor(40, 130, 40), 1};
     case tree::Kind::member:
         return {QColor(250, 250, 250), QColor(150, 150, 150), 1};
-    case tree::Kind::lowest: // the current node's colours, dashed: the path goes on below
-        return {QColor(255, 224, 102), QColor(0, 0, 0), 3};
     }
     return {}; // not reached: every kind is named above
 }

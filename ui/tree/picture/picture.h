@@ -1,0 +1,72 @@
+#pragma once
+
+#include "descentmark.h"
+#include "hidden.h"
+#include "picturelayout.h"
+#include "treescene.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// What the tree window's picture shows, without a widget: the scene as the
+// window gave it and as it is drawn, where its parts land, a number's best
+// fractions to ring and its descent to mark. The view draws it on the
+// screen, the exports on pages and into files.
+class Picture {
+public:
+    // A scene as the window gives it (whole rows as one tree), its boxes
+    // sized for `font`.
+    void setscene(tree::Scene scene, bool ranks, const QFont& font);
+    // The scene drawn: the one given laid out anew (whole rows wrapped).
+    void setdrawn(tree::Scene scene) { scene_ = std::move(scene); }
+    void setrings(std::vector<cw::Fraction> rings) { rings_ = std::move(rings); }
+    void setdescent(std::vector<DescentMark> steps);
+    // Whether the rings and the descent are drawn: only while the panel
+    // that lists them is shown.
+    void showmarks(bool shown) { marksshown_ = shown; }
+    // The nodes hidden for a class to guess, drawn as empty boxes; none without.
+    void sethidden(const tree::Hidden* hidden) { hidden_ = hidden; }
+    // The lesson's rule written beside the edge into the current node; empty for none.
+    void setrule(QString rule) { rule_ = std::move(rule); }
+    // Labels are drawn where their text is at least so many pixels high.
+    void setfloor(double pixels) { floor_ = pixels; }
+
+    const tree::Scene& given() const { return given_; }
+    const tree::Scene& scene() const { return scene_; }
+    const PictureLayout& layout() const { return layout_; }
+    bool ringed(const tree::Scene& scene, int node) const;
+    bool hidden(const tree::Scene& scene, int node) const;
+    const QString& rule() const { return rule_; }
+    QRectF rulerect(const tree::Scene& scene) const { return layout_.rulerect(scene, rule_); }
+    std::optional<QString> descentat(const tree::Scene& scene, int node) const;
+    // Where a descent's interval is written beside its node: clear of every
+    // box, or empty where no place beside it is.
+    QRectF descentlabel(const tree::Scene& scene, int node) const;
+    // Whether labels drawn at this scale are no smaller than the floor.
+    bool readable(double scale) const;
+    // The scene given laid out for a picture `width` pixels wide drawn at
+    // `scale`: whole rows wrapped to fit across, a neighbourhood as it is.
+    tree::Scene wrapped(double width, double scale) const;
+    QRectF bounds() const;
+
+    // Draws what lies in `area` of a scene (the one drawn or one of
+    // wrapped()'s), for a painter that scales it by `scale`: labels too
+    // small to read are left out.
+    void draw(QPainter& painter, const tree::Scene& scene, QRectF area, double scale) const;
+    void draw(QPainter& painter, QRectF area, double scale) const { draw(painter, scene_, area, scale); }
+
+private:
+    tree::Scene given_;
+    tree::Scene scene_;
+    PictureLayout layout_;
+    std::vector<cw::Fraction> rings_;
+    std::vector<DescentMark> descent_; // in the order of their terms
+    const tree::Hidden* hidden_ = nullptr;
+    QString rule_;
+    double floor_ = 0;
+    bool marksshown_ = true;
+};

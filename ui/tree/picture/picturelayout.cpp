@@ -1,0 +1,132 @@
+#include "picturelayout.h"
+
+#include "words.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double pitch = 1.15; // node widths between the centres of slots side by side
+constexpr double rowgap = 18; // pixels between rows
+constexpr double padding = 6; // inside a node's box, around its lines
+constexpr double picturemargin = 20; // around the picture
+constexpr double labelgap = 6; // between a node and the text beside it
+
+QString term(cw::Term t)
+{
+    return QString::number(t);
+}
+
+} // namespace
+
+QString ranktext(const tree::Node& node)
+{
+    return node.rank ? QString::number(*node.rank) : QString(words::buitenbereik);
+}
+
+PictureLayout::PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks)
+    : font_(font)
+    , rowgap_(rowgap)
+    , margin_(picturemargin)
+    , ranks_(ranks)
+{
+    const QFontMetricsF metrics(font);
+    double width = metrics.horizontalAdvance(QStringLiteral("00"));
+    for (const auto& node : scene.nodes) {
+        width = std::max({width, metrics.horizontalAdvance(term(node.fraction.nom)),
+            metrics.horizontalAdvance(term(node.fraction.denom)),
+            ranks ? metrics.horizontalAdvance(ranktext(node)) : 0.0});
+    }
+    const double lines = ranks ? 3 : 2;
+    box_ = QSizeF(width + 2 * padding, lines * metrics.height() + 2 * padding + 4);
+}
+
+QRectF PictureLayout::slotrect(tree::Slot slot) const
+{
+    const QPointF centre(slot.x * box_.width() * pitch, slot.y * rowheight());
+    return {centre - QPointF(box_.width() / 2, box_.height() / 2), box_};
+}
+
+QRectF PictureLayout::noderect(const tree::Scene& scene, int node) const
+{
+    return slotrect(scene.nodes[static_cast<std::size_t>(node)].slot);
+}
+
+QRectF PictureLayout::headingrect(const tree::Scene& scene, int heading) const
+{
+    const QRectF first = slotrect(scene.headings[static_cast<std::size_t>(heading)].slot);
+    const QFontMetricsF metrics(font_);
+    return {first.topLeft(), QSizeF(metrics.horizontalAdvance(headingtext(scene, heading)), metrics.height())};
+}
+
+QString PictureLayout::headingtext(const tree::Scene& scene, int heading) const
+{
+    const tree::Heading& h = scene.headings[static_cast<std::size_t>(heading)];
+    const auto& first = scene.nodes[static_cast<std::size_t>(h.first)];
+    const auto& last = scene.nodes[static_cast<std::size_t>(h.first + h.count - 1)];
+    return QString(words::rijkop).arg(QString::number(h.row), ranktext(first), ranktext(last));
+}
+
+QRectF PictureLayout::labelrect(const tree::Scene& scene, int node, const QString& text, bool away) const
+{
+    const QRectF box = noderect(scene, node);
+    const auto& n = scene.nodes[static_cast<std::size_t>(node)];
+    const QFontMetricsF metrics(font_);
+    const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
+    const bool left = (n.parent && n.side == cw::Side::left) == away;
+    const double x = left ? box.left() - labelgap - size.width() : box.right() + labelgap;
+    return {QPointF(x, box.center().y() - size.height() / 2), size};
+}
+
+QRectF PictureLayout::rulerect(const tree::Scene& scene, const QString& text) const
+{
+    if (text.isEmpty() || !scene.marked)
+        return {};
+    const QFontMetricsF metrics(font_);
+    const QSizeF size(metrics.horizontalAdvance(text) + 2 * padding, metrics.height() + padding);
+    const QRectF to = noderect(scene, *scene.marked);
+    const auto& node = scene.nodes[static_cast<std::size_t>(*scene.marked)];
+    if (!node.parent)
+        return {QPointF(to.right() + padding, to.center().y() - size.height() / 2), size};
+    const QRectF from = noderect(scene, *node.parent);
+    const QPointF middle((from.center().x() + to.center().x()) / 2, (from.bottom() + to.top()) / 2);
+    const double x = node.side == cw::Side::left ? middle.x() - size.width() - padding : middle.x() + padding;
+    return {QPointF(x, middle.y() - size.height() / 2), size};
+}
+
+QRectF PictureLayout::gaprect(const tree::Scene& scene) const
+{
+    if (!scene.gap)
+        return {};
+    const QFontMetricsF metrics(font_);
+    const QPointF centre = slotrect({scene.gap->x, scene.gap->y}).center();
+    const QSizeF size(metrics.horizontalAdvance(gaptext(scene)) + 8, metrics.height());
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+QString PictureLayout::gaptext(const tree::Scene& scene) const
+{
+    return scene.gap ? words::niveaus.toString().arg(scene.gap->levels) : QString();
+}
+
+QRectF PictureLayout::bounds(const tree::Scene& scene) const
+{
+    QRectF all;
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i)
+        all = all.united(noderect(scene, i));
+    for (int h = 0; h < static_cast<int>(scene.headings.size()); ++h)
+        all = all.united(headingrect(scene, h));
+    if (scene.gap)
+        all = all.united(gaprect(scene));
+    return all.adjusted(-margin_, -margin_, margin_, margin_);
+}
+
+int PictureLayout::columnsfor(double width) const
+{
+    // Boxes one pitch apart: the last needs a box's width, not a pitch.
+    const double across = (width - 2 * margin_ + (pitch - 1) * box_.width()) / (box_.width() * pitch);
+    return std::max(1, static_cast<int>(std::floor(across)));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "treescene.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+// Where each part of a scene lands in a picture at scale 1: a node's box
+// from its slot (slots one box pitch apart across, one box and a row gap
+// apart down), a heading's line, the interval written beside a node of a
+// descent, and the whole picture with its margin.
+class PictureLayout {
+public:
+    PictureLayout() = default;
+    // The window's: boxes as wide as the widest term (or rank, where ranks
+    // are shown) in font, two or three lines high.
+    PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks);
+
+    const QFont& font() const { return font_; }
+    QSizeF box() const { return box_; }
+    bool ranks() const { return ranks_; }
+    double margin() const { return margin_; }
+    double rowheight() const { return box_.height() + rowgap_; }
+
+    QRectF slotrect(tree::Slot slot) const;
+    QRectF noderect(const tree::Scene& scene, int node) const;
+    QRectF headingrect(const tree::Scene& scene, int heading) const;
+    QString headingtext(const tree::Scene& scene, int heading) const;
+    // Beside the node, on the side away from its sibling (the right of the
+    // top node), or on the other side.
+    QRectF labelrect(const tree::Scene& scene, int node, const QString& text, bool away = true) const;
+    // The rule written beside the edge into the current node, on its outer
+    // side clear of the edge (beside the node at the top); empty without a
+    // current node.
+    QRectF rulerect(const tree::Scene& scene, const QString& text) const;
+    // The line of a fold's gap, on the path, and its words.
+    QRectF gaprect(const tree::Scene& scene) const;
+    QString gaptext(const tree::Scene& scene) const;
+    // Every box and heading, with the margin around them.
+    QRectF bounds(const tree::Scene& scene) const;
+    // The slots a line `width` wide holds, the margins either side; at least 1.
+    int columnsfor(double width) const;
+
+private:
+    QFont font_;
+    QSizeF box_;
+    double rowgap_ = 0;
+    double margin_ = 0;
+    bool ranks_ = false;
+};
+
+// A node's rank as written, "buiten bereik" below the depth limit.
+QString ranktext(const tree::Node& node);

@@ -1,0 +1,178 @@
+#include "viewport.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double inview = 10; // room kept around the current node when it is brought into view
+constexpr double borderroom = 2; // a box's border drawn outside it, at its widest
+
+} // namespace
+
+void Viewport::setreadable(double scale, double hintband)
+{
+    readable_ = scale;
+    hintband_ = hintband;
+}
+
+constexpr double mustbelow = 1; // the current node's children
+constexpr double wantbelow = 3; // as many levels as the picture holds below
+constexpr int toplevels = 2; // the root and its children stay above a fold where there is room
+constexpr int lastlevels = 3; // the parent, the current node and its children below it
+
+QRectF Viewport::downto(const Picture& picture, double below) const
+{
+    const tree::Scene& scene = picture.scene();
+    const PictureLayout& layout = picture.layout();
+    if (scene.rows)
+        return picture.bounds();
+    QRectF area = layout.noderect(scene, *scene.marked);
+    const double row = scene.nodes[static_cast<std::size_t>(*scene.marked)].slot.y;
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i)
+        if (scene.nodes[static_cast<std::size_t>(i)].slot.y <= row + below)
+            area = area.united(layout.noderect(scene, i));
+    if (scene.gap)
+        area = area.united(layout.gaprect(scene));
+    if (const QRectF rule = picture.rulerect(scene); !rule.isEmpty()) // the lesson's, beside the newest edge
+        area = area.united(rule);
+    const double margin = layout.margin();
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+
+Viewport::Fold Viewport::fold(const tree::Scene& given, const PictureLayout& layout) const
+{
+    if (given.rows || !given.marked)
+        return {};
+    const int rows = int(given.nodes[static_cast<std::size_t>(*given.marked)].slot.y + mustbelow) + 1;
+    const double room = size_.height() / readable_ - 2 * layout.margin() + (layout.rowheight() - layout.box().height());
+    const int fit = std::max(int(room / layout.rowheight()), toplevels + 1 + lastlevels - 1);
+    if (rows <= fit)
+        return {};
+    const int top = fit >= toplevels + 1 + lastlevels ? toplevels : 1;
+    const int bottom = fit - top - 1;
+    return {top, rows - bottom - top};
+}
+
+// The current node with its parent and children (in whole rows, alone).
+QRectF Viewport::core(const Picture& picture) const
+{
+    const tree::Scene& scene = picture.scene();
+    QRectF area = picture.layout().noderect(scene, *scene.marked);
+    if (scene.rows)
+        return area; // whose parent and children lie rows' widths away
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+        const auto& node = scene.nodes[static_cast<std::size_t>(i)];
+        if (i == scene.nodes[static_cast<std::size_t>(*scene.marked)].parent || node.parent == scene.marked)
+            area = area.united(picture.layout().noderect(scene, i));
+    }
+    return area;
+}
+
+// Whole rows may need a smaller scale than the neighbourhood to fit.
+double Viewport::smallestscale(const Picture& picture) const
+{
+    if (!picture.scene().rows)
+        return smallest;
+    const QRectF all = picture.bounds();
+    return std::min(smallest, std::min(size_.width() / all.width(), size_.height() / all.height()));
+}
+
+void Viewport::fit(const Picture& picture, double upto)
+{
+    const tree::Scene& scene = picture.scene();
+    if (!scene.marked && !scene.rows)
+        return;
+    const auto fits = [this](QRectF r) { return std::min(size_.width() / r.width(), size_.height() / r.height()); };
+    // All that is wanted where it fits at a readable size, centred; else
+    // what must be shown and as many levels below it as fit readably, from
+    // its top down.
+    const QRectF want = downto(picture, wantbelow);
+    const bool all = fits(want) >= readable_;
+    QRectF area = all ? want : downto(picture, mustbelow);
+    for (double below = wantbelow - 1; !all && below > mustbelow; --below)
+        if (const QRectF more = downto(picture, below); fits(more) >= readable_) {
+            area = more;
+            break;
+        }
+    const double whole = fits(area);
+    scale_ = std::clamp(std::max(whole, readable_), smallestscale(picture), upto);
+    if (whole >= readable_) {
+        const QPointF centre = area.center();
+        offset_ = centre * scale_ - QPointF(size_.width() / 2, size_.height() / 2);
+        if (!all)
+            endbetweenrows(picture, area, upto);
+    }
+    if (whole >= readable_)
+        return;
+    // Too large to read whole: the current node with its parent and
+    // children in the middle, above the line that says how to reach the
+    // rest; whole rows wrapped to the view's width keep their middle in
+    // its middle.
+    QPointF centre = scene.marked ? core(picture).center() : area.center();
+    if (scene.rows && area.width() * scale_ <= size_.width())
+        centre.setX(area.center().x());
+    const double above = scene.marked ? size_.height() - hintband_ : size_.height();
+    offset_ = centre * scale_ - QPointF(size_.width() / 2, above / 2);
+}
+
+// From the area's top down, the view's foot moved off a row it would cut:
+// below it, the row whole at a smaller scale that is still readable, else
+// above it at a larger one where the width allows.
+void Viewport::endbetweenrows(const Picture& picture, QRectF area, double upto)
+{
+    offset_.setY(area.top() * scale_);
+    const double foot = area.top() + size_.height() / scale_;
+    const tree::Scene& scene = picture.scene();
+    for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
+        const QRectF box = picture.layout().noderect(scene, i).adjusted(0, -borderroom, 0, borderroom);
+        if (box.top() >= foot || box.bottom() <= foot)
+            continue;
+        for (const double edge : {box.bottom(), box.top()}) {
+            const double scale = size_.height() / (edge - area.top());
+            if (scale >= readable_ && scale <= upto && area.width() * scale <= size_.width()) {
+                scale_ = scale;
+                offset_ = QPointF(area.center().x() * scale_ - size_.width() / 2, area.top() * scale_);
+                return;
+            }
+        }
+        return; // the whole row shares the box's height
+    }
+}
+
+void Viewport::bringintoview(const Picture& picture)
+{
+    const tree::Scene& scene = picture.scene();
+    if (!scene.marked)
+        return;
+    const QRectF node = picture.layout().noderect(scene, *scene.marked);
+    const QRectF shown = toview(node).adjusted(-inview, -inview, inview, inview);
+    if (QRect(QPoint(), size_.toSize()).contains(shown.toAlignedRect()))
+        return;
+    // The neighbourhood's centre to the view's where it fits, else the
+    // node's own, with as much as fits around it.
+    const QRectF area = downto(picture, wantbelow);
+    const bool fits = !scene.rows && area.width() * scale_ <= size_.width() && area.height() * scale_ <= size_.height();
+    const QPointF centre = fits ? area.center() : node.center();
+    offset_ = centre * scale_ - QPointF(size_.width() / 2, size_.height() / 2);
+}
+
+bool Viewport::whole(const Picture& picture) const
+{
+    const double margin = picture.layout().margin();
+    return shown().contains(downto(picture, mustbelow).adjusted(margin, margin, -margin, -margin));
+}
+
+void Viewport::zoom(const Picture& picture, double factor, QPointF around)
+{
+    moved_ = true;
+    const double next = std::clamp(scale_ * factor, smallestscale(picture), largest);
+    const QPointF at = (around + offset_) / scale_; // the picture point under `around`
+    scale_ = next;
+    offset_ = at * scale_ - around;
+}
+
+void Viewport::pan(QPointF delta)
+{
+    moved_ = true;
+    offset_ -= delta;
+}
