@@ -1,23 +1,14 @@
 #include "fareysheetdialog.h"
 
 #include "fareywords.h"
+#include "sheetdialog.h"
 #include "words.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int largestnumber = 999999; // six digits, as on the tree's sheets
-
-} // namespace
 
 FareySheetDialog::FareySheetDialog(QWidget* parent, std::uint64_t order)
     : QDialog(parent)
@@ -31,28 +22,13 @@ FareySheetDialog::FareySheetDialog(QWidget* parent, std::uint64_t order)
     order_->setRange(int(fareysheet::lowest), int(fareysheet::highest));
     order_->setValue(int(std::clamp(order, fareysheet::lowest, fareysheet::highest)));
     order_->setAccessibleName(QString(fareywords::orde));
-    amount_->setObjectName(QStringLiteral("sheetamount"));
-    amount_->setAccessibleName(QString(words::hoeveelleeg));
-    // In the order of tree::Amount.
-    amount_->addItems({QString(words::weinig), QString(words::eenderde), QString(words::veel)});
-    amount_->setCurrentIndex(int(tree::Amount::third));
-    number_->setObjectName(QStringLiteral("sheetnumber"));
-    number_->setRange(1, largestnumber);
-    number_->setValue(QRandomGenerator::global()->bounded(1, largestnumber + 1));
-    number_->setAccessibleName(QString(words::nummer));
-    number_->setToolTip(QString(words::nummertip));
+    sheetdialog::setupamount(*amount_);
+    sheetdialog::setupnumber(*number_);
     auto* form = new QFormLayout;
     form->addRow(QString(fareywords::orde), order_);
     form->addRow(QString(words::hoeveelleeg), amount_);
     form->addRow(QString(words::nummer), number_);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(words::opslaanals.toString(), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QString(words::annuleren), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    sheetdialog::finish(*this, form);
 }
 
 fareysheet::Sheet FareySheetDialog::sheet() const

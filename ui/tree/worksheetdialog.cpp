@@ -1,23 +1,15 @@
 #include "worksheetdialog.h"
 
+#include "sheetdialog.h"
 #include "words.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int largestnumber = 999999; // six digits, easily written down and typed again
-
-} // namespace
 
 WorksheetDialog::WorksheetDialog(QWidget* parent, int lastrow)
     : QDialog(parent)
@@ -36,16 +28,8 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int lastrow)
     fractions_->setObjectName(QStringLiteral("blankfractions"));
     ranks_->setObjectName(QStringLiteral("blankranks"));
     fractions_->setChecked(true);
-    amount_->setObjectName(QStringLiteral("sheetamount"));
-    amount_->setAccessibleName(QString(words::hoeveelleeg));
-    // In the order of tree::Amount.
-    amount_->addItems({QString(words::weinig), QString(words::eenderde), QString(words::veel)});
-    amount_->setCurrentIndex(int(tree::Amount::third));
-    number_->setObjectName(QStringLiteral("sheetnumber"));
-    number_->setRange(1, largestnumber);
-    number_->setValue(QRandomGenerator::global()->bounded(1, largestnumber + 1));
-    number_->setAccessibleName(QString(words::nummer));
-    number_->setToolTip(QString(words::nummertip));
+    sheetdialog::setupamount(*amount_);
+    sheetdialog::setupnumber(*number_);
     auto* blank = new QHBoxLayout;
     blank->addWidget(fractions_);
     blank->addWidget(ranks_);
@@ -54,14 +38,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int lastrow)
     form->addRow(QString(words::leegmaken), blank);
     form->addRow(QString(words::hoeveelleeg), amount_);
     form->addRow(QString(words::nummer), number_);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(words::opslaanals.toString(), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QString(words::annuleren), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    sheetdialog::finish(*this, form);
 }
 
 worksheet::Sheet WorksheetDialog::sheet() const
