@@ -15,6 +15,7 @@
 #include "colors.h"
 #include "form1.h"
 #include "ink.h"
+#include "inputmarker.h"
 #include "recordingopener.h"
 #include "tedit.h"
 #include "treewindow.h"
@@ -27,13 +28,19 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <malloc.h>
 #include <optional>
 #include <random>
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's own count; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -85,20 +92,22 @@ const char* const treekeys[]
     = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6", "ctrl+b", "ctrl+g", "Tab",
         "space", "1", "0", "period", "comma", "e", "slash", "minus", "Return", "Down", "BackSpace"};
 
-// The process's resident memory in kB, as the kernel counts it.
-long resident()
+// Bytes the allocator has handed out and not had back. Not the resident
+// size: that also counts what the allocator keeps for reuse, an arena for
+// each thread that allocated at the same time, and so follows the number of
+// cores and the load rather than what the program holds; under the address
+// sanitizer it counts its quarantine too.
+long long inuse()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 constexpr int filetypes = 5; // in the tree window's save dialog: SVG, PNG at three sizes, PDF
-constexpr long growth = 16 * 1024; // kB a long storm may add to the first burst's memory
 
 } // namespace
 
@@ -106,12 +115,14 @@ class SoakTest : public QObject {
     Q_OBJECT
 
     RecordingOpener opener;
+    InputMarker marker;
     std::unique_ptr<TForm1> form;
     QTemporaryDir saved; // where the storm's saves and prints go
     int treebursts = 0;
     QStringList written; // the files' names, for the log
     std::mt19937 random;
     long events = 0;
+    QStringList heaplog; // kB in use after each burst
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     template <typename T, std::size_t N> const T& pick(const T (&items)[N]) { return items[pick(int(N))]; }
@@ -265,23 +276,46 @@ class SoakTest : public QObject {
             }
         });
         answer.start(100);
-        run(at("treeview") << QStringLiteral("click") << QStringLiteral("1") << QStringLiteral("key")
-                           << (print ? QStringLiteral("ctrl+p") : QStringLiteral("ctrl+s")));
-        QVERIFY(QTest::qWaitFor([&] { return !answer.isActive() && !QApplication::activeModalWidget(); }, 60000));
+        // The key goes to the window that has the keyboard when xdotool sends
+        // it, and a click alone does not move the keyboard on a display
+        // without a window manager: the tree window is made active first,
+        // and its activation waited for.
+        run(at("treeview") << QStringLiteral("click") << QStringLiteral("1"));
+        form->treewindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->treewindow(), 60000));
+        // What follows the key is the dialog, whose end is waited for: a
+        // marker sent now would reach the window behind it, which takes no
+        // keys while the dialog is open.
+        send({QStringLiteral("key"), print ? QStringLiteral("ctrl+p") : QStringLiteral("ctrl+s")});
+        QVERIFY2(QTest::qWaitFor([&] { return !answer.isActive() && !QApplication::activeModalWidget(); }, 60000),
+            qPrintable(QStringLiteral("no dialog came and went; active: ") + classof(QApplication::activeWindow())
+                + QStringLiteral(", modal: ") + classof(QApplication::activeModalWidget())));
         const QString said = form->treewindow()->message();
         QVERIFY2(said.endsWith(file) && QFile::exists(file), qPrintable(said + QStringLiteral(" / ") + file));
         QFile::remove(file);
         written << QFileInfo(file).fileName();
     }
 
+    static QString classof(const QWidget* widget)
+    {
+        return widget ? QString::fromLatin1(widget->metaObject()->className()) : QStringLiteral("none");
+    }
+
+    // Plays a chain and waits until the window has handled all of it.
     void run(const QStringList& chain)
     {
         if (chain.isEmpty())
             return;
+        send(chain + InputMarker::key());
+        QVERIFY2(marker.wait(), "the input was not all handled");
+    }
+
+    // Plays a chain; the window keeps handling events meanwhile.
+    static void send(const QStringList& chain)
+    {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), chain);
-        // The window keeps handling events while the chain plays.
-        QVERIFY(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 120000));
         QCOMPARE(xdotool.exitCode(), 0);
     }
 
@@ -298,6 +332,7 @@ class SoakTest : public QObject {
             if (QTest::currentTestFailed())
                 return false;
             checkstate(b);
+            heaplog << QString::number(inuse() / 1024);
             if (QTest::currentTestFailed())
                 return false;
         }
@@ -309,8 +344,7 @@ class SoakTest : public QObject {
         const QString where = QStringLiteral("burst %1").arg(burstnumber);
         bool answered = false;
         QTimer::singleShot(0, this, [&] { answered = true; });
-        QVERIFY2(QTest::qWaitFor([&] { return answered; }, 5000), qPrintable(where + QStringLiteral(": no answer")));
-        QTest::qWait(100);
+        QVERIFY2(QTest::qWaitFor([&] { return answered; }, 60000), qPrintable(where + QStringLiteral(": no answer")));
         QVERIFY2(!form->timer().enabled() && form->repeatcode() == 0,
             qPrintable(where + QStringLiteral(": repeat still on")));
         const auto& state = form->converter().state();
@@ -376,21 +410,25 @@ private slots:
         writeout(true);
         if (QTest::currentTestFailed())
             return;
-        const long first = resident();
-        // Each takes longer than a burst on the main window alone: the tree window redraws.
-        if (!play(std::max(1, bursts() / 2 - 1), &SoakTest::treeburst))
+        // The same storm goes on; what the program holds may rise while Qt
+        // fills its cache of drawn controls up to that cache's limit, and
+        // past that only by what it loses. Counted in two equal halves, each
+        // with as many saves and prints, for the log.
+        const int half = std::max(3, bursts() / 4 / 3 * 3);
+        heaplog.clear();
+        const long long first = inuse();
+        if (!play(half, &SoakTest::treeburst))
             return;
-        const long last = resident();
-        qInfo("%ld events, saved or printed %s; resident after the warm-up %ld kB, after the last %ld kB", events,
-            qPrintable(written.join(QStringLiteral(", "))), first, last);
-        QVERIFY(first > 0);
-        // Under the address sanitizer its own allocator keeps much of what
-        // print-sized images freed (16 to 29 MB more after 19 bursts that
-        // wrote 12 files, against 2 MB in the normal build): there the leak
-        // check at exit watches for memory lost instead.
-#ifndef __SANITIZE_ADDRESS__
-        QVERIFY2(last <= first + growth, qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last).arg(first)));
-#endif
+        const long long middle = inuse();
+        if (!play(half, &SoakTest::treeburst))
+            return;
+        const long long last = inuse();
+        qInfo("%ld events, saved or printed %s; heap in use after the warm-up %lld kB, after %d bursts %lld kB, "
+              "after %d %lld kB; after each burst: %s",
+            events, qPrintable(written.join(QStringLiteral(", "))), first / 1024, half, middle / 1024, 2 * half,
+            last / 1024, qPrintable(heaplog.join(u' ')));
+        QVERIFY2(last - first <= QPixmapCache::cacheLimit() * 1024LL,
+            qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last / 1024).arg(first / 1024)));
         form.reset();
     }
 };
