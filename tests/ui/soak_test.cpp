@@ -8,9 +8,9 @@
 // and way of drawing, rows typed, the number panel shown and hidden, numbers
 // entered (with a point or a comma) and their best fractions
 // chosen, Ctrl+B and F6, the picture saved with Ctrl+S in each file type and
-// resolution and printed to a PDF file with Ctrl+P; its memory after the last
-// burst may exceed that after the first burst and one save of each kind only
-// by a small bound (in the normal build).
+// resolution and printed to a PDF file with Ctrl+P; the heap it holds after
+// the last burst may exceed that after the first burst and one save of each
+// kind only by what Qt's cache of drawn controls may keep.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
 #include "colors.h"
 #include "form1.h"
@@ -306,8 +306,19 @@ class SoakTest : public QObject {
     {
         if (chain.isEmpty())
             return;
-        send(chain + InputMarker::key());
-        QVERIFY2(marker.wait(), "the input was not all handled");
+        send(chain);
+        // Sent on its own, to a window of the program: the chain may have
+        // left the keyboard nowhere (a window it had closed, a menu it had
+        // closed), and a key sent there reaches no one.
+        if (!QGuiApplication::focusWindow()) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get(), 60000));
+        }
+        send(InputMarker::key());
+        QVERIFY2(marker.wait(),
+            qPrintable(QStringLiteral("the input was not all handled; active: ") + classof(QApplication::activeWindow())
+                + QStringLiteral(", modal: ") + classof(QApplication::activeModalWidget()) + QStringLiteral(", popup: ")
+                + classof(QApplication::activePopupWidget())));
     }
 
     // Plays a chain; the window keeps handling events meanwhile.
