@@ -22,6 +22,8 @@ public:
     // The xdotool command that sends the marker, to append to a chain.
     static QStringList key() { return {QStringLiteral("key"), QStringLiteral("Pause")}; }
 
+    bool arrived() const { return seen > 0; }
+
     // Waits until a marker sent since the last wait has arrived, and then
     // until what the input's handlers queued (the window's work after a
     // command, its repaints) has run: a call queued now runs after those.

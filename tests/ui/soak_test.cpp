@@ -308,13 +308,20 @@ class SoakTest : public QObject {
             return;
         send(chain);
         // Sent on its own, to a window of the program: the chain may have
-        // left the keyboard nowhere (a window it had closed, a menu it had
-        // closed), and a key sent there reaches no one.
-        if (!QGuiApplication::focusWindow()) {
-            form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get(), 60000));
+        // left the keyboard nowhere (in a window it closed), where a key
+        // reaches no one. The program hears of that too, and then the
+        // window is activated and the marker sent again.
+        for (int sent = 1;; ++sent) {
+            if (!QGuiApplication::focusWindow()) {
+                form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(form.get(), 60000));
+            }
+            send(InputMarker::key());
+            const bool told
+                = QTest::qWaitFor([&] { return marker.arrived() || !QGuiApplication::focusWindow(); }, 120000);
+            if (!told || marker.arrived() || sent == 5)
+                break;
         }
-        send(InputMarker::key());
         QVERIFY2(marker.wait(),
             qPrintable(QStringLiteral("the input was not all handled; active: ") + classof(QApplication::activeWindow())
                 + QStringLiteral(", modal: ") + classof(QApplication::activeModalWidget()) + QStringLiteral(", popup: ")
