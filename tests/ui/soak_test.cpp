@@ -8,14 +8,15 @@
 // and way of drawing, rows typed, the number panel shown and hidden, numbers
 // entered (with a point or a comma) and their best fractions
 // chosen, Ctrl+B and F6, the picture saved with Ctrl+S in each file type and
-// resolution and printed to a PDF file with Ctrl+P; its memory after the last
-// burst may exceed that after the first burst and one save of each kind only
-// by a small bound (in the normal build).
+// resolution and printed to a PDF file with Ctrl+P; the heap it holds after
+// the last burst may exceed that after the first burst and one save of each
+// kind only by what Qt's cache of drawn controls may keep.
 // SOAK_SEED picks the storm (it is printed), SOAK_BURSTS its length.
 #include "accessibility.h"
 #include "colors.h"
 #include "form1.h"
 #include "ink.h"
+#include "inputmarker.h"
 #include "recordingopener.h"
 #include "tedit.h"
 #include "treewindow.h"
@@ -28,6 +29,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,6 +38,10 @@
 #include <malloc.h>
 #include <optional>
 #include <random>
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's own count; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -87,23 +93,22 @@ const char* const treekeys[]
     = {"Up", "Left", "Right", "Home", "Prior", "Next", "ctrl+plus", "ctrl+minus", "F6", "ctrl+b", "ctrl+g", "Tab",
         "space", "1", "0", "period", "comma", "e", "slash", "minus", "Return", "Down", "BackSpace"};
 
-// The process's resident memory in kB, as the kernel counts it, once the
-// allocator has handed back the pages it keeps free: after one of the
-// storm's prints glibc held some 85 MB freed, a high-water mark, not growth.
-long resident()
+// Bytes the allocator has handed out and not had back. Not the resident
+// size: that also counts what the allocator keeps for reuse, an arena for
+// each thread that allocated at the same time, and so follows the number of
+// cores and the load rather than what the program holds; under the address
+// sanitizer it counts its quarantine too.
+long long inuse()
 {
-    malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 constexpr int filetypes = 5; // in the tree window's save dialog: SVG, PNG at three sizes, PDF
-constexpr long growth = 16 * 1024; // kB a long storm may add to the first burst's memory
 
 } // namespace
 
@@ -111,12 +116,14 @@ class SoakTest : public QObject {
     Q_OBJECT
 
     RecordingOpener opener;
+    InputMarker marker;
     std::unique_ptr<TForm1> form;
     QTemporaryDir saved; // where the storm's saves and prints go
     int treebursts = 0;
     QStringList written; // the files' names, for the log
     std::mt19937 random;
     long events = 0;
+    QStringList heaplog; // kB in use after each burst
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     template <typename T, std::size_t N> const T& pick(const T (&items)[N]) { return items[pick(int(N))]; }
@@ -270,23 +277,64 @@ class SoakTest : public QObject {
             }
         });
         answer.start(100);
-        run(at("treeview") << QStringLiteral("click") << QStringLiteral("1") << QStringLiteral("key")
-                           << (print ? QStringLiteral("ctrl+p") : QStringLiteral("ctrl+s")));
-        QVERIFY(QTest::qWaitFor([&] { return !answer.isActive() && !QApplication::activeModalWidget(); }, 60000));
+        // The key goes to the window that has the keyboard when xdotool sends
+        // it, and a click alone does not move the keyboard on a display
+        // without a window manager: the tree window is made active first,
+        // and its activation waited for.
+        run(at("treeview") << QStringLiteral("click") << QStringLiteral("1"));
+        form->treewindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->treewindow(), 60000));
+        // What follows the key is the dialog, whose end is waited for: a
+        // marker sent now would reach the window behind it, which takes no
+        // keys while the dialog is open.
+        send({QStringLiteral("key"), print ? QStringLiteral("ctrl+p") : QStringLiteral("ctrl+s")});
+        QVERIFY2(QTest::qWaitFor([&] { return !answer.isActive() && !QApplication::activeModalWidget(); }, 60000),
+            qPrintable(QStringLiteral("no dialog came and went; active: ") + classof(QApplication::activeWindow())
+                + QStringLiteral(", modal: ") + classof(QApplication::activeModalWidget())));
         const QString said = form->treewindow()->message();
         QVERIFY2(said.endsWith(file) && QFile::exists(file), qPrintable(said + QStringLiteral(" / ") + file));
         QFile::remove(file);
         written << QFileInfo(file).fileName();
     }
 
+    static QString classof(const QWidget* widget)
+    {
+        return widget ? QString::fromLatin1(widget->metaObject()->className()) : QStringLiteral("none");
+    }
+
+    // Plays a chain and waits until the window has handled all of it.
     void run(const QStringList& chain)
     {
         if (chain.isEmpty())
             return;
+        send(chain);
+        // Sent on its own, to a window of the program: the chain may have
+        // left the keyboard nowhere (in a window it closed), where a key
+        // reaches no one. The program hears of that too, and then the
+        // window is activated and the marker sent again.
+        for (int sent = 1;; ++sent) {
+            if (!QGuiApplication::focusWindow()) {
+                form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(form.get(), 60000));
+            }
+            send(InputMarker::key());
+            const bool told
+                = QTest::qWaitFor([&] { return marker.arrived() || !QGuiApplication::focusWindow(); }, 120000);
+            if (!told || marker.arrived() || sent == 5)
+                break;
+        }
+        QVERIFY2(marker.wait(),
+            qPrintable(QStringLiteral("the input was not all handled; active: ") + classof(QApplication::activeWindow())
+                + QStringLiteral(", modal: ") + classof(QApplication::activeModalWidget()) + QStringLiteral(", popup: ")
+                + classof(QApplication::activePopupWidget())));
+    }
+
+    // Plays a chain; the window keeps handling events meanwhile.
+    static void send(const QStringList& chain)
+    {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), chain);
-        // The window keeps handling events while the chain plays.
-        QVERIFY(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 120000));
         QCOMPARE(xdotool.exitCode(), 0);
     }
 
@@ -303,6 +351,7 @@ class SoakTest : public QObject {
             if (QTest::currentTestFailed())
                 return false;
             checkstate(b);
+            heaplog << QString::number(inuse() / 1024);
             if (QTest::currentTestFailed())
                 return false;
         }
@@ -314,8 +363,7 @@ class SoakTest : public QObject {
         const QString where = QStringLiteral("burst %1").arg(burstnumber);
         bool answered = false;
         QTimer::singleShot(0, this, [&] { answered = true; });
-        QVERIFY2(QTest::qWaitFor([&] { return answered; }, 5000), qPrintable(where + QStringLiteral(": no answer")));
-        QTest::qWait(100);
+        QVERIFY2(QTest::qWaitFor([&] { return answered; }, 60000), qPrintable(where + QStringLiteral(": no answer")));
         QVERIFY2(!form->timer().enabled() && form->repeatcode() == 0,
             qPrintable(where + QStringLiteral(": repeat still on")));
         const auto& state = form->converter().state();
@@ -383,21 +431,25 @@ private slots:
         writeout(true);
         if (QTest::currentTestFailed())
             return;
-        const long first = resident();
-        // Each takes longer than a burst on the main window alone: the tree window redraws.
-        if (!play(std::max(1, bursts() / 2 - 1), &SoakTest::treeburst))
+        // The same storm goes on; what the program holds may rise while Qt
+        // fills its cache of drawn controls up to that cache's limit, and
+        // past that only by what it loses. Counted in two equal halves, each
+        // with as many saves and prints, for the log.
+        const int half = std::max(3, bursts() / 4 / 3 * 3);
+        heaplog.clear();
+        const long long first = inuse();
+        if (!play(half, &SoakTest::treeburst))
             return;
-        const long last = resident();
-        qInfo("%ld events, saved or printed %s; resident after the warm-up %ld kB, after the last %ld kB", events,
-            qPrintable(written.join(QStringLiteral(", "))), first, last);
-        QVERIFY(first > 0);
-        // Under the address sanitizer its own allocator keeps much of what
-        // print-sized images freed (16 to 29 MB more after 19 bursts that
-        // wrote 12 files, against 2 MB in the normal build): there the leak
-        // check at exit watches for memory lost instead.
-#ifndef __SANITIZE_ADDRESS__
-        QVERIFY2(last <= first + growth, qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last).arg(first)));
-#endif
+        const long long middle = inuse();
+        if (!play(half, &SoakTest::treeburst))
+            return;
+        const long long last = inuse();
+        qInfo("%ld events, saved or printed %s; heap in use after the warm-up %lld kB, after %d bursts %lld kB, "
+              "after %d %lld kB; after each burst: %s",
+            events, qPrintable(written.join(QStringLiteral(", "))), first / 1024, half, middle / 1024, 2 * half,
+            last / 1024, qPrintable(heaplog.join(u' ')));
+        QVERIFY2(last - first <= QPixmapCache::cacheLimit() * 1024LL,
+            qPrintable(QStringLiteral("%1 kB after %2 kB").arg(last / 1024).arg(first / 1024)));
         form.reset();
     }
 };

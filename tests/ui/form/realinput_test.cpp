@@ -4,6 +4,7 @@
 #include "documentedcolours.h"
 #include "form1.h"
 #include "ink.h"
+#include "inputmarker.h"
 #include "orderstrip.h"
 #include "recordingopener.h"
 #include "tedit.h"
@@ -26,6 +27,7 @@ class RealInputTest : public QObject {
     Q_OBJECT
 
     RecordingOpener opener;
+    InputMarker marker;
     std::unique_ptr<TForm1> form;
 
     TEdit* edit(const char* name) const { return form->findChild<TEdit*>(QString::fromLatin1(name)); }
@@ -36,11 +38,24 @@ class RealInputTest : public QObject {
     }
     QString message() const { return form->findChild<QLabel*>(QStringLiteral("msgtext"))->text(); }
 
-    // Runs xdotool and lets the window handle what it sent.
-    static void xdotool(const QStringList& arguments, int settle = 150)
+    // Runs xdotool and waits until the window has handled what it sent.
+    void xdotool(const QStringList& arguments)
     {
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
-        QTest::qWait(settle);
+        // On its own: xdotool's type would take the marker for text.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), InputMarker::key()), 0);
+        QVERIFY2(marker.wait(), "the input was not all handled");
+    }
+    // Waits while the event loop runs through `ticks` intervals of a timer
+    // of `interval` ms: had a step of the window's timer still been due, it
+    // would have come meanwhile.
+    static void intervals(int ticks, int interval)
+    {
+        QTimer beside;
+        beside.setTimerType(Qt::PreciseTimer);
+        QSignalSpy besides(&beside, &QTimer::timeout);
+        beside.start(interval);
+        QVERIFY(QTest::qWaitFor([&] { return besides.count() >= ticks; }, 120000));
     }
     QStringList at(QWidget* widget) const
     {
@@ -129,7 +144,6 @@ private slots:
                     return line.mid(6).trimmed().split(' ').value(0).toLong();
             return -1L;
         };
-        QTest::qWait(200);
         const long before = resident();
         QVERIFY(before > 0);
         key(QStringLiteral("Tab"));
@@ -140,7 +154,6 @@ private slots:
         key(QStringLiteral("shift+Tab"));
         QCOMPARE(QApplication::focusWidget(), edit("denomedit"));
         type(QStringLiteral("1"));
-        QTest::qWait(500);
         QCOMPARE(message(), QStringLiteral("illegale breuk"));
         QCOMPARE(fields(), QStringLiteral("7111623405/1 838843897687780869"));
         QVERIFY(form->treewindow()
@@ -196,8 +209,11 @@ private slots:
         key(QStringLiteral("alt+Left"));
         QCOMPARE(fields(), QStringLiteral("2/3 5"));
         QCOMPARE(QApplication::focusWidget(), edit("rankedit"));
-        // Held, the key repeats the step at the keyboard's own rate.
-        xdotool({QStringLiteral("keydown"), QStringLiteral("Down")}, 1500);
+        // Held, the key repeats the step at the keyboard's own rate, down to
+        // the first rank and once more, which is refused. No marker meanwhile:
+        // its key would end the repeat.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("Down")}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(message(), QStringLiteral("minimale rank bereikt"), 60000);
         xdotool({QStringLiteral("keyup"), QStringLiteral("Down")});
         QCOMPARE(fields(), QStringLiteral("1/1 0"));
         QCOMPARE(message(), QStringLiteral("minimale rank bereikt"));
@@ -223,15 +239,15 @@ private slots:
     void holdingASpinButtonRepeatsUntilRelease()
     {
         QFETCH(QString, button);
-        xdotool(at(this->button("rankplus")) + QStringList {QStringLiteral("mousedown"), button}, 1100);
-        const auto stepped = form->converter().state().rank;
-        QVERIFY2(stepped >= 2, qPrintable(QString::number(stepped)));
+        xdotool(at(this->button("rankplus")) + QStringList {QStringLiteral("mousedown"), button});
+        // The press's own step, then repeats.
+        QTRY_VERIFY_WITH_TIMEOUT(form->converter().state().rank >= 3, 60000);
         // A step may still come before the release reaches the window; none
         // after it.
         xdotool({QStringLiteral("mouseup"), button});
-        QTRY_VERIFY_WITH_TIMEOUT(!form->timer().enabled(), 30000);
+        QVERIFY(!form->timer().enabled());
         const auto held = form->converter().state().rank;
-        QTest::qWait(600);
+        intervals(2, 500); // the repeat's longest interval
         QCOMPARE(form->converter().state().rank, held);
         QCOMPARE(QApplication::focusWidget(), edit("nomedit"));
     }
@@ -252,9 +268,9 @@ private slots:
     {
         // As on desktops whose theme shows shortcuts in context menus.
         QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
-        xdotool(at(edit("nomedit")) + QStringList {QStringLiteral("click"), QStringLiteral("3")}, 400);
+        xdotool(at(edit("nomedit")) + QStringList {QStringLiteral("click"), QStringLiteral("3")});
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), 60000);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
         const QImage shot = menu->grab().toImage();
         int items = 0;
         for (QAction* action : menu->actions()) {
@@ -300,8 +316,7 @@ private slots:
         const QPoint centre
             = tree.view().mapToGlobal(tree.view().noderect(int(child - nodes.begin())).center().toPoint());
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                    QStringLiteral("click"), QStringLiteral("1")},
-            300);
+            QStringLiteral("click"), QStringLiteral("1")});
         QCOMPARE(fields(), QStringLiteral("63/64 9223372036854775806"));
         QCOMPARE(message(), QStringLiteral("illegale breuk"));
         QCOMPARE(*ink::of(*edit("rankedit"), 4), qcolor(cw::clSilver));
@@ -329,8 +344,7 @@ private slots:
         const cw::Fraction f = view.scene().nodes.at(std::size_t(*target)).fraction;
         const QPoint centre = view.mapToGlobal(view.noderect(*target).center().toPoint());
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                    QStringLiteral("click"), QStringLiteral("1")},
-            300);
+            QStringLiteral("click"), QStringLiteral("1")});
         QCOMPARE(fields(), QString::number(f.nom) + u'/' + QString::number(f.denom) + u' ' + QString::number(*target));
         QCOMPARE(view.scene().marked, *target);
     }
@@ -352,42 +366,52 @@ private slots:
         type(QStringLiteral("3"));
         key(QStringLiteral("Tab"));
         type(QStringLiteral("5"));
-        QTest::qWait(300);
-        const QImage screen = tree.screen()->grabWindow(0).toImage();
-        const QRect window(tree.mapToGlobal(QPoint(0, 0)), tree.size());
-        const auto& nodes = tree.view().scene().nodes;
-        int below = 0;
-        for (int i = 0; i < int(nodes.size()); ++i) {
-            if (nodes[std::size_t(i)].kind != tree::Kind::descendant || nodes[std::size_t(i)].depth > 5)
-                continue; // children (depth 4) and grandchildren (depth 5) of 3/5
-            ++below;
-            const QRect box = tree.view().nodeonscreen(i);
-            QVERIFY2(window.contains(box), qPrintable(QStringLiteral("node %1 off the window").arg(i)));
-            const QRgb fill = screen.pixel(box.topLeft() + QPoint(4, 4));
-            QVERIFY2(ink::distance(fill, documented::fill(tree::Kind::descendant).rgb()) < 24,
-                qPrintable(QStringLiteral("node %1 shows %2").arg(i).arg(fill, 0, 16)));
-        }
-        QCOMPARE(below, 6);
+        // The screen shows the picture once the window has painted it, which a
+        // loaded machine may put off: what is wrong on the screen, until nothing is.
+        const auto wrongnodes = [&tree] {
+            const QImage screen = tree.screen()->grabWindow(0).toImage();
+            const QRect window(tree.mapToGlobal(QPoint(0, 0)), tree.size());
+            const auto& nodes = tree.view().scene().nodes;
+            QStringList wrong;
+            int below = 0;
+            for (int i = 0; i < int(nodes.size()); ++i) {
+                if (nodes[std::size_t(i)].kind != tree::Kind::descendant || nodes[std::size_t(i)].depth > 5)
+                    continue; // children (depth 4) and grandchildren (depth 5) of 3/5
+                ++below;
+                const QRect box = tree.view().nodeonscreen(i);
+                const QRgb fill = screen.pixel(box.topLeft() + QPoint(4, 4));
+                if (!window.contains(box))
+                    wrong << QStringLiteral("node %1 off the window").arg(i);
+                else if (ink::distance(fill, documented::fill(tree::Kind::descendant).rgb()) >= 24)
+                    wrong << QStringLiteral("node %1 shows %2").arg(i).arg(fill, 0, 16);
+            }
+            if (below != 6)
+                wrong << QStringLiteral("%1 nodes below 3/5").arg(below);
+            return wrong.join(QStringLiteral("; "));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(wrongnodes(), QString(), 60000);
         // 355/113, at depth 25: its line is longer than the window is wide.
         key(QStringLiteral("shift+Tab"));
         type(QStringLiteral("355"));
         key(QStringLiteral("Tab"));
         type(QStringLiteral("113"));
-        QTest::qWait(300);
         auto* info = tree.findChild<QPlainTextEdit*>(QStringLiteral("info"));
-        const QImage shot = tree.screen()->grabWindow(0).toImage().copy(
-            QRect(info->viewport()->mapToGlobal(QPoint(0, 0)), info->viewport()->size()));
-        const QRgb ground = shot.pixel(shot.width() - 1, shot.height() - 1);
-        int lines = 0;
-        bool inked = false;
-        for (int y = 0; y < shot.height(); ++y) {
-            bool row = false;
-            for (int x = 0; x < shot.width() && !row; ++x)
-                row = ink::distance(shot.pixel(x, y), ground) > 200;
-            lines += row && !inked;
-            inked = row;
-        }
-        QVERIFY2(lines >= 2, qPrintable(QStringLiteral("%1 lines of text").arg(lines)));
+        const auto lines = [&tree, info] { // of text in the box, on the screen
+            const QImage shot = tree.screen()->grabWindow(0).toImage().copy(
+                QRect(info->viewport()->mapToGlobal(QPoint(0, 0)), info->viewport()->size()));
+            const QRgb ground = shot.pixel(shot.width() - 1, shot.height() - 1);
+            int count = 0;
+            bool inked = false;
+            for (int y = 0; y < shot.height(); ++y) {
+                bool row = false;
+                for (int x = 0; x < shot.width() && !row; ++x)
+                    row = ink::distance(shot.pixel(x, y), ground) > 200;
+                count += row && !inked;
+                inked = row;
+            }
+            return count;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(lines() >= 2, qPrintable(QStringLiteral("%1 lines of text").arg(lines())), 60000);
         QVERIFY(tree.infoline().startsWith(QStringLiteral("breuk 355/113, rangorde ")));
         QVERIFY(tree.infoline().endsWith(QStringLiteral("kettingbreuk [3; 7, 16]")));
     }
@@ -407,8 +431,7 @@ private slots:
         QCOMPARE(strip.entries().at(0).rank, 4);
         const QPoint centre = strip.mapToGlobal(strip.entryrect(0).center().toPoint());
         xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                    QStringLiteral("click"), QStringLiteral("1")},
-            300);
+            QStringLiteral("click"), QStringLiteral("1")});
         QCOMPARE(fields(), QStringLiteral("3/2 4"));
         QCOMPARE(message(), QStringLiteral("nieuwe rank berekend"));
     }

@@ -1,15 +1,14 @@
 // The tree window on fractions whose nodes lie billions of levels down, or
 // whose terms are next to 2^64, in both orders: each shown by a child
-// process (deepnode_child) whose time and peak memory are measured against
-// the same window showing 3/5, and whose lines must say what the window
-// cannot show in full.
+// process (deepnode_child) whose processor time and peak memory are
+// measured against the same window showing 3/5, and whose lines must say
+// what the window cannot show in full.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -23,7 +22,7 @@ namespace {
 struct Shown {
     std::map<std::string, std::string> lines;
     long peakkb = 0;
-    double seconds = 0;
+    double seconds = 0; // of processor time, the child's own
     int status = -1;
 };
 
@@ -39,7 +38,6 @@ Shown show(const std::string& nom, const std::string& denom, const std::string& 
     std::string child = DEEPNODE_CHILD;
     std::vector<char*> argv {child.data(), const_cast<char*>(nom.c_str()), const_cast<char*>(denom.c_str()),
         const_cast<char*>(order.c_str()), nullptr};
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid;
     Shown run;
     if (posix_spawn(&pid, child.c_str(), &actions, nullptr, argv.data(), environ) != 0)
@@ -52,7 +50,8 @@ Shown show(const std::string& nom, const std::string& denom, const std::string& 
     close(out[0]);
     rusage usage {};
     wait4(pid, &run.status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    run.seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.peakkb = usage.ru_maxrss;
     for (std::size_t at = 0; at < text.size();) {
         const auto end = text.find('\n', at);
@@ -138,8 +137,10 @@ TEST_P(DeepNode, IsShownInBoundedTimeAndMemoryAndSaysWhatItLeavesOut)
     ASSERT_EQ(baseline().status, 0);
     const Shown run = show(c.nom, c.denom, c.order);
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
-    // Generous: the window at 3/5 takes well under a second and a few tens of megabytes.
-    EXPECT_LT(run.seconds, baseline().seconds + 10);
+    // Processor time, which a loaded machine stretches far less than the
+    // clock's, against the window's own start at 3/5 in the same run: a walk
+    // down the levels one by one would take seconds at the least.
+    EXPECT_LT(run.seconds, 4 * baseline().seconds) << "baseline " << baseline().seconds << " s";
     EXPECT_LT(run.peakkb, baseline().peakkb + 16 * 1024) << "baseline " << baseline().peakkb << " kB";
     EXPECT_NE(run.lines.at("info").find(c.info), std::string::npos) << run.lines.at("info");
     EXPECT_LT(run.lines.at("info").size(), 1000u);
