@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 
 presets=(sanitize fuzz default)
 status=0
+failedbuilds=()
 for preset in "${presets[@]}"; do
     if [ ! -f "build/$preset/CMakeCache.txt" ]; then
         cmake --preset "$preset" >/dev/null || exit 1
@@ -14,6 +15,8 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset" || exit 1
 done
 for preset in "${presets[@]}"; do
-    ctest --preset "$preset" || status=1
+    ctest --preset "$preset" || { status=1; failedbuilds+=("build/$preset"); }
 done
+# The reasons again at the end, where a reader of the log's tail sees them.
+[ $status -eq 0 ] || tests/failures.sh "${failedbuilds[@]}"
 exit $status
