@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class BitsLabel;
 
 // The tree window's line of the rank's secret: the index (rank + 1) written
 // in binary, each letter of the path from the root under its bit, and the
@@ -31,14 +32,14 @@ public:
     QStringList bottom() const { return bottom_; }
     // The line a screen reader reads.
     QString spoken() const;
-    QLabel& label() const { return *label_; }
+    QLabel& label() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QLabel* label_;
+    BitsLabel* label_;
     QStringList top_;
     QStringList bottom_;
 };
