@@ -3,6 +3,7 @@
 // printed to a file; each read back as a reader meets it (its size, the text
 // pdftotext finds, the pixels pdftoppm renders).
 #include "documentedcolours.h"
+#include "printing.h"
 #include "programoutput.h"
 #include "windowpair.h"
 
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -170,12 +170,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tree.pdf"));
         if (printed) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setPageOrientation(QPageLayout::Landscape);
-            QVERIFY(tree().printto(printer));
+            QVERIFY(printtofile(tree(), path));
             QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + path);
         } else {
             QVERIFY(tree().exportto(path));
@@ -274,48 +269,18 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, printed);
         QFETCH(int, pages);
-        const QString queue = qEnvironmentVariable("PRINT_QUEUE");
-        if (queue.isEmpty())
+        const std::optional<PrintQueue> queue = printqueue();
+        if (!queue)
             QSKIP("needs the queue that with-cups-queue.sh makes");
         if (!printed)
             QSKIP("the export rows only");
-        const QDir out(qEnvironmentVariable("PRINT_OUT"));
-        const auto pdfs = [&] { return out.entryList({QStringLiteral("*.pdf")}, QDir::Files); };
-        const QStringList before = pdfs();
         open();
         type(QStringLiteral("3"), QStringLiteral("5"));
         showrows(rows);
-        bool chosen = false;
-        QTimer answer; // until the dialog is up: it asks CUPS for its printers first
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            answer.stop();
-            for (auto* printers : dialog->findChildren<QComboBox*>()) {
-                const int index = printers->findText(queue);
-                if (index < 0)
-                    continue;
-                printers->setCurrentIndex(index);
-                chosen = true;
-            }
-            QTest::keyClick(dialog, Qt::Key_Return);
-        });
-        answer.start(100);
-        QTest::keyClick(&view(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(chosen);
-        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + queue);
-        // The queue writes the file when the job is done: wait until a new one
-        // reads as a whole PDF.
-        QString path;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const QString& name : pdfs())
-                    if (!before.contains(name) && programoutput(QStringLiteral("pdfinfo"), {out.filePath(name)}))
-                        path = out.filePath(name);
-                return !path.isEmpty();
-            }(),
-            120000);
+        QVERIFY(printtoqueue(view(), *queue));
+        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + queue->name);
+        const QString path = printedjob(*queue);
+        QVERIFY2(!path.isEmpty(), "the queue wrote no PDF");
         if (pages == 0) {
             const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
             pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
