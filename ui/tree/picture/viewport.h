@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
+
 // Which part of a picture a view of a given size shows, and how large: the
 // scale and the offset of the view's top left in the scaled picture. It
 // zooms around a point and pans as the user asks, and fits the first view
@@ -57,8 +59,10 @@ public:
 
 private:
     // The part of the picture down to `below` rows under the current node
-    // (all rows of whole rows).
-    QRectF downto(const Picture& picture, double below) const;
+    // (all rows of whole rows), with a margin around it (the picture's
+    // without one).
+    QRectF downto(const Picture& picture, double below, std::optional<double> around = std::nullopt) const;
+    static Fold folding(int rows, int top, int bottom);
     QRectF core(const Picture& picture) const;
     double smallestscale(const Picture& picture) const;
     void endbetweenrows(const Picture& picture, QRectF area, double upto);
