@@ -53,7 +53,9 @@ QRectF PictureLayout::slotrect(tree::Slot slot) const
 
 double PictureLayout::gapheight() const
 {
-    return QFontMetricsF(font_).height() + 2 * gappadding;
+    // Whole pixels: the rows under it keep the fractions of a pixel a row
+    // has, which the exports' text rounds alike.
+    return std::ceil(QFontMetricsF(font_).height()) + 2 * gappadding;
 }
 
 QRectF PictureLayout::noderect(const tree::Scene& scene, int node) const

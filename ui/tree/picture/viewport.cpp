@@ -45,7 +45,14 @@ Viewport::Fold Viewport::fold(const tree::Scene& given, const PictureLayout& lay
 {
     if (given.rows || !given.marked)
         return {};
-    const int rows = int(given.nodes[static_cast<std::size_t>(*given.marked)].slot.y + mustbelow) + 1;
+    // Down to the current node's children, where they are drawn (a lesson
+    // draws the path alone, whose last edge must stay).
+    const double last = given.nodes[static_cast<std::size_t>(*given.marked)].slot.y + mustbelow;
+    double deepest = 0;
+    for (const tree::Node& n : given.nodes)
+        if (n.slot.y <= last)
+            deepest = std::max(deepest, n.slot.y);
+    const int rows = int(deepest) + 1;
     const double room = size_.height() / readable_;
     const double row = layout.rowheight();
     // The most the path keeps over and under a gap: the root and its
@@ -65,7 +72,8 @@ Viewport::Fold Viewport::fold(const tree::Scene& given, const PictureLayout& lay
 }
 
 // A gap for fewer than two levels saves no room worth a line that says so;
-// the current node and its children stay under it.
+// the current node and its children (its parent, where none are drawn) stay
+// under it.
 Viewport::Fold Viewport::folding(int rows, int top, int bottom)
 {
     const int levels = rows - top - bottom;
