@@ -833,9 +833,9 @@ private slots:
     }
 
     // On a small screen the window is made 800x409; opened at 1/1 and then
-    // following a typed 3/5, it shows 3/5 with its parent and children, as
-    // "passend" does, at the smallest readable size, and says in one line
-    // how to reach the rest; a zoom of the user's is kept.
+    // following a typed 3/5, it shows the root over 3/5 and its children,
+    // the path between them folded, as "passend" does, with no line about
+    // the rest; a zoom of the user's is kept.
     void theViewFitsTheNeighbourhoodUnlessTheUserZoomed()
     {
         open();
@@ -844,16 +844,16 @@ private slots:
         type(QStringLiteral("3"), QStringLiteral("5"));
         const auto inview = [this] {
             const auto& scene = view().scene();
-            const QRectF above(0, 0, view().width(), view().height() - 20); // clear of the hint's line
+            const QRectF above(0, 0, view().width(), view().height() - (view().hint().isEmpty() ? 0 : 20));
             for (int i = 0; i < int(scene.nodes.size()); ++i)
-                if ((i == *scene.marked || scene.nodes[static_cast<std::size_t>(i)].parent == scene.marked
-                        || scene.nodes[static_cast<std::size_t>(*scene.marked)].parent == i)
+                if ((i == 0 || i == *scene.marked || scene.nodes[static_cast<std::size_t>(i)].parent == scene.marked)
                     && !above.contains(view().noderect(i)))
                     return false;
             return true;
         };
         QVERIFY(inview());
-        QCOMPARE(view().hint().left(24), QStringLiteral("niet alles past leesbaar"));
+        QVERIFY2(view().hint().isEmpty(), qPrintable(view().hint()));
+        QVERIFY(view().scene().gap);
         const QImage shot = view().grab().toImage();
         const auto& nodes = view().scene().nodes;
         const auto child = std::find_if(nodes.begin(), nodes.end(), [](const tree::Node& n) {
@@ -1090,9 +1090,13 @@ private slots:
         QVERIFY2(red > 10, qPrintable(QStringLiteral("%1 red, box %2x%3").arg(red).arg(box.width()).arg(box.height())));
     }
 
+    // Glyphs rasterised apart differ at their edges: a picture of a few
+    // boxes differs in more of its pixels, so it is drawn tall enough to
+    // show 3/5's whole path.
     void anSvgExportShowsWhatThePngShows()
     {
         open();
+        tree().resize(800, 600);
         type(QStringLiteral("3"), QStringLiteral("5"));
         QTemporaryDir dir;
         QVERIFY(tree().exportto(dir.filePath(QStringLiteral("tree.svg"))));
@@ -1111,7 +1115,8 @@ private slots:
         for (int y = 0; y < png.height(); ++y)
             for (int x = 0; x < png.width(); ++x)
                 differ += !near(png.pixel(x, y), QColor(drawn.pixel(x, y)), 96);
-        QVERIFY2(differ < png.width() * png.height() / 100, qPrintable(QString::number(differ)));
+        QVERIFY2(differ < png.width() * png.height() / 100,
+            qPrintable(QStringLiteral("%1 of %2x%3").arg(differ).arg(png.width()).arg(png.height())));
     }
 
     void aFailedExportIsReportedAndLeavesNothing()
