@@ -4,8 +4,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <cmath>
-
 InfoBox::InfoBox(QWidget* parent)
     : QPlainTextEdit(parent)
 {
@@ -14,14 +12,7 @@ InfoBox::InfoBox(QWidget* parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setFrameShape(QFrame::NoFrame);
     setBackgroundRole(QPalette::Window);
-    connect(this, &QPlainTextEdit::textChanged, this, &InfoBox::fitlines);
     fitlines();
-}
-
-void InfoBox::resizeEvent(QResizeEvent* event)
-{
-    QPlainTextEdit::resizeEvent(event);
-    fitlines(); // a new width wraps anew
 }
 
 void InfoBox::changeEvent(QEvent* event)
@@ -31,9 +22,17 @@ void InfoBox::changeEvent(QEvent* event)
         fitlines();
 }
 
-// Scrolled by a line, the box draws the lines a fraction of a pixel off its
-// top (the line's height without its leading is what it scrolls by): part of
-// the line above shows over its top and part of the one below at its foot.
+// Room for the lines and the document's margin above and below them.
+void InfoBox::fitlines()
+{
+    setFixedHeight(
+        shown * fontMetrics().lineSpacing() + 2 * frameWidth() + static_cast<int>(2 * document()->documentMargin()));
+}
+
+// What shows of a line the box does not hold whole is painted over: the
+// top of the next line in the margin below, and, scrolled by a line, the
+// foot of the line above (the box scrolls by a line's height without its
+// leading, a fraction of a pixel short of the next line's top).
 void InfoBox::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
@@ -51,34 +50,4 @@ void InfoBox::paintEvent(QPaintEvent* event)
                 painter.fillRect(QRectF(inside.left(), line.top(), inside.width(), line.height()) & inside, ground);
         }
     }
-}
-
-// The text laid out as the box lays it out (the document's width less its
-// margins, lines with their leading), as far as one line past the most it
-// shows: the box's own layout is made lazily, and may not be there yet. Room
-// for those lines and the margin above them; the margin below only where
-// every line is shown, since there the next line's top would show through it.
-void InfoBox::fitlines()
-{
-    const double margin = document()->documentMargin();
-    QTextOption option;
-    option.setWrapMode(wordWrapMode());
-    double height = 0;
-    int lines = 0;
-    for (const QString& paragraph : toPlainText().split(u'\n')) {
-        QTextLayout layout(paragraph, font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid() && lines <= mostlines; line = layout.createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(viewport()->width() - 2 * margin);
-            if (++lines <= mostlines)
-                height += line.height();
-        }
-        layout.endLayout();
-        if (lines > mostlines)
-            break;
-    }
-    const double below = lines > mostlines ? 0 : margin;
-    setFixedHeight(int(std::ceil(height + margin + below)) + 2 * frameWidth());
 }

@@ -4,19 +4,19 @@
 
 // The tree window's description of its node under the picture: read-only,
 // selectable text wrapped between words (inside one only where it is longer
-// than a line, as a deep node's path), as tall as its wrapped lines from
-// one line up to `mostlines`, so that every line it shows is whole. Longer
-// text shows its first lines whole and scrolls a line at a time; the slivers
-// of the lines above and below that scrolling brings in are painted over.
+// than a line, as a deep node's path), of a fixed height of `shown` lines,
+// so that the picture keeps its size whatever the text. Every line it shows
+// is whole: a longer text scrolls a line at a time, and the slivers of the
+// lines above and below that the box would show at its edges are painted
+// over.
 class InfoBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    static constexpr int mostlines = 5;
+    static constexpr int shown = 2;
 
     explicit InfoBox(QWidget* parent);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -517,8 +517,8 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("denom");
         QTest::addColumn<int>("width");
-        // From one line to more than the box grows to, at the width the window
-        // opens at on a 1024x768 screen and narrower.
+        // From one line to many, at the width the window opens at on a
+        // 1024x768 screen, narrower and wider.
         for (const int width : {500, 800, 1280})
             for (const auto& [nom, denom] : {std::pair("1", "1"), std::pair("3", "5"), std::pair("1", "63"),
                      std::pair("64", "1"), std::pair("832040", "514229"), std::pair("999999", "1")})
@@ -526,12 +526,12 @@ private slots:
                     << QString::fromLatin1(nom) << QString::fromLatin1(denom) << width;
     }
 
-    // The node's line under the picture shows every line it wraps to whole,
-    // and none cut at its edge: the lines' rectangles as the box lays them
-    // out against its viewport, with the ink of any line partly inside it,
-    // at the top and scrolled a line, halfway and to the end. Up to five
-    // lines all are shown at once; a longer text shows five and scrolls to
-    // its last line.
+    // The node's line under the picture, two lines high whatever its text,
+    // shows every line it holds whole and none in part: the lines'
+    // rectangles as the box lays them out against its viewport, with the ink
+    // of any line partly inside it, at the top and scrolled a line, halfway
+    // and to the end. A text of up to two lines shows at once; a longer one
+    // shows two and scrolls to its last line.
     void theLineShowsWholeLines()
     {
         QFETCH(QString, nom);
@@ -549,7 +549,7 @@ private slots:
         const QRect inside = box->viewport()->rect();
         QVERIFY(box->mapTo(&tree(), QPoint(0, box->height())).y() <= tree().height());
         // Cut: partly inside, with ink in the part that shows.
-        const auto shown = [&](bool full) { // whether five lines show, or the last
+        const auto shown = [&](bool full) { // whether two lines show, or the last
             const QImage shot = box->viewport()->grab().toImage();
             const QRgb ground = shot.pixel(1, shot.height() / 2); // in the margin left of every line
             const auto inked = [&](QRect part) {
@@ -578,12 +578,12 @@ private slots:
                 lastwhole = inside.contains(line);
             }
             if (full)
-                QCOMPARE(whole, std::min(lines, 5));
+                QCOMPARE(whole, std::min(lines, 2));
             else
                 QVERIFY(lastwhole);
         };
         shown(true);
-        if (lines > 5) {
+        if (lines > 2) {
             QScrollBar* scroll = box->verticalScrollBar();
             for (const int to : {1, scroll->maximum() / 2, scroll->maximum()}) {
                 scroll->setValue(to);
