@@ -94,6 +94,33 @@ class TreeWindowTest : public QObject, WindowPair {
         return QImage(path);
     }
 
+    // A row for each fraction at each width of the window.
+    static void fractionsatwidths(
+        std::initializer_list<int> widths, std::initializer_list<std::pair<const char*, const char*>> fractions)
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<int>("width");
+        for (const int width : widths)
+            for (const auto& [nom, denom] : fractions)
+                QTest::addRow("%s/%s at %d", nom, denom, width)
+                    << QString::fromLatin1(nom) << QString::fromLatin1(denom) << width;
+    }
+
+    // The node's line under the picture, for the row's fraction typed in a
+    // window of the row's width.
+    QPlainTextEdit* showline()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(int, width);
+        open();
+        tree().resize(width, 409);
+        type(nom, denom);
+        QCoreApplication::processEvents();
+        return tree().findChild<QPlainTextEdit*>(QStringLiteral("info"));
+    }
+
 private slots:
     void init() { start(); }
     void cleanup() { form.reset(); }
@@ -471,28 +498,15 @@ private slots:
 
     void theLineBreaksBetweenWords_data()
     {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QString>("denom");
-        QTest::addColumn<int>("width");
-        for (const int width : {800, 1024, 1280})
-            for (const auto& [nom, denom] : {std::pair("3", "5"), std::pair("1", "63"), std::pair("64", "1"),
-                     std::pair("832040", "514229"), std::pair("999999", "1"), std::pair("355", "113")})
-                QTest::addRow("%s/%s at %d", nom, denom, width)
-                    << QString::fromLatin1(nom) << QString::fromLatin1(denom) << width;
+        fractionsatwidths({800, 1024, 1280},
+            {{"3", "5"}, {"1", "63"}, {"64", "1"}, {"832040", "514229"}, {"999999", "1"}, {"355", "113"}});
     }
 
     // Each of the node's lines, as laid out in the window, breaks after a
     // space, or inside a word only where that word is longer than a line.
     void theLineBreaksBetweenWords()
     {
-        QFETCH(QString, nom);
-        QFETCH(QString, denom);
-        QFETCH(int, width);
-        open();
-        tree().resize(width, 409);
-        type(nom, denom);
-        auto* box = tree().findChild<QPlainTextEdit*>(QStringLiteral("info"));
-        QCoreApplication::processEvents();
+        const QPlainTextEdit* box = showline();
         const QString text = box->toPlainText();
         const QTextBlock block = box->document()->firstBlock();
         const QTextLayout* layout = block.layout();
@@ -514,16 +528,10 @@ private slots:
 
     void theLineShowsWholeLines_data()
     {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QString>("denom");
-        QTest::addColumn<int>("width");
         // From one line to many, at the width the window opens at on a
         // 1024x768 screen, narrower and wider.
-        for (const int width : {500, 800, 1280})
-            for (const auto& [nom, denom] : {std::pair("1", "1"), std::pair("3", "5"), std::pair("1", "63"),
-                     std::pair("64", "1"), std::pair("832040", "514229"), std::pair("999999", "1")})
-                QTest::addRow("%s/%s at %d", nom, denom, width)
-                    << QString::fromLatin1(nom) << QString::fromLatin1(denom) << width;
+        fractionsatwidths({500, 800, 1280},
+            {{"1", "1"}, {"3", "5"}, {"1", "63"}, {"64", "1"}, {"832040", "514229"}, {"999999", "1"}});
     }
 
     // The node's line under the picture, two lines high whatever its text,
@@ -534,14 +542,7 @@ private slots:
     // shows two and scrolls to its last line.
     void theLineShowsWholeLines()
     {
-        QFETCH(QString, nom);
-        QFETCH(QString, denom);
-        QFETCH(int, width);
-        open();
-        tree().resize(width, 409);
-        type(nom, denom);
-        auto* box = tree().findChild<QPlainTextEdit*>(QStringLiteral("info"));
-        QCoreApplication::processEvents();
+        QPlainTextEdit* box = showline();
         const QTextBlock block = box->document()->firstBlock();
         const QTextLayout* layout = block.layout();
         const int lines = layout->lineCount();
