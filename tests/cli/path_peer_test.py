@@ -20,7 +20,11 @@ With --sanitized (cwrank built with the sanitizers, where a description
 of 10^5 levels takes seconds) the sweep goes to depth 1000; the round
 trips still read paths and bits of 10^5 levels.
 
-Usage: path_peer_test.py CWRANK [--sanitized | --limit ORDER...]
+With --longest, the longest path --unbounded writes, alternating turns at
+depth 10^8, read and written again (check_longest); --longest-read reads it
+only.
+
+Usage: path_peer_test.py CWRANK [--sanitized | --limit ORDER... | --longest ORDER... | --longest-read ORDER...]
 """
 import json
 import random
@@ -291,11 +295,90 @@ def check_limit(order):
     return 1
 
 
+def fraction_mod(terms, m):
+    """The numerator and denominator of [a0; a1, ...] mod m, the terms given
+    as (term, count) runs: the first column of the product of their
+    matrices (a 1; 1 0), a run at a time by squaring."""
+    def times(x, y):
+        return [[(x[0][0] * y[0][0] + x[0][1] * y[1][0]) % m, (x[0][0] * y[0][1] + x[0][1] * y[1][1]) % m],
+                [(x[1][0] * y[0][0] + x[1][1] * y[1][0]) % m, (x[1][0] * y[0][1] + x[1][1] * y[1][1]) % m]]
+
+    out = [[1, 0], [0, 1]]
+    for term, count in terms:
+        power, base = [[1, 0], [0, 1]], [[term, 1], [1, 0]]
+        while count:
+            if count & 1:
+                power = times(power, base)
+            base = times(base, base)
+            count >>= 1
+        out = times(out, power)
+    return out[0][0], out[1][0]
+
+
+def run_bytes(args, item, timeout=1800):
+    r = subprocess.run([CWRANK, *args], input=item + b"\n", capture_output=True, timeout=timeout)
+    return r.stdout, r.stderr, r.returncode
+
+
+def check_longest(order, describe):
+    """At depth 10^8 the longest path cwrank writes, alternating turns, a
+    run of one step each: its text, 499,999,999 bytes, to the fraction and
+    back, and its bits, 500,000,003 bytes with 0b, the longest item
+    --unbounded reads; one byte more is refused unread. With describe, the
+    fraction's --info writes that path and those bits again, byte for byte
+    (some minutes); without, the fraction and its rank are checked against
+    their last digits alone."""
+    depth = 10**8
+    sign = "\u00d7".encode()
+    path = b" ".join((b"R", b"L")[i % 2] + sign + b"1" for i in range(depth))
+    bits = b"1 " + path.replace(b"R", b"1").replace(b"L", b"0")
+    # The Stern-Brocot path's runs are the terms, the last one step short;
+    # the Calkin-Wilf path read backwards begins with L, after a term 0.
+    terms = [(1, depth - 1), (2, 1)] if order == "sb" else [(0, 1), (1, depth - 1), (2, 1)]
+    m = 10**18
+    nom, denom = fraction_mod(terms, m)
+    index = (2**depth + (2**depth - 1) * 2 // 3) % m  # 1 and then 1010...10
+    args = ["--unbounded", "--tree=" + order]
+    got, _, _ = run_bytes(args, path)
+    fraction = got.rstrip(b"\n")
+    top, _, bottom = fraction.partition(b"/")
+    if len(got) != 41797531 or int(top[-18:]) != nom or int(bottom[-18:]) != denom:
+        fail("%s: the longest path gives %r...%r, %d bytes" % (order, got[:20], got[-20:], len(got)))
+    ranked, _, _ = run_bytes(args, fraction)
+    rank = ranked.rstrip(b"\n")
+    if len(rank) != 30103000 or int(rank[-18:]) != (index - 1) % m:
+        fail("%s: the longest path's fraction has rank %r...%r" % (order, rank[:20], rank[-20:]))
+    named, _, _ = run_bytes(args, b"0b" + bits)
+    if named != got:
+        fail("%s: the longest bits give %r..., not the path's fraction" % (order, named[:20]))
+    over, err, status = run_bytes(["--json", *args], b"0b" + bits + b" ")
+    reason = json.loads(over).get("reason") if over.startswith(b"{") else None
+    if (reason, err, status) != ("more than 500000003 characters", b"", 1):
+        fail("%s: a byte past the longest bits: %r, status %d" % (order, over[-120:], status))
+    if not describe:
+        return
+    described, _, _ = run_bytes(args + ["--info", "--bits"], fraction)
+    head = b"fraction %s, rank %s, depth %d, " % (fraction, rank, depth)
+    at = described.find(b", path ")
+    tail = b", continued fraction [0; 1" if order == "cw" else b", continued fraction [1; 1"
+    after = at + 7 + len(path)
+    if not (described.startswith(head) and at > 0 and described.startswith(path, at + 7)
+            and described.startswith(tail, after)
+            and described.endswith(b", 1, 2], bits " + bits + b"\n")):
+        fail("%s: the --info of the longest path's fraction: %r...%r" % (order, described[:60], described[-60:]))
+
+
 def main():
     if len(sys.argv) > 2 and sys.argv[2] == "--limit":
         for order in sys.argv[3:]:
             check_limit(order)
         print("round trips at depth 10^8 in %s" % ", ".join(sys.argv[3:]))
+        return 1 if failures else 0
+    if len(sys.argv) > 2 and sys.argv[2] in ("--longest", "--longest-read"):
+        for order in sys.argv[3:]:
+            check_longest(order, sys.argv[2] == "--longest")
+        print("the longest paths at depth 10^8 in %s, %s" % (", ".join(sys.argv[3:]),
+              "read and written again" if sys.argv[2] == "--longest" else "read"))
         return 1 if failures else 0
     rng = random.Random(42)
     swept = sum(check_sweep(rng, order) for order in ORDERS)
