@@ -330,7 +330,8 @@ def check_longest(order, describe):
     their last digits alone."""
     depth = 10**8
     sign = "\u00d7".encode()
-    path = b" ".join((b"R", b"L")[i % 2] + sign + b"1" for i in range(depth))
+    path = (b"R" + sign + b"1 L" + sign + b"1 ") * (depth // 2)
+    path = path[:-1]
     bits = b"1 " + path.replace(b"R", b"1").replace(b"L", b"0")
     # The Stern-Brocot path's runs are the terms, the last one step short;
     # the Calkin-Wilf path read backwards begins with L, after a term 0.
@@ -351,10 +352,10 @@ def check_longest(order, describe):
     named, _, _ = run_bytes(args, b"0b" + bits)
     if named != got:
         fail("%s: the longest bits give %r..., not the path's fraction" % (order, named[:20]))
-    over, err, status = run_bytes(["--json", *args], b"0b" + bits + b" ")
-    reason = json.loads(over).get("reason") if over.startswith(b"{") else None
-    if (reason, err, status) != ("more than 500000003 characters", b"", 1):
-        fail("%s: a byte past the longest bits: %r, status %d" % (order, over[-120:], status))
+    del named
+    over, err, status = run_bytes(args, b"0b" + bits + b" ")
+    if over != b"\n" or not err.endswith(b"...': te lange invoer: more than 500000003 characters\n") or status != 1:
+        fail("%s: a byte past the longest bits: %r, status %d" % (order, err[-120:], status))
     if not describe:
         return
     described, _, _ = run_bytes(args + ["--info", "--bits"], fraction)
