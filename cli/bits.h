@@ -30,7 +30,7 @@ inline constexpr auto bytebits = [] {
 }();
 
 // A 64-bit index in binary at at, which has 64 bytes, as bitsof writes it
-// for a node of the window's ranks, in either order; returns the end. The
+// for a node of the window's ranks, in any order; returns the end. The
 // digits above a whole number of bytes one by one, then a byte at a time.
 inline char* writeindexbits(char* at, std::uint64_t index)
 {

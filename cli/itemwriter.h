@@ -24,9 +24,10 @@ struct HeldLines {
     bool refused = false; // also where no message was written (--json)
 };
 
-// Converts items and writes one output line for each: the result, or an
-// empty line and a message on err when the item is refused (an empty line
-// for an empty item).
+// Converts items and writes the answer of each: its result line (with
+// --approx the list and an empty line after it), or an empty line and a
+// message on err when the item is refused (an empty line for an empty item);
+// with --json one object a line for every item, refused or not.
 class ItemWriter {
 public:
     // steps are the instruction sets that the scans of the input and the

@@ -79,7 +79,7 @@ private:
 
     // An input that fills a block goes through workers on the other
     // cores when there are any; a shorter one never starts them. --json
-    // numbers its lines as it writes them, so it stays on one thread.
+    // stays on one thread, where it is faster (see readlines).
     // Returns where the block's text lies now.
     std::string_view startthreads(std::string_view text)
     {

@@ -30,10 +30,11 @@ struct RangeText {
 };
 RangeText readrange(std::string_view text, const Mode& mode);
 
-// Writes the range. Without --info each fraction comes from the one before
-// it in constant time (on average, in Stern-Brocot order), on 64-bit terms
-// as far as the window's ranks go; with --info the ranks are converted one
-// by one.
+// Writes the range. In the Calkin-Wilf order each fraction comes from the
+// one before it in constant time, and in the Stern-Brocot order from a walk
+// along its row (constant on average), on 64-bit terms as far as the
+// window's ranks go and, in the Calkin-Wilf order, on GMP numbers beyond;
+// every other order, --info and --json convert the ranks one by one.
 void writerange(const Range& range, const Mode& mode, Output& out);
 
 } // namespace cli

@@ -8,11 +8,12 @@
 #include <optional>
 #include <vector>
 
-// Walking the tree of either order on 64-bit terms: the nodes on the path to
-// a fraction and the neighbours of a node. Everything here takes bounded
-// time whatever the depth: the Stern-Brocot path is walked a run of equal
-// steps at a time, a run being a term of the fraction's continued fraction,
-// and the Calkin-Wilf path is only climbed as far as asked.
+// Walking the tree of any order on 64-bit terms: the nodes on the path to a
+// fraction and the neighbours of a node. Everything here takes bounded time
+// whatever the depth: a path in a tree of the Stern-Brocot tree's shape is
+// walked down a run of equal steps at a time, a run being a term of the
+// fraction's continued fraction, and one in any other tree is only climbed
+// as far as asked.
 namespace cw {
 
 enum class Side : std::uint8_t { left, right };
@@ -62,9 +63,9 @@ Path lowestpath(Fraction f, Order order, std::size_t count);
 // terms, both terms at least 1 (or L's 0/1), at any depth.
 Neighbours neighbours(Fraction f, Order order);
 
-// The moves of the tree window's keys, one rule in both orders, and not the
+// The moves of the tree window's keys, one rule in every order, and not the
 // main window's (Converter::treestep), which keeps the terms' own steps:
-// only nodes move here, so that a move means the same in either tree. From a
+// only nodes move here, so that a move means the same in every tree. From a
 // fraction with a zero term nothing moves but to the root. A child move, and
 // a step to the previous or next rank of the order, needs a node within the
 // depth limit: a fraction deeper down, or with a common factor, has none;

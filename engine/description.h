@@ -9,8 +9,11 @@
 #include <vector>
 
 // What is known of one node in one order: what cwrank --info writes of it
-// and the tree window's line shows, computed once and formatted once. The
-// number types are the 64-bit ones here and GMP's in bigtree.h.
+// and the tree window's line shows, as numbers, so that the text, the JSON
+// and the window word the same facts. The tree window's survey describes its
+// node once for all its readers; each of cwrank's writers describes the node
+// it writes. The number types are the 64-bit ones here and GMP's in
+// bigtree.h.
 namespace cw {
 
 template <typename F> struct Neighbour {

@@ -7,7 +7,7 @@ namespace cw {
 
 namespace {
 
-// In either order the children of the node of index i have the indexes 2i
+// In every order the children of the node of index i have the indexes 2i
 // and 2i + 1, and a rank is its index less one while the depth is within
 // the limit; so the ranks of every drawn node follow from one.
 std::optional<std::uint64_t> childindex(std::optional<std::uint64_t> index, Side side, std::uint64_t depth)

@@ -42,7 +42,7 @@ struct Sight {
 
 // The index (rank + 1) in binary: a 1 for the root, then the path from the
 // root a bit a step, 0 for a step to the left child and 1 for a step to the
-// right, in either order (its own path); the window writes it a bit a
+// right, in every order (its own path); the window writes it a bit a
 // column, or a run a column for a long path.
 struct IndexBits {
     std::vector<Run> path; // the bits after the root's 1, as runs of equal bits
@@ -67,7 +67,7 @@ struct Survey {
     std::uint64_t hidden = 0; // ancestors above the top of the neighbourhood
     std::vector<Ranked> around; // the ranks up to `reach` before and after its own
     // The reduced fraction's rank in the Calkin-Wilf order, which the main
-    // window counts in, when the survey is of the other order; none within
+    // window counts in, when the survey is of another order; none within
     // the Calkin-Wilf order (the description's rank is that one) or past maxdepth.
     std::optional<Rank> calkinwilfrank;
     std::optional<IndexBits> bits; // of the reduced fraction

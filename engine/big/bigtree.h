@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
-// The Calkin-Wilf and Stern-Brocot trees on numbers of any size (GMP's). An
-// index is a breadth-first index (rank + 1, so the root has index 1); its
+// The trees of every order (see orders.h) on numbers of any size (GMP's).
+// An index is a breadth-first index (rank + 1, so the root has index 1); its
 // bits below the leading one are the path from the root, 0 for a left and 1
-// for a right step. Both trees have the same rows; a fraction's Stern-Brocot
-// path is its Calkin-Wilf path read backwards. Pure functions.
+// for a right step. All but the L tree have the same rows; a fraction's
+// Stern-Brocot path is its Calkin-Wilf path read backwards, and every other
+// order's index is one of the two recoded. Pure functions.
 namespace cw::big {
 
 using Int = mpz_class;
@@ -41,10 +42,10 @@ inline Fraction lift(cw::Fraction f)
 std::optional<Int> readnumber(std::string_view text);
 
 // The index of nom/denom in the order, both at least 1 and in lowest terms
-// (or L's 0/1),
-// or nothing when the node lies deeper than maxdepth. Runs of equal path
-// bits are the partial quotients of the continued fraction (see Terms), and
-// a run that would pass maxdepth is refused before it is written out.
+// (or L's 0/1), or nothing when the node lies deeper than maxdepth. Runs of
+// equal path bits are the partial quotients of the continued fraction (see
+// Terms), and a run that would pass maxdepth is refused before it is
+// written out.
 std::optional<Int> fraction2index(const Int& nom, const Int& denom, std::uint64_t maxdepth, Order order = Order::cw);
 
 // The same from the terms of the fraction's continued fraction.

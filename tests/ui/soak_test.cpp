@@ -123,7 +123,7 @@ class SoakTest : public QObject {
     QStringList written; // the files' names, for the log
     std::mt19937 random;
     long events = 0;
-    QStringList heaplog; // kB in use after each burst
+    QStringList heaplog; // kB in use after each burst, and its seconds
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     template <typename T, std::size_t N> const T& pick(const T (&items)[N]) { return items[pick(int(N))]; }
@@ -347,11 +347,13 @@ class SoakTest : public QObject {
     bool play(int n, void (SoakTest::*kind)())
     {
         for (int b = 1; b <= n; ++b) {
+            QElapsedTimer clock;
+            clock.start();
             (this->*kind)();
             if (QTest::currentTestFailed())
                 return false;
             checkstate(b);
-            heaplog << QString::number(inuse() / 1024);
+            heaplog << QStringLiteral("%1/%2s").arg(inuse() / 1024).arg(clock.elapsed() / 1000.0, 0, 'f', 1);
             if (QTest::currentTestFailed())
                 return false;
         }
@@ -407,7 +409,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         if (!play(bursts(), &SoakTest::burst))
             return;
-        qInfo("%ld events, %lld logo clicks", events, qlonglong(opener.urls.size()));
+        qInfo("%ld events, %lld logo clicks; after each burst, kB in use and seconds: %s", events,
+            qlonglong(opener.urls.size()), qPrintable(heaplog.join(u' ')));
         QVERIFY(form->isVisible());
         form.reset(); // the whole life: start, input, close
     }
@@ -445,7 +448,7 @@ private slots:
             return;
         const long long last = inuse();
         qInfo("%ld events, saved or printed %s; heap in use after the warm-up %lld kB, after %d bursts %lld kB, "
-              "after %d %lld kB; after each burst: %s",
+              "after %d %lld kB; after each burst, kB in use and seconds: %s",
             events, qPrintable(written.join(QStringLiteral(", "))), first / 1024, half, middle / 1024, 2 * half,
             last / 1024, qPrintable(heaplog.join(u' ')));
         QVERIFY2(last - first <= QPixmapCache::cacheLimit() * 1024LL,

@@ -36,6 +36,8 @@ inline constexpr QLatin1String onderrijen("%1 ligt op diepte %2, onder rij %3: o
 inline constexpr QLatin1String boom("boom"); // the picture
 // Over a row written as a line of its fractions: the row, its first and last rank.
 inline constexpr QLatin1String rijkop("rij %1: rangorde %2 tot %3");
+// Over the rest of a row on the next page.
+inline constexpr QLatin1String rijvervolg("rij %1, vervolg");
 // Where the middle of a long path is folded out of the picture.
 inline constexpr QStringView niveaus(u"… %1 niveaus …");
 inline constexpr QLatin1String gegevens("gegevens"); // the description line

@@ -6,9 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextDocument>
-
-#include <cmath>
 
 namespace {
 
@@ -40,21 +37,12 @@ void appendpath(QStringList& top, QStringList& bottom, const cw::IndexBits& bits
     }
 }
 
-// The cells as a table of two rows, the bits centred over their letters.
-QString table(const QStringList& top, const QStringList& bottom)
-{
-    const auto row = [](const QStringList& cells) {
-        QString html = QStringLiteral("<tr><td style=\"padding-right:8px\">") + cells.first() + QStringLiteral("</td>");
-        for (qsizetype i = 1; i + 1 < cells.size(); ++i)
-            html += QStringLiteral("<td align=\"center\" style=\"padding-left:1px; padding-right:1px\">") + cells[i]
-                + QStringLiteral("</td>");
-        return html + QStringLiteral("<td style=\"padding-left:8px\">") + cells.last() + QStringLiteral("</td></tr>");
-    };
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">") + row(top) + row(bottom)
-        + QStringLiteral("</table>");
-}
+} // namespace
 
-// The line's text, framed while the line has the keyboard focus.
+// The two rows drawn as columns, each as wide as its wider cell, the bits
+// centred over their letters. Drawn here rather than as a rich-text table:
+// laying such a table out took tens of milliseconds at 62 steps, on every
+// change of the fraction.
 class BitsLabel : public QLabel {
 public:
     explicit BitsLabel(const QWidget& line)
@@ -62,22 +50,65 @@ public:
     {
     }
 
-protected:
-    void paintEvent(QPaintEvent* event) override
+    void setcells(const QStringList& top, const QStringList& bottom)
     {
-        QLabel::paintEvent(event);
+        top_ = top;
+        bottom_ = bottom;
+        const QFontMetrics metrics = fontMetrics();
+        widths_.clear();
+        int width = 0;
+        for (qsizetype i = 0; i < top_.size(); ++i) {
+            widths_ << std::max(metrics.horizontalAdvance(top_[i]), metrics.horizontalAdvance(bottom_[i]))
+                    + padding(i).left() + padding(i).right();
+            width += widths_.last();
+        }
+        size_ = top_.isEmpty() ? QSize() : QSize(width + 2, 2 * metrics.lineSpacing());
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return size_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const int line = fontMetrics().lineSpacing();
+        int x = 0;
+        for (qsizetype i = 0; i < top_.size(); ++i) {
+            const QMargins pad = padding(i);
+            const Qt::Alignment align = i == 0 || i + 1 == top_.size() ? Qt::AlignLeft : Qt::AlignHCenter;
+            const QRect cell = QRect(x, 0, widths_[i], line).marginsRemoved(pad);
+            painter.drawText(cell, int(align | Qt::AlignTop), top_[i]);
+            painter.drawText(cell.translated(0, line), int(align | Qt::AlignTop), bottom_[i]);
+            x += widths_[i];
+        }
         if (!line_.hasFocus())
             return;
-        QPainter painter(this);
         painter.setPen(QPen(treecolors::text, 1, Qt::DashLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:
-    const QWidget& line_;
-};
+    // The caption set off from the bits, the bits a pixel apart, the value
+    // set off from them.
+    QMargins padding(qsizetype i) const
+    {
+        if (i == 0)
+            return {0, 0, 8, 0};
+        if (i + 1 == top_.size())
+            return {8, 0, 0, 0};
+        return {1, 0, 1, 0};
+    }
 
-} // namespace
+    const QWidget& line_;
+    QStringList top_;
+    QStringList bottom_;
+    QList<int> widths_;
+    QSize size_;
+};
 
 BitLine::BitLine(QWidget* parent)
     : QScrollArea(parent)
@@ -85,9 +116,6 @@ BitLine::BitLine(QWidget* parent)
 {
     setObjectName(QStringLiteral("bitline"));
     label_->setObjectName(QStringLiteral("bits"));
-    label_->setTextFormat(Qt::RichText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setWidget(label_);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -121,7 +149,7 @@ void BitLine::follow(const cw::Survey& survey)
     top_.clear();
     bottom_.clear();
     if (!bits) {
-        label_->clear();
+        label_->setcells({}, {});
         label_->setAccessibleName(QString());
         setAccessibleDescription(QString());
         return;
@@ -136,16 +164,14 @@ void BitLine::follow(const cw::Survey& survey)
         top_ << QString(words::indexcijfers).arg(bits->steps + 1);
         bottom_ << QString(words::geenrangordebits).arg(cw::maxdepth);
     }
-    const QString html = table(top_, bottom_);
-    label_->setText(html);
-    // A label's own size hint lays a table out to its current width.
-    QTextDocument document;
-    document.setDefaultFont(label_->font());
-    document.setDocumentMargin(0);
-    document.setHtml(html);
-    label_->setMinimumWidth(static_cast<int>(std::ceil(document.idealWidth())) + 2);
+    label_->setcells(top_, bottom_);
     label_->setAccessibleName(spoken());
     setAccessibleDescription(spoken()); // what is read when the line gets the focus
+}
+
+QLabel& BitLine::label() const
+{
+    return *label_;
 }
 
 QString BitLine::spoken() const

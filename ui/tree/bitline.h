@@ -8,15 +8,17 @@
 #include <optional>
 
 class QLabel;
+class BitsLabel;
 
 // The tree window's line of the rank's secret: the index (rank + 1) written
 // in binary, each letter of the path from the root under its bit, and the
 // sum from the index to the rank ("index in binair 1 0 1 0 = 10" over "pad
-// L R L rangorde 10 − 1 = 9"). A path longer than cw::longestbits is
-// written a run a column, as the fraction's line writes it ("1×999998" over
-// "R×999998"). It scrolls sideways where the bits are wider than the window;
-// a Tab stop, where Left and Right scroll it and a screen reader reads the
-// two rows as one line.
+// L R L rangorde 10 − 1 = 9"). A path longer than cw::longestbits steps,
+// which has no rank to sum to, is written a run a column ("1×999998" over
+// "R×999998"), long before the fraction's line writes runs
+// (cw::longestletters). It scrolls sideways where the bits are wider than
+// the window; a Tab stop, where Left and Right scroll it and a screen reader
+// reads the two rows as one line.
 class BitLine : public QScrollArea {
     Q_OBJECT
 public:
@@ -31,14 +33,14 @@ public:
     QStringList bottom() const { return bottom_; }
     // The line a screen reader reads.
     QString spoken() const;
-    QLabel& label() const { return *label_; }
+    QLabel& label() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QLabel* label_;
+    BitsLabel* label_;
     QStringList top_;
     QStringList bottom_;
 };

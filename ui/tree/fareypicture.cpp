@@ -65,6 +65,24 @@ void FareyPicture::follow(cw::Fraction f)
     update();
     QAccessibleEvent changed(this, QAccessible::SelectionAdd);
     QAccessible::updateAccessibility(&changed);
+    announce();
+}
+
+void FareyPicture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event); // and the focus mark drawn
+    // After the picture's own focus is told, so the term is the last word.
+    QMetaObject::invokeMethod(this, &FareyPicture::announce, Qt::QueuedConnection);
+}
+
+void FareyPicture::announce()
+{
+    const auto at = currentnode();
+    if (!at || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(*at);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void FareyPicture::relayout()

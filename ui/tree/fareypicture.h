@@ -11,7 +11,7 @@
 // it is a term, the terms new in F_n marked. A click on a term picks it,
 // Left and Right pick the current term's neighbours, + and - ask for the
 // next or previous order. A screen reader reads the terms as items, each
-// with its rank and neighbours.
+// with its rank and neighbours, the current one focused with the picture.
 class FareyPicture : public QWidget, public NodePicture {
     Q_OBJECT
 public:
@@ -43,9 +43,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void relayout();
+    // The current term told to a screen reader as the focused item, while the picture has the focus.
+    void announce();
     std::optional<std::size_t> termat(QPointF point) const;
 
     cw::Fraction current_ {1, 1};

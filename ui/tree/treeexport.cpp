@@ -3,7 +3,9 @@
 #include "fonts.h"
 #include "picture.h"
 #include "treecolors.h"
+#include "words.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -12,7 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -46,28 +48,83 @@ std::vector<QRectF> drawn(const Picture& picture, const tree::Scene& scene)
     return all;
 }
 
-// The tops and bottoms of the picture's parts on pages one below another:
-// each as tall as a page where that cuts no box or heading, else ending
-// above the one it would cut.
-std::vector<std::pair<double, double>> strips(
-    const Picture& picture, const tree::Scene& scene, QRectF area, double height)
+// A row written as lines under its heading, in the picture's coordinates.
+struct Row {
+    int number;
+    QRectF heading;
+    double firstbottom; // of its first line
+    double bottom; // of its last line
+    double band; // from the heading's top to its first line's
+};
+
+std::vector<Row> rowsof(const Picture& picture, const tree::Scene& scene)
+{
+    const PictureLayout& layout = picture.layout();
+    std::vector<Row> all;
+    for (int h = 0; h < int(scene.headings.size()); ++h) {
+        const tree::Heading& heading = scene.headings[std::size_t(h)];
+        const QRectF head = layout.headingrect(scene, h);
+        const QRectF first = layout.noderect(scene, heading.first);
+        all.push_back({heading.row, head, first.bottom(),
+            layout.noderect(scene, heading.first + heading.count - 1).bottom(), first.top() - head.top()});
+    }
+    return all;
+}
+
+// A part of the picture on a page: its top and bottom, and the heading of
+// the row it starts inside, repeated over it.
+struct Part {
+    double top;
+    double bottom;
+    std::optional<int> continues;
+};
+
+// The picture's parts on pages one below another: each as tall as a page
+// (less the repeated heading's band) where that cuts no box or heading and
+// leaves no heading without its row's first line under it, else ending
+// above the one it would cut or leave.
+std::vector<Part> strips(const Picture& picture, const tree::Scene& scene, QRectF area, double height)
 {
     const std::vector<QRectF> boxes = drawn(picture, scene);
-    std::vector<std::pair<double, double>> parts;
+    const std::vector<Row> rows = rowsof(picture, scene);
+    std::vector<Part> parts;
     for (double top = area.top(); top < area.bottom() - 1e-6;) {
-        double bottom = std::min(top + height, area.bottom());
+        std::optional<int> continues;
+        for (int r = 0; r < int(rows.size()); ++r)
+            if (rows[std::size_t(r)].heading.top() < top - 1e-6 && rows[std::size_t(r)].bottom > top + 1e-6)
+                continues = r;
+        const double band = continues ? rows[std::size_t(*continues)].band : 0;
+        double bottom = std::min(top + height - band, area.bottom());
         for (bool cut = true; cut;) {
             cut = false;
+            const auto end = [&](double at) {
+                bottom = at;
+                cut = true;
+            };
             for (const QRectF& box : boxes)
-                if (box.top() > top && box.top() < bottom && box.bottom() > bottom) {
-                    bottom = box.top();
-                    cut = true;
-                }
+                if (box.top() > top && box.top() < bottom && box.bottom() > bottom)
+                    end(box.top());
+            for (const Row& row : rows)
+                if (row.heading.top() > top && row.heading.top() < bottom && row.firstbottom > bottom)
+                    end(row.heading.top());
         }
-        parts.emplace_back(top, bottom);
+        parts.push_back({top, bottom, continues});
         top = bottom;
     }
     return parts;
+}
+
+// The heading of a row continued from the page before, over the part of the
+// picture from `top` down, as far above it as a heading stands above its
+// first line.
+void drawcontinued(QPainter& painter, const QFont& font, const Row& row, double top)
+{
+    const QString text = QString(words::rijvervolg).arg(row.number);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(treecolors::text);
+    painter.drawText(QRectF(row.heading.left(), top - row.band, metrics.horizontalAdvance(text), metrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 } // namespace
@@ -121,7 +178,8 @@ bool pages(QPagedPaintDevice& device, const Picture& picture, const QString& tit
     const double fitted = std::min(room.width() / area.width(), room.height() / area.height());
     const double scale = std::max(fitted, floorscale);
     const int across = int(std::ceil(area.width() * scale / room.width() - 1e-9));
-    const std::vector<std::pair<double, double>> down = strips(picture, scene, area, room.height() / scale);
+    const std::vector<Part> down = strips(picture, scene, area, room.height() / scale);
+    const std::vector<Row> rows = rowsof(picture, scene);
     const int count = across * int(down.size());
     for (int row = 0; row < int(down.size()); ++row)
         for (int column = 0; column < across; ++column) {
@@ -131,13 +189,19 @@ bool pages(QPagedPaintDevice& device, const Picture& picture, const QString& tit
             const QString part
                 = count > 1 ? title + QStringLiteral(" (%1/%2)").arg(row * across + column + 1).arg(count) : title;
             drawtitle(painter, page.adjusted(0, 0, 0, titleheight - page.height()), part);
-            const auto [top, bottom] = down[std::size_t(row)];
-            const QRectF shown(area.left() + column * room.width() / scale, top, room.width() / scale, bottom - top);
+            const Part& strip = down[std::size_t(row)];
+            const Row* continued = strip.continues ? &rows[std::size_t(*strip.continues)] : nullptr;
+            const double band = continued ? continued->band : 0;
+            const double left = area.left() + column * room.width() / scale;
+            const QRectF shown(left, strip.top, room.width() / scale, strip.bottom - strip.top);
             painter.save();
-            painter.setClipRect(QRectF(room.topLeft(), shown.size() * scale));
+            painter.setClipRect(QRectF(room.topLeft(), QSizeF(shown.width(), shown.height() + band) * scale));
             painter.translate(room.topLeft());
             painter.scale(scale, scale);
-            painter.translate(-shown.topLeft());
+            painter.translate(-left, band - strip.top);
+            if (continued)
+                drawcontinued(painter, picture.layout().font(), *continued, strip.top);
+            painter.setClipRect(shown, Qt::IntersectClip);
             picture.draw(painter, scene, shown, 1.0); // vectors: every label, however small the page shows it
             painter.restore();
         }

@@ -12,7 +12,9 @@ class Picture;
 // line on A4 landscape pages, whole rows wrapped to the page's width. A page
 // holds the picture fitted to it where its text stays at least 8 points
 // high; a larger picture is spread over as many pages as that needs, left
-// to right and then down, each page ending above a box it would cut. Each
+// to right and then down, each page ending above a box it would cut and
+// above a row's heading it would leave without the row's first line. A page
+// that starts inside a row repeats its heading ("rij 6, vervolg"). Each
 // returns whether it was written.
 namespace treeexport {
 

@@ -13,8 +13,9 @@
 // The picture of the tree around the current fraction on the screen. It scrolls (wheel,
 // drag), zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) and fits the current
 // node's neighbourhood into view on request ("passend"), never so small that
-// its text falls below the floor (fonts.h): then the current node, its parent
-// and children are in the middle, and a line says how to reach the rest. It
+// its text falls below the floor (fonts.h): then the current node and its
+// children (its parent where it fits) are in the middle, and a line says how
+// to reach the rest. It
 // fits it so too
 // whenever the node or the view's size changes, unless the user has zoomed
 // or panned since, and then only brings the node into view. It reports a

@@ -9,6 +9,7 @@
 #include "fareywords.h"
 #include "fonts.h"
 #include "formpalette.h"
+#include "infobox.h"
 #include "messageline.h"
 #include "ordernames.h"
 #include "orderstrip.h"
@@ -25,7 +26,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -57,7 +57,6 @@ QString title(cw::Order order)
 // laid out, which would take long for a million; what is left out is said
 // in words.
 constexpr qsizetype longestline = 10000;
-constexpr int infolines = 2; // the box's height in lines; longer text scrolls
 constexpr int firstlastrow = 4; // whole rows: the last row drawn when the window opens
 
 QString cut(const QString& line)
@@ -136,7 +135,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , guess_(new QPushButton(QString(words::raden), this))
     , lesson_(new QPushButton(QString(words::stapvoorstap), this))
     , state_(new QLabel(this))
-    , info_(new QPlainTextEdit(this))
+    , info_(new InfoBox(this))
     , bits_(new BitLine(this))
     , message_(new MessageLine(this))
 {
@@ -190,16 +189,6 @@ void TreeWindow::setupinfo()
     state_->setObjectName(QStringLiteral("state"));
     info_->setObjectName(QStringLiteral("info"));
     message_->setObjectName(QStringLiteral("message"));
-    // Read-only, wrapped between words (inside one only where it is longer
-    // than a line, as a deep node's path), selectable and copyable, its text
-    // readable by a screen reader.
-    info_->setReadOnly(true);
-    info_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    info_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    info_->setFrameShape(QFrame::NoFrame);
-    info_->setBackgroundRole(QPalette::Window);
-    info_->setFixedHeight(infolines * info_->fontMetrics().lineSpacing() + 2 * info_->frameWidth()
-        + static_cast<int>(2 * info_->document()->documentMargin()));
     info_->setAccessibleName(QString(words::gegevens));
     for (QLabel* label : {state_, static_cast<QLabel*>(message_)}) {
         label->setAccessibleName(QString(words::melding));

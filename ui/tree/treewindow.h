@@ -18,7 +18,7 @@ class MessageLine;
 class OrderStrip;
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
+class InfoBox;
 class QPrinter;
 class QPushButton;
 class QComboBox;
@@ -123,7 +123,7 @@ private:
     std::size_t step_ = 0; // of the lesson, from 0 at the root
     tree::Hidden hidden_;
     QLabel* state_;
-    QPlainTextEdit* info_;
+    InfoBox* info_;
     BitLine* bits_;
     MessageLine* message_;
     QString lastfolder_; // where the picture was saved last in this run

@@ -253,9 +253,11 @@ private slots:
         // From 1/1 three rows down, where all of 0.6's lie.
         QTest::newRow("0.6 from 1/1 Stern-Brocot") << QStringLiteral("0.6") << 5 << QStringLiteral("1/1") << true << 4;
         QTest::newRow("0.6 from 1/1 Calkin-Wilf") << QStringLiteral("0.6") << 5 << QStringLiteral("1/1") << false << 4;
-        // 3/1 to 22/7 on one path, 16/5 to 22/7 within the rows around 19/6.
+        // 3/1 to 22/7 on one path, 16/5 to 22/7 within the rows around 19/6;
+        // beside the panel the picture is low, and the path from the root
+        // folds down to 19/6 and its children, 22/7 among them.
         QTest::newRow("3.14159 from 19/6 Stern-Brocot")
-            << QStringLiteral("3.14159") << 7 << QStringLiteral("19/6") << true << 3;
+            << QStringLiteral("3.14159") << 7 << QStringLiteral("19/6") << true << 2;
     }
 
     // Read from the rendered picture: the ring's colour inside every drawn

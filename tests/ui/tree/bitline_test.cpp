@@ -51,6 +51,50 @@ int inkwidth(const QImage& image, QRect area)
     return right < left ? 0 : right - left + 1;
 }
 
+// The horizontal centres of the ink's pieces in a band of rows, a piece
+// being ink between columns without any; ink is anything off the ground,
+// so that a glyph's faint arcs hold it together.
+QList<double> pieces(const QImage& image, int top, int bottom, QColor ground)
+{
+    const auto textink = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - ground.red()) + std::abs(qGreen(pixel) - ground.green())
+            + std::abs(qBlue(pixel) - ground.blue())
+            > 60;
+    };
+    QList<double> centres;
+    int start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        bool ink = false;
+        for (int y = top; x < image.width() && y < bottom && !ink; ++y)
+            ink = textink(image.pixel(x, y));
+        if (ink && start < 0)
+            start = x;
+        if (!ink && start >= 0) {
+            centres << (start + x - 1) / 2.0;
+            start = -1;
+        }
+    }
+    return centres;
+}
+
+// The longest run of pieces at one pitch (within a pixel), its last n.
+QList<double> evenrun(const QList<double>& centres, qsizetype n)
+{
+    qsizetype best = 0;
+    qsizetype bestlength = 0;
+    for (qsizetype from = 0; from + 1 < centres.size(); ++from) {
+        const double pitch = centres[from + 1] - centres[from];
+        qsizetype to = from + 1;
+        while (to + 1 < centres.size() && std::abs(centres[to + 1] - centres[to] - pitch) <= 1)
+            ++to;
+        if (to - from + 1 > bestlength) {
+            best = from;
+            bestlength = to - from + 1;
+        }
+    }
+    return bestlength < n ? QList<double>() : centres.mid(best + bestlength - n, n);
+}
+
 } // namespace
 
 class BitLineTest : public QObject, WindowPair {
@@ -148,11 +192,51 @@ private slots:
         QCOMPARE(label->role(), QAccessible::StaticText);
     }
 
+    void theBitsStandOverTheirLetters_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::newRow("1/63: 0 over L") << "1"
+                                        << "63";
+        QTest::newRow("63/1: a narrow 1 over a wide R") << "63"
+                                                        << "1";
+    }
+
+    // Sixty-two bits over sixty-two letters, each bit's ink centred over its
+    // letter's, as the window draws them.
+    void theBitsStandOverTheirLetters()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        showinorder(nom, denom, false);
+        tree().resize(1400, 700);
+        const QImage shown = line().label().grab().toImage();
+        const int half = shown.height() / 2;
+        const QColor ground = line().label().palette().color(QPalette::Window);
+        const QList<double> bits = evenrun(pieces(shown, 0, half, ground), 62);
+        QCOMPARE(bits.size(), 62);
+        // A letter may fall apart in pieces (an R's leg): the middle of its
+        // ink's extent within the bit's column.
+        const double pitch = bits[1] - bits[0];
+        for (qsizetype i = 0; i < 62; ++i) {
+            const int left = int(std::lround(bits[i] - pitch / 2));
+            const QList<double> letter
+                = pieces(shown.copy(QRect(left, half, int(pitch), shown.height() - half)), 0, half, ground);
+            QVERIFY2(!letter.isEmpty(), qPrintable(QStringLiteral("step %1: no letter").arg(i)));
+            const double middle = left + (letter.first() + letter.last()) / 2;
+            QVERIFY2(std::abs(bits[i] - middle) <= 1.0,
+                qPrintable(QStringLiteral("step %1: bit at %2, letter at %3").arg(i).arg(bits[i]).arg(middle)));
+        }
+    }
+
     void aFractionWithAZeroTermHasNoBits()
     {
         showinorder(QStringLiteral("0"), QStringLiteral("5"), false);
         QVERIFY(line().top().isEmpty());
-        QVERIFY(line().label().text().isEmpty());
+        const QImage shown = line().grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY2(!textink(shown.pixel(x, y)), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
     }
 
     // The last Tab stop of the window, reached with Shift+Tab from the

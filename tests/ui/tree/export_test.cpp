@@ -3,6 +3,7 @@
 // printed to a file; each read back as a reader meets it (its size, the text
 // pdftotext finds, the pixels pdftoppm renders).
 #include "documentedcolours.h"
+#include "printing.h"
 #include "programoutput.h"
 #include "windowpair.h"
 
@@ -11,12 +12,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -170,12 +171,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tree.pdf"));
         if (printed) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setPageOrientation(QPageLayout::Landscape);
-            QVERIFY(tree().printto(printer));
+            QVERIFY(printtofile(tree(), path));
             QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + path);
         } else {
             QVERIFY(tree().exportto(path));
@@ -187,6 +183,93 @@ private slots:
             QVERIFY2(pages > 1, qPrintable(info));
         }
         checkpdf(path, pages);
+    }
+
+    void aContinuedRowRepeatsItsHeading_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("ranks");
+        QTest::addColumn<bool>("printed"); // through the printer's route, to a file, at its margins
+        for (const bool printed : {false, true})
+            for (const int rows : {8, 9, 10})
+                for (const bool ranks : {false, true})
+                    QTest::addRow("rows %d%s, %s", rows, ranks ? ", ranks" : "", printed ? "printed" : "PDF")
+                        << rows << ranks << printed;
+    }
+
+    // Whole rows over several pages, each page read back on its own: its
+    // boxes counted from the numbers in them (two a box, three with ranks),
+    // so that the rows done before it are known. A page that starts inside a
+    // row starts with "rij N, vervolg"; one that starts after a whole row
+    // starts with the next row's heading; no page ends on a heading; and no
+    // box is lost between pages.
+    void aContinuedRowRepeatsItsHeading()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, ranks);
+        QFETCH(bool, printed);
+        open();
+        type(QStringLiteral("1"), QStringLiteral("1")); // the root: no edge of a path carries its bit
+
+        tree().findChild<QCheckBox*>(QStringLiteral("ranks"))->setChecked(ranks);
+        showrows(rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rijen.pdf"));
+        if (printed) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            QVERIFY(tree().printto(printer));
+        } else {
+            QVERIFY(tree().exportto(path));
+        }
+        const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+        const int pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+        QVERIFY2(pages > 1, qPrintable(info));
+        static const QRegularExpression heading(QStringLiteral("^rij ([0-9]+): rangorde ([0-9]+) tot ([0-9]+)$"));
+        static const QRegularExpression continued(QStringLiteral("^rij ([0-9]+), vervolg$"));
+        static const QRegularExpression number(QStringLiteral("[0-9]+"));
+        const int perbox = ranks ? 3 : 2;
+        long boxes = 0; // drawn on the pages before
+        // The row the next box belongs to, and whether it is the row's first.
+        const auto rowof = [](long box) { return int(std::floor(std::log2(double(box + 1)))); };
+        const auto startsrow = [](long box) { return ((box + 1) & box) == 0; };
+        for (int p = 1; p <= pages; ++p) {
+            const QString page = QString::number(p);
+            const QString text = programoutput(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral("-f"), page, QStringLiteral("-l"), page, path,
+                    QStringLiteral("-")})
+                                     .value_or(QString());
+            QStringList lines;
+            for (const QString& line : text.split(u'\n'))
+                if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(u'\f'))
+                    lines << line.trimmed();
+            QVERIFY2(lines.size() > 1, qPrintable(text));
+            QVERIFY2(lines.first().startsWith(tree().pagetitle()), qPrintable(lines.first()));
+            const QString where = QStringLiteral("page %1 of %2:\n%3").arg(p).arg(pages).arg(text);
+            if (p > 1) {
+                const QString first = lines[1];
+                if (startsrow(boxes)) {
+                    const auto match = heading.match(first);
+                    QVERIFY2(match.hasMatch() && match.captured(1).toInt() == rowof(boxes), qPrintable(where));
+                } else {
+                    const auto match = continued.match(first);
+                    QVERIFY2(match.hasMatch() && match.captured(1).toInt() == rowof(boxes), qPrintable(where));
+                }
+            }
+            QVERIFY2(!heading.match(lines.last()).hasMatch() && !continued.match(lines.last()).hasMatch(),
+                qPrintable(where));
+            long numbers = 0;
+            for (const QString& line : lines.mid(1))
+                if (!heading.match(line).hasMatch() && !continued.match(line).hasMatch())
+                    for (auto it = number.globalMatch(line); it.hasNext(); it.next())
+                        ++numbers;
+            QVERIFY2(numbers % perbox == 0, qPrintable(where));
+            boxes += numbers / perbox;
+        }
+        QCOMPARE(boxes, (2L << rows) - 1); // every node of rows 0 to `rows`, once
     }
 
     // A neighbourhood's PDF on an upright page, the picture filling most of
@@ -274,48 +357,18 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, printed);
         QFETCH(int, pages);
-        const QString queue = qEnvironmentVariable("PRINT_QUEUE");
-        if (queue.isEmpty())
+        const std::optional<PrintQueue> queue = printqueue();
+        if (!queue)
             QSKIP("needs the queue that with-cups-queue.sh makes");
         if (!printed)
             QSKIP("the export rows only");
-        const QDir out(qEnvironmentVariable("PRINT_OUT"));
-        const auto pdfs = [&] { return out.entryList({QStringLiteral("*.pdf")}, QDir::Files); };
-        const QStringList before = pdfs();
         open();
         type(QStringLiteral("3"), QStringLiteral("5"));
         showrows(rows);
-        bool chosen = false;
-        QTimer answer; // until the dialog is up: it asks CUPS for its printers first
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            answer.stop();
-            for (auto* printers : dialog->findChildren<QComboBox*>()) {
-                const int index = printers->findText(queue);
-                if (index < 0)
-                    continue;
-                printers->setCurrentIndex(index);
-                chosen = true;
-            }
-            QTest::keyClick(dialog, Qt::Key_Return);
-        });
-        answer.start(100);
-        QTest::keyClick(&view(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(chosen);
-        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + queue);
-        // The queue writes the file when the job is done: wait until a new one
-        // reads as a whole PDF.
-        QString path;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const QString& name : pdfs())
-                    if (!before.contains(name) && programoutput(QStringLiteral("pdfinfo"), {out.filePath(name)}))
-                        path = out.filePath(name);
-                return !path.isEmpty();
-            }(),
-            120000);
+        QVERIFY(printtoqueue(view(), *queue));
+        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + queue->name);
+        const QString path = printedjob(*queue);
+        QVERIFY2(!path.isEmpty(), "the queue wrote no PDF");
         if (pages == 0) {
             const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
             pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();

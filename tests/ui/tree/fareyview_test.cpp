@@ -7,11 +7,12 @@
 #include "accessibility.h"
 #include "fareypicture.h"
 #include "fareyview.h"
+#include "printing.h"
+#include "programoutput.h"
 #include "treecolors.h"
 #include "windowpair.h"
 
 #include <QAccessible>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,6 +46,22 @@ class FareyViewTest : public QObject, WindowPair {
         for (int i = 0; i < items->childCount(); ++i)
             names << items->child(i)->text(QAccessible::Name);
         return names;
+    }
+
+    // A printed page of F_5 as pdftotext reads it: one page, its title, and
+    // under it every one of the eleven terms' labels.
+    void checkpage(const QString& path)
+    {
+        const QString info = programoutput(QStringLiteral("pdfinfo"), {path}).value_or(QString());
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))), qPrintable(info));
+        QString page
+            = programoutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                  .value_or(QString());
+        const QString title = QStringLiteral("Farey-rij F_5 met de cirkels van Ford, huidige breuk 3/5");
+        QVERIFY2(page.contains(title), qPrintable(page));
+        const QStringList words = page.remove(title).simplified().split(u' '); // 3/5 from its label, not the title
+        for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "3/5", "2/3", "3/4", "4/5", "1/1"})
+            QVERIFY2(words.contains(QLatin1String(term)), qPrintable(QStringLiteral("%1 not in: %2").arg(term, page)));
     }
 
 private slots:
@@ -180,34 +197,33 @@ private slots:
             QVERIFY2(words.contains(QLatin1String(term)), term);
     }
 
-    // Printed while the view is shown (to a PDF file, as the print dialog
-    // can): one page of F_5 under its title, not the tree.
+    // Printed while the view is shown, to a PDF file as the print dialog
+    // can: F_5's page, not the tree's.
     void printedAsThePicture()
     {
         openon(QStringLiteral("3"), QStringLiteral("5"));
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("printed.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        QVERIFY(tree().printto(printer));
+        QVERIFY(printtofile(tree(), path));
         QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + path);
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {path});
-        QVERIFY(info.waitForFinished(30000));
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
-                    .contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        const QString page = QString::fromUtf8(text.readAllStandardOutput());
-        QVERIFY2(page.contains(QStringLiteral("Farey-rij F_5 met de cirkels van Ford, huidige breuk 3/5")),
-            qPrintable(page));
-        const QStringList words = page.simplified().split(u' ');
-        for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "3/5", "2/3", "3/4", "4/5", "1/1"})
-            QVERIFY2(words.contains(QLatin1String(term)), term);
+        checkpage(path);
+    }
+
+    // Ctrl+P while the view is shown, the queue chosen in the print dialog
+    // and Return: the job goes through CUPS, and the PDF the queue writes
+    // is F_5's page.
+    void printedToAQueue()
+    {
+        const std::optional<PrintQueue> queue = printqueue();
+        if (!queue)
+            QSKIP("needs the queue that with-cups-queue.sh makes");
+        openon(QStringLiteral("3"), QStringLiteral("5"));
+        QVERIFY(printtoqueue(picture(), *queue));
+        QCOMPARE(tree().message(), QStringLiteral("afgedrukt: ") + queue->name);
+        const QString path = printedjob(*queue);
+        QVERIFY2(!path.isEmpty(), "the queue wrote no PDF");
+        checkpage(path);
+        QFile::remove(path);
     }
 
     void whyAFractionIsNotATerm_data()

@@ -11,6 +11,7 @@
 #include "orderstrip.h"
 #include "recordingopener.h"
 #include "tedit.h"
+#include "textheight.h"
 #include "treecolors.h"
 #include "treewindow.h"
 #include "windowpair.h"
@@ -511,6 +512,88 @@ private slots:
         }
     }
 
+    void theLineShowsWholeLines_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("denom");
+        QTest::addColumn<int>("width");
+        // From one line to many, at the width the window opens at on a
+        // 1024x768 screen, narrower and wider.
+        for (const int width : {500, 800, 1280})
+            for (const auto& [nom, denom] : {std::pair("1", "1"), std::pair("3", "5"), std::pair("1", "63"),
+                     std::pair("64", "1"), std::pair("832040", "514229"), std::pair("999999", "1")})
+                QTest::addRow("%s/%s at %d", nom, denom, width)
+                    << QString::fromLatin1(nom) << QString::fromLatin1(denom) << width;
+    }
+
+    // The node's line under the picture, two lines high whatever its text,
+    // shows every line it holds whole and none in part: the lines'
+    // rectangles as the box lays them out against its viewport, with the ink
+    // of any line partly inside it, at the top and scrolled a line, halfway
+    // and to the end. A text of up to two lines shows at once; a longer one
+    // shows two and scrolls to its last line.
+    void theLineShowsWholeLines()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, denom);
+        QFETCH(int, width);
+        open();
+        tree().resize(width, 409);
+        type(nom, denom);
+        auto* box = tree().findChild<QPlainTextEdit*>(QStringLiteral("info"));
+        QCoreApplication::processEvents();
+        const QTextBlock block = box->document()->firstBlock();
+        const QTextLayout* layout = block.layout();
+        const int lines = layout->lineCount();
+        QVERIFY(lines >= 1);
+        const QRect inside = box->viewport()->rect();
+        QVERIFY(box->mapTo(&tree(), QPoint(0, box->height())).y() <= tree().height());
+        // Cut: partly inside, with ink in the part that shows.
+        const auto shown = [&](bool full) { // whether two lines show, or the last
+            const QImage shot = box->viewport()->grab().toImage();
+            const QRgb ground = shot.pixel(1, shot.height() / 2); // in the margin left of every line
+            const auto inked = [&](QRect part) {
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    for (int x = part.left(); x <= part.right(); ++x)
+                        if (textheight::ink(shot.pixel(x, y), ground))
+                            return true;
+                return false;
+            };
+            int whole = 0;
+            bool lastwhole = false;
+            for (int l = 0; l < lines; ++l) {
+                QTextCursor at(box->document());
+                at.setPosition(block.position() + layout->lineAt(l).textStart());
+                const QRect line = box->cursorRect(at);
+                const QRect part = QRect(0, line.top(), inside.width(), line.height()).intersected(inside);
+                const bool cut = !part.isEmpty() && !inside.contains(line) && inked(part);
+                QVERIFY2(!cut,
+                    qPrintable(QStringLiteral("line %1 of %2 at %3..%4 in a box %5 high")
+                                   .arg(l + 1)
+                                   .arg(lines)
+                                   .arg(line.top())
+                                   .arg(line.bottom())
+                                   .arg(inside.height())));
+                whole += inside.contains(line);
+                lastwhole = inside.contains(line);
+            }
+            if (full)
+                QCOMPARE(whole, std::min(lines, 2));
+            else
+                QVERIFY(lastwhole);
+        };
+        shown(true);
+        if (lines > 2) {
+            QScrollBar* scroll = box->verticalScrollBar();
+            for (const int to : {1, scroll->maximum() / 2, scroll->maximum()}) {
+                scroll->setValue(to);
+                QCoreApplication::processEvents();
+                shown(to < scroll->maximum());
+            }
+        }
+        qInfo("%d lines, box %d px high", lines, inside.height());
+    }
+
     void theLineIsCwranksInfoInDutch_data()
     {
         QTest::addColumn<QString>("nom");
@@ -833,9 +916,9 @@ private slots:
     }
 
     // On a small screen the window is made 800x409; opened at 1/1 and then
-    // following a typed 3/5, it shows 3/5 with its parent and children, as
-    // "passend" does, at the smallest readable size, and says in one line
-    // how to reach the rest; a zoom of the user's is kept.
+    // following a typed 3/5, it shows the root over 3/5 and its children,
+    // the path between them folded, as "passend" does, with no line about
+    // the rest; a zoom of the user's is kept.
     void theViewFitsTheNeighbourhoodUnlessTheUserZoomed()
     {
         open();
@@ -844,16 +927,16 @@ private slots:
         type(QStringLiteral("3"), QStringLiteral("5"));
         const auto inview = [this] {
             const auto& scene = view().scene();
-            const QRectF above(0, 0, view().width(), view().height() - 20); // clear of the hint's line
+            const QRectF above(0, 0, view().width(), view().height() - (view().hint().isEmpty() ? 0 : 20));
             for (int i = 0; i < int(scene.nodes.size()); ++i)
-                if ((i == *scene.marked || scene.nodes[static_cast<std::size_t>(i)].parent == scene.marked
-                        || scene.nodes[static_cast<std::size_t>(*scene.marked)].parent == i)
+                if ((i == 0 || i == *scene.marked || scene.nodes[static_cast<std::size_t>(i)].parent == scene.marked)
                     && !above.contains(view().noderect(i)))
                     return false;
             return true;
         };
         QVERIFY(inview());
-        QCOMPARE(view().hint().left(24), QStringLiteral("niet alles past leesbaar"));
+        QVERIFY2(view().hint().isEmpty(), qPrintable(view().hint()));
+        QVERIFY(view().scene().gap);
         const QImage shot = view().grab().toImage();
         const auto& nodes = view().scene().nodes;
         const auto child = std::find_if(nodes.begin(), nodes.end(), [](const tree::Node& n) {
@@ -1090,9 +1173,13 @@ private slots:
         QVERIFY2(red > 10, qPrintable(QStringLiteral("%1 red, box %2x%3").arg(red).arg(box.width()).arg(box.height())));
     }
 
+    // Glyphs rasterised apart differ at their edges: a picture of a few
+    // boxes differs in more of its pixels, so it is drawn tall enough to
+    // show 3/5's whole path.
     void anSvgExportShowsWhatThePngShows()
     {
         open();
+        tree().resize(800, 600);
         type(QStringLiteral("3"), QStringLiteral("5"));
         QTemporaryDir dir;
         QVERIFY(tree().exportto(dir.filePath(QStringLiteral("tree.svg"))));
@@ -1111,7 +1198,8 @@ private slots:
         for (int y = 0; y < png.height(); ++y)
             for (int x = 0; x < png.width(); ++x)
                 differ += !near(png.pixel(x, y), QColor(drawn.pixel(x, y)), 96);
-        QVERIFY2(differ < png.width() * png.height() / 100, qPrintable(QString::number(differ)));
+        QVERIFY2(differ < png.width() * png.height() / 100,
+            qPrintable(QStringLiteral("%1 of %2x%3").arg(differ).arg(png.width()).arg(png.height())));
     }
 
     void aFailedExportIsReportedAndLeavesNothing()

@@ -10,10 +10,11 @@
 namespace {
 
 constexpr double pitch = 1.15; // node widths between the centres of slots side by side
-constexpr double rowgap = 18; // pixels between rows
+constexpr double rowspace = 18; // pixels between rows
 constexpr double padding = 6; // inside a node's box, around its lines
 constexpr double picturemargin = 20; // around the picture
 constexpr double labelgap = 6; // between a node and the text beside it
+constexpr double gappadding = 4; // above and below a fold's words, between the boxes over and under it
 
 QString term(cw::Term t)
 {
@@ -29,7 +30,7 @@ QString ranktext(const tree::Node& node)
 
 PictureLayout::PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks)
     : font_(font)
-    , rowgap_(rowgap)
+    , rowgap_(rowspace)
     , margin_(picturemargin)
     , ranks_(ranks)
 {
@@ -50,9 +51,21 @@ QRectF PictureLayout::slotrect(tree::Slot slot) const
     return {centre - QPointF(box_.width() / 2, box_.height() / 2), box_};
 }
 
+double PictureLayout::gapheight() const
+{
+    // Whole pixels: the rows under it keep the fractions of a pixel a row
+    // has, which the exports' text rounds alike.
+    return std::ceil(QFontMetricsF(font_).height()) + 2 * gappadding;
+}
+
 QRectF PictureLayout::noderect(const tree::Scene& scene, int node) const
 {
-    return slotrect(scene.nodes[static_cast<std::size_t>(node)].slot);
+    const tree::Slot slot = scene.nodes[static_cast<std::size_t>(node)].slot;
+    const QRectF at = slotrect(slot);
+    if (!scene.gap || slot.y <= scene.gap->y)
+        return at;
+    // A fold's words take a line between the rows over and under it, not a row of their own.
+    return at.translated(0, gapheight() - rowgap_ - rowheight());
 }
 
 QRectF PictureLayout::headingrect(const tree::Scene& scene, int heading) const
@@ -102,7 +115,8 @@ QRectF PictureLayout::gaprect(const tree::Scene& scene) const
     if (!scene.gap)
         return {};
     const QFontMetricsF metrics(font_);
-    const QPointF centre = slotrect({scene.gap->x, scene.gap->y}).center();
+    const QRectF over = slotrect({scene.gap->x, scene.gap->y - 1});
+    const QPointF centre(over.center().x(), over.bottom() + gapheight() / 2);
     const QSizeF size(metrics.horizontalAdvance(gaptext(scene)) + 8, metrics.height());
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }

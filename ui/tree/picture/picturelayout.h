@@ -22,6 +22,9 @@ public:
     bool ranks() const { return ranks_; }
     double margin() const { return margin_; }
     double rowheight() const { return box_.height() + rowgap_; }
+    double rowgap() const { return rowgap_; }
+    // From the foot of the box over a fold's gap to the top of the one under it.
+    double gapheight() const;
 
     QRectF slotrect(tree::Slot slot) const;
     QRectF noderect(const tree::Scene& scene, int node) const;
@@ -34,7 +37,8 @@ public:
     // side clear of the edge (beside the node at the top); empty without a
     // current node.
     QRectF rulerect(const tree::Scene& scene, const QString& text) const;
-    // The line of a fold's gap, on the path, and its words.
+    // The line of a fold's gap, on the path between the rows over and under
+    // it, and its words.
     QRectF gaprect(const tree::Scene& scene) const;
     QString gaptext(const tree::Scene& scene) const;
     // Every box and heading, with the margin around them.

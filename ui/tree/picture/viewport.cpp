@@ -19,8 +19,10 @@ constexpr double mustbelow = 1; // the current node's children
 constexpr double wantbelow = 3; // as many levels as the picture holds below
 constexpr int toplevels = 2; // the root and its children stay above a fold where there is room
 constexpr int lastlevels = 3; // the parent, the current node and its children below it
+constexpr int minfold = 2; // the fewest levels a gap stands for
+constexpr double tightmargin = 4; // around what the first view must show where the picture's margin leaves no room
 
-QRectF Viewport::downto(const Picture& picture, double below) const
+QRectF Viewport::downto(const Picture& picture, double below, std::optional<double> around) const
 {
     const tree::Scene& scene = picture.scene();
     const PictureLayout& layout = picture.layout();
@@ -35,7 +37,7 @@ QRectF Viewport::downto(const Picture& picture, double below) const
         area = area.united(layout.gaprect(scene));
     if (const QRectF rule = picture.rulerect(scene); !rule.isEmpty()) // the lesson's, beside the newest edge
         area = area.united(rule);
-    const double margin = layout.margin();
+    const double margin = around.value_or(layout.margin());
     return area.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -43,14 +45,39 @@ Viewport::Fold Viewport::fold(const tree::Scene& given, const PictureLayout& lay
 {
     if (given.rows || !given.marked)
         return {};
-    const int rows = int(given.nodes[static_cast<std::size_t>(*given.marked)].slot.y + mustbelow) + 1;
-    const double room = size_.height() / readable_ - 2 * layout.margin() + (layout.rowheight() - layout.box().height());
-    const int fit = std::max(int(room / layout.rowheight()), toplevels + 1 + lastlevels - 1);
-    if (rows <= fit)
-        return {};
-    const int top = fit >= toplevels + 1 + lastlevels ? toplevels : 1;
-    const int bottom = fit - top - 1;
-    return {top, rows - bottom - top};
+    // Down to the current node's children, where they are drawn (a lesson
+    // draws the path alone, whose last edge must stay).
+    const double last = given.nodes[static_cast<std::size_t>(*given.marked)].slot.y + mustbelow;
+    double deepest = 0;
+    for (const tree::Node& n : given.nodes)
+        if (n.slot.y <= last)
+            deepest = std::max(deepest, n.slot.y);
+    const int rows = int(deepest) + 1;
+    const double room = size_.height() / readable_;
+    const double row = layout.rowheight();
+    // The most the path keeps over and under a gap: the root and its
+    // children, else the root alone, over the last levels, else over the
+    // current node and its children alone; with the picture's margin where
+    // it fits, else with hardly any. Where none fits, the parent stays over
+    // the current node, which the view then shows with it.
+    for (const double margin : {layout.margin(), tightmargin}) {
+        if (rows * row - layout.rowgap() + 2 * margin <= room)
+            return {};
+        const int kept = int((room - 2 * margin + 2 * layout.rowgap() - layout.gapheight()) / row);
+        for (const auto& [top, least] : {std::pair(toplevels, lastlevels), std::pair(1, lastlevels), std::pair(1, 2)})
+            if (kept >= top + least)
+                return folding(rows, top, std::min(kept - top, rows - top - minfold));
+    }
+    return folding(rows, 1, lastlevels);
+}
+
+// A gap for fewer than two levels saves no room worth a line that says so;
+// the current node and its children (its parent, where none are drawn) stay
+// under it.
+Viewport::Fold Viewport::folding(int rows, int top, int bottom)
+{
+    const int levels = rows - top - bottom;
+    return levels >= minfold && bottom > mustbelow ? Fold {top, levels} : Fold {};
 }
 
 // The current node with its parent and children (in whole rows, alone).
@@ -94,6 +121,8 @@ void Viewport::fit(const Picture& picture, double upto)
             area = more;
             break;
         }
+    if (const QRectF tight = downto(picture, mustbelow, tightmargin); fits(area) < readable_)
+        area = tight;
     const double whole = fits(area);
     scale_ = std::clamp(std::max(whole, readable_), smallestscale(picture), upto);
     if (whole >= readable_) {
@@ -108,11 +137,15 @@ void Viewport::fit(const Picture& picture, double upto)
     // children in the middle, above the line that says how to reach the
     // rest; whole rows wrapped to the view's width keep their middle in
     // its middle.
-    QPointF centre = scene.marked ? core(picture).center() : area.center();
+    const QRectF middle = scene.marked ? core(picture) : area;
+    QPointF centre = middle.center();
     if (scene.rows && area.width() * scale_ <= size_.width())
         centre.setX(area.center().x());
     const double above = scene.marked ? size_.height() - hintband_ : size_.height();
     offset_ = centre * scale_ - QPointF(size_.width() / 2, above / 2);
+    // Lower still, the children kept over the band and the parent cut.
+    if (scene.marked && !scene.rows && middle.height() * scale_ > above)
+        offset_.setY((middle.bottom() + borderroom) * scale_ - above);
 }
 
 // From the area's top down, the view's foot moved off a row it would cut:
@@ -135,6 +168,12 @@ void Viewport::endbetweenrows(const Picture& picture, QRectF area, double upto)
                 return;
             }
         }
+        // Neither: the row moved out of view below the foot, where what
+        // must be shown stays in view above it.
+        const double at = offset_.y();
+        offset_.setY(box.top() * scale_ - size_.height());
+        if (!whole(picture))
+            offset_.setY(at);
         return; // the whole row shares the box's height
     }
 }

@@ -6,16 +6,18 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
+
 // Which part of a picture a view of a given size shows, and how large: the
 // scale and the offset of the view's top left in the scaled picture. It
 // zooms around a point and pans as the user asks, and fits the first view
 // into it: in a neighbourhood the root, the path and the current node's
-// children at the least (a long path's middle folded out, see fold), and
-// the levels below as far as the height allows, the foot between two rows
-// where the width leaves room for it; whole rows whole. Never so
-// small that the text falls below the readable scale: then the current
-// node, its parent and children are in the middle, above the band of the
-// line that says how to reach the rest.
+// children at the least (a long path's middle folded out, see fold, and the
+// margin trimmed where the height is short), and the levels below as far
+// as the height allows, the foot between two rows; whole rows whole. Never
+// so small that the text falls below the readable scale: then the current
+// node and its children (its parent too where it fits) are in the middle,
+// above the band of the line that says how to reach the rest.
 class Viewport {
 public:
     static constexpr double smallest = 0.1; // the zoom's limits
@@ -41,8 +43,9 @@ public:
     void pan(QPointF delta);
     // The rows of a neighbourhood's path to leave out, from a row down, so
     // that the root, the top levels, the last levels and the current node's
-    // children fit the view's height at the readable scale; none where all
-    // fit (or whole rows).
+    // children fit the view's height at the readable scale, the top levels
+    // and then the parent given up where they do not; none where all fit
+    // (or whole rows).
     struct Fold {
         int top = 0;
         int levels = 0;
@@ -57,8 +60,10 @@ public:
 
 private:
     // The part of the picture down to `below` rows under the current node
-    // (all rows of whole rows).
-    QRectF downto(const Picture& picture, double below) const;
+    // (all rows of whole rows), with a margin around it (the picture's
+    // without one).
+    QRectF downto(const Picture& picture, double below, std::optional<double> around = std::nullopt) const;
+    static Fold folding(int rows, int top, int bottom);
     QRectF core(const Picture& picture) const;
     double smallestscale(const Picture& picture) const;
     void endbetweenrows(const Picture& picture, QRectF area, double upto);

@@ -49,7 +49,8 @@ private slots:
         QTest::addColumn<int>("denom");
         QTest::addColumn<bool>("ranks");
         QTest::addColumn<QSizeF>("size");
-        for (const QSizeF size : {QSizeF(780, 420), QSizeF(1260, 560), QSizeF(1900, 860)})
+        // The first two: the picture of the window as it opens on a 1024x768 screen, and as it opens larger.
+        for (const QSizeF size : {QSizeF(788, 227), QSizeF(780, 420), QSizeF(1260, 560), QSizeF(1900, 860)})
             for (const auto& [nom, denom, ranks] : {std::tuple(3, 5, false), std::tuple(1, 63, false),
                      std::tuple(64, 1, true), std::tuple(832040, 514229, true)})
                 QTest::addRow("%d/%d %s %gx%g", nom, denom, ranks ? "ranks" : "plain", size.width(), size.height())
@@ -90,32 +91,37 @@ private slots:
         QCOMPARE(pathdrawn + (scene.gap ? scene.gap->levels : 0), scene.depth);
         const QRectF all = s.viewport.toview(s.picture.bounds());
         QVERIFY(all.bottom() >= size.height() - 1 || all.top() >= -1);
+        // At most a row lower than the margin: the picture moved down by no
+        // more than keeps a row it would cut out of view below the foot.
+        const double band = (s.picture.layout().margin() + s.picture.layout().rowheight()) * s.viewport.scale();
         if (all.bottom() > size.height() + 1)
-            QVERIFY(inview(s, 0).top() <= 2 * s.picture.layout().margin() * s.viewport.scale());
-        // No row cut at the foot where the picture leaves room at its sides
-        // for a larger scale: each box, with its border, whole in view or
-        // wholly below it.
-        for (int i = 0; i < int(scene.nodes.size()) && all.width() < size.width(); ++i) {
+            QVERIFY2(inview(s, 0).top() <= band,
+                qPrintable(QStringLiteral("root at %1, band %2").arg(inview(s, 0).top()).arg(band)));
+        // No row cut at the foot: each box, with its border, whole in view
+        // or wholly below it.
+        for (int i = 0; i < int(scene.nodes.size()); ++i) {
             const QRectF box = inview(s, i).adjusted(0, -1.5, 0, 1.5);
             QVERIFY2(box.bottom() <= size.height() || box.top() >= size.height(),
                 qPrintable(QStringLiteral("node %1 from %2 to %3").arg(i).arg(box.top()).arg(box.bottom())));
         }
     }
 
-    // Where not even the root, a gap and the last levels fit readably: the
-    // current node with its parent and children at the readable scale,
-    // above the hint's band.
+    // Where not even the root, a gap, the current node and its children fit
+    // readably: the current node and its children at the readable scale,
+    // above the hint's band (the parent, on a path this short, cut at the
+    // top; the fold leaves no height between where it fits and where the
+    // three fit).
     void tooLowForTheFirstView()
     {
         Shown s;
-        show(s, {3, 5}, false, QSizeF(780, 210));
+        show(s, {3, 5}, false, QSizeF(780, 150));
         QCOMPARE(s.viewport.scale(), readable);
         QVERIFY(!s.viewport.whole(s.picture));
-        const QRectF above(0, 0, 780, 210 - band);
+        const QRectF above(0, 0, 780, 150 - band);
         const tree::Scene& scene = s.picture.scene();
         const int marked = *scene.marked;
         QVERIFY(above.contains(inview(s, marked)));
-        QVERIFY(above.contains(inview(s, *scene.nodes[std::size_t(marked)].parent)));
+        QVERIFY(inview(s, *scene.nodes[std::size_t(marked)].parent).bottom() > 0);
         for (int i = 0; i < int(scene.nodes.size()); ++i)
             if (scene.nodes[std::size_t(i)].parent == marked)
                 QVERIFY(above.contains(inview(s, i)));
