@@ -348,7 +348,7 @@ TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
 TEST_F(Cwrank, ALongPathIsRefusedPastTheLongestPathWithoutBeingHeld)
 {
     // A path may be as long as the longest --unbounded writes, 500000003
-    // bytes, and is held that far: a line of 1.2 GB against one of 600 MB,
+    // bytes, and is held that far: a line of 700 MB against one of 510 MB,
     // both past it, at the same number of workers, grows the peak by a
     // sixteenth of the difference, and what the workers may hold, at most.
     for (const auto& w : workers()) {
@@ -363,7 +363,7 @@ TEST_F(Cwrank, ALongPathIsRefusedPastTheLongestPathWithoutBeingHeld)
                 "cwrank: line 1: '" + std::string(60, 'L') + "...': te lange invoer: more than 500000003 characters\n");
             return kb;
         };
-        EXPECT_LT(growth(measure, "600000000", "1200000000"), 600000000 / 1024 / 16 + perworker(w));
+        EXPECT_LT(growth(measure, "510000000", "700000000"), 190000000 / 1024 / 16 + perworker(w));
     }
 }
 
