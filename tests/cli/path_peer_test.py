@@ -391,41 +391,50 @@ def check_longest(order):
     with 0b, the longest item --unbounded reads, to the same fraction; one
     byte more is refused unread. Each is fed a piece at a time and the
     answers go to files, so that only cwrank holds a line; the fraction
-    and rank are checked by their lengths and last digits."""
+    and rank are checked by their lengths and last digits. The rank and the
+    bits are asked at once, so that two cores take the time of the rank."""
     depth = 10**8
     m = 10**18
     nom, denom, index = longest_answers(order, depth, m)
     args = [CWRANK, "--unbounded", "--tree=" + order]
     with tempfile.TemporaryDirectory() as dir:
-        out, err = os.path.join(dir, "out"), os.path.join(dir, "err")
-        with open(out, "wb") as o, open(err, "wb") as e:
-            cwrank = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=o, stderr=e)
+        def name(what):
+            return os.path.join(dir, what)
+
+        with open(name("fraction"), "wb") as out:
+            cwrank = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=out)
             write_longest(cwrank.stdin, depth, b"RL")
-            for past in (b"", b" "):
-                cwrank.stdin.write(b"\n0b1 ")
-                write_longest(cwrank.stdin, depth, b"10")
-                cwrank.stdin.write(past)
             cwrank.stdin.write(b"\n")
             cwrank.stdin.close()
-            status = cwrank.wait(timeout=1800)
-        with open(out, "rb") as o:
-            fraction, named, over = o.read().split(b"\n", 2)
-        with open(err, "rb") as e:
-            refused = e.read()
+            cwrank.wait(timeout=1800)
+        with open(name("fraction"), "rb") as got:
+            fraction = got.read().rstrip(b"\n")
         top, _, bottom = fraction.partition(b"/")
         if len(fraction) != 41797530 or int(top[-18:]) != nom or int(bottom[-18:]) != denom:
             fail("%s: the longest path gives %r...%r, %d bytes" % (order, fraction[:20], fraction[-20:], len(fraction)))
+        with open(name("fraction"), "rb") as item, open(name("rank"), "wb") as out:
+            ranking = subprocess.Popen(args, stdin=item, stdout=out)
+        with open(name("named"), "wb") as out, open(name("err"), "wb") as err:
+            naming = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=out, stderr=err)
+            for past in (b"", b" "):
+                naming.stdin.write(b"0b1 ")
+                write_longest(naming.stdin, depth, b"10")
+                naming.stdin.write(past + b"\n")
+            naming.stdin.close()
+            status = naming.wait(timeout=1800)
+        with open(name("named"), "rb") as got:
+            named, over = got.read().split(b"\n", 1)
+        with open(name("err"), "rb") as err:
+            refused = err.read()
         if named != fraction:
             fail("%s: the longest bits give %r..., not the path's fraction" % (order, named[:20]))
-        if over != b"\n" or not refused.startswith(b"cwrank: line 3: '0b1 1\\xC3\\x971 0") \
+        del named, fraction
+        if over != b"\n" or not refused.startswith(b"cwrank: line 2: '0b1 1\\xC3\\x971 0") \
                 or not refused.endswith(b"...': te lange invoer: more than 500000003 characters\n") or status != 1:
             fail("%s: a byte past the longest bits: %r, status %d" % (order, refused[-120:], status))
-        del named
-        with open(out, "wb") as o:
-            o.write(fraction + b"\n")
-        del fraction
-        with open(out, "rb") as i:
-            rank = subprocess.run(args, stdin=i, capture_output=True, timeout=1800).stdout.rstrip(b"\n")
+        ranking.wait(timeout=1800)
+        with open(name("rank"), "rb") as got:
+            rank = got.read().rstrip(b"\n")
         if len(rank) != 30103000 or int(rank[-18:]) != index:
             fail("%s: the longest path's fraction has rank %r...%r" % (order, rank[:20], rank[-20:]))
 
