@@ -146,11 +146,11 @@ Item readrank(std::string_view text, const Mode& mode)
 constexpr std::string_view toolong = "te lange invoer";
 
 // A refusal for size alone says how far --unbounded goes.
-big::Reason sizereason(big::Reason reason, const Mode& mode)
+big::Reason sizereason(big::Reason reason, const Mode& mode, std::size_t unboundedlimit = Mode::unboundeditem)
 {
     if (!mode.unbounded) {
         reason.hint = Hint::readsupto;
-        reason.hintnumber = Mode::unboundeditem;
+        reason.hintnumber = unboundedlimit;
     }
     return reason;
 }
@@ -196,12 +196,30 @@ std::optional<Number> readnumber(std::string_view text)
     return big::Int(std::string(*digits), 10);
 }
 
+namespace {
+
+// Whether the mode reads start's item as a node's path or bits.
+bool namesnode(std::string_view start, const Mode& mode)
+{
+    return !mode.approx && !mode.simplest && !mode.farey && namingof(start);
+}
+
+} // namespace
+
+std::size_t longestitem(std::string_view start, const Mode& mode)
+{
+    return namesnode(start, mode) ? mode.maxpath() : mode.maxitem();
+}
+
 Item readitem(std::string_view text, const Mode& mode, From from)
 {
     if (text.empty() && from == From::line)
         return Item(Item::Kind::blank);
-    if (text.size() > mode.maxitem())
-        return refused(Item::Kind::unread, toolong, sizereason({Why::toolong, {std::uint64_t {mode.maxitem()}}}, mode));
+    if (const std::size_t limit = longestitem(text, mode); text.size() > limit) {
+        const std::size_t unboundedlimit = namesnode(text, mode) ? mode.unboundedpath() : Mode::unboundeditem;
+        return refused(
+            Item::Kind::unread, toolong, sizereason({Why::toolong, {std::uint64_t {limit}}}, mode, unboundedlimit));
+    }
     if (mode.approx)
         return readapprox(text, mode);
     if (mode.simplest)

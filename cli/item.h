@@ -73,6 +73,12 @@ struct Item {
 // refused as empty.
 enum class From : std::uint8_t { line, argument };
 
+// The length past which an item that begins with start is refused unread:
+// the mode's longest path for one that names a node (a path or bits, where
+// the mode reads them), else its longest item. The first maxitem bytes of
+// an item decide which.
+std::size_t longestitem(std::string_view start, const Mode& mode);
+
 // Reads one item (without its line end, CR and all) as the mode reads it.
 Item readitem(std::string_view text, const Mode& mode, From from);
 

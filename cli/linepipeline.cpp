@@ -96,14 +96,25 @@ char* LinePipeline::block()
     return blocks_[submitted_ % blocks_.size()].room.data() + runlookback;
 }
 
-void LinePipeline::submit(const std::string* begun, std::string_view text)
+void LinePipeline::submit(std::string* begun, std::string_view text)
 {
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (begun != nullptr && longline(*begun)) {
+            while (!failure_ && written_ < longpath_) {
+                if (taken_ < submitted_)
+                    convertnext(reader_, lock);
+                else
+                    written_or_failed_.wait(lock);
+            }
+            if (failure_)
+                std::rethrow_exception(failure_);
+            longpath_ = submitted_ + 1;
+        }
         Block& b = blocks_[submitted_ % blocks_.size()];
         b.hasbegun = begun != nullptr;
         if (begun != nullptr)
-            b.begun = *begun;
+            b.begun.swap(*begun);
         b.text = text;
         ++submitted_;
     }
@@ -158,8 +169,11 @@ void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& loc
         lock.unlock();
         worker.converter.numberfrom([this, k] { return before(k); });
         std::size_t number = 0;
-        if (b.hasbegun)
+        if (b.hasbegun) {
             worker.converter.line(b.begun, "line", ++number);
+            if (longline(b.begun))
+                std::string().swap(b.begun);
+        }
         if (!b.text.empty())
             worker.converter.lines(worker.lines, number);
         worker.converter.take(b.held);
@@ -171,6 +185,11 @@ void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& loc
     lock.lock();
     b.done = true;
     writedone(lock);
+}
+
+bool LinePipeline::longline(const std::string& line) const
+{
+    return line.size() > writer_.mode().maxitem() + 2;
 }
 
 void LinePipeline::count(std::size_t k, std::size_t lines)

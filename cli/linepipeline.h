@@ -48,8 +48,11 @@ public:
     // before it and runlookahead after; waits until a block is free.
     char* block();
     // Hands over the next block: the line begun in earlier blocks, when
-    // begun is not null, then the whole lines of text, which lies in block().
-    void submit(const std::string* begun, std::string_view text);
+    // begun is not null (taken: begun is left with other room), then the
+    // whole lines of text, which lies in block(). A begun line longer than
+    // the mode's longest number item, a long path, waits until the one
+    // before it is written, so that one such is held in the blocks at a time.
+    void submit(std::string* begun, std::string_view text);
     // Waits until every block is written; rethrows a worker's failure, such
     // as one to write.
     void finish();
@@ -85,6 +88,9 @@ private:
     // Writes out the oldest blocks while they are done, unless another
     // worker already does; called with the lock held.
     void writedone(std::unique_lock<std::mutex>& lock);
+    // Whether a line is held past the mode's longest number item, as only a
+    // long path is; its room is let go once it is converted.
+    bool longline(const std::string& line) const;
     // Keeps the first failure, to be rethrown; called with the lock held.
     void fail();
     void stop();
@@ -95,6 +101,7 @@ private:
     std::vector<Block> blocks_; // a ring: block k in blocks_[k % size]
     std::size_t submitted_ = 0, taken_ = 0, written_ = 0; // counts of blocks
     std::size_t counted_ = 0, lines_ = 0; // the blocks whose lines are counted, and their lines
+    std::size_t longpath_ = 0; // 1 + the last block handed a long path, 0 for none
     bool writing_ = false;
     bool stopping_ = false;
     std::exception_ptr failure_;

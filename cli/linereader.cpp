@@ -1,6 +1,7 @@
 #include "linereader.h"
 
 #include "arrival.h"
+#include "item.h"
 #include "linescan.h"
 #include "numberruns.h"
 #include "prefault.h"
@@ -28,6 +29,7 @@ public:
         , chunk_(chunk)
         , threads_(threads)
         , keep_(writer.mode().maxitem() + 2) // enough of a line to tell an item from one too long (and its CR)
+        , linekeep_(keep_)
         , room_(runlookback + std::max(chunk, bytemark.size()) + runlookahead) // and the fast path's reads of words
         , block_(room_.data() + runlookback)
     {
@@ -109,7 +111,7 @@ private:
     // newline begins the next line.
     void feed(std::string_view rest)
     {
-        const std::string* ended = nullptr;
+        std::string* ended = nullptr;
         if (!partial_.empty()) {
             const auto newline = rest.find('\n');
             hold(rest.substr(0, newline));
@@ -117,6 +119,7 @@ private:
                 return;
             begun_.swap(partial_);
             partial_.clear();
+            linekeep_ = keep_;
             ended = &begun_;
             rest.remove_prefix(newline + 1);
         }
@@ -127,19 +130,34 @@ private:
     }
 
     // A line is held only up to keep_ bytes, so a longer one is refused
-    // without being held whole.
-    void hold(std::string_view piece) { partial_.append(piece.substr(0, keep_ - std::min(keep_, partial_.size()))); }
+    // without being held whole; past them, one that names a node up to the
+    // longest path, which its first keep_ bytes show.
+    void hold(std::string_view piece)
+    {
+        const std::size_t had = partial_.size();
+        partial_.append(piece.substr(0, linekeep_ - std::min(linekeep_, had)));
+        if (had < keep_ && partial_.size() >= keep_) {
+            linekeep_ = longestitem(partial_, writer_.mode()) + 2;
+            if (linekeep_ > keep_)
+                partial_.reserve(linekeep_); // the room a long path may take, once, not a copy a doubling
+            partial_.append(piece.substr(partial_.size() - had, linekeep_ - std::min(linekeep_, partial_.size())));
+        }
+    }
 
     // The line begun in earlier blocks, when there is one, then the whole
     // lines of text.
-    void convert(const std::string* ending, std::string_view text)
+    void convert(std::string* ending, std::string_view text)
     {
         if (pipeline_) {
             pipeline_->submit(ending, text);
             return;
         }
-        if (ending != nullptr)
+        if (ending != nullptr) {
             writer_.line(*ending, "line", ++number_);
+            // A long path's room is let go, not kept for the next line.
+            if (ending->size() > keep_)
+                std::string().swap(*ending);
+        }
         if (!text.empty()) {
             scanlines(text, whole_, writer_.steps().scan);
             writer_.lines(whole_, number_);
@@ -151,6 +169,7 @@ private:
     std::size_t chunk_;
     unsigned threads_;
     std::size_t keep_;
+    std::size_t linekeep_; // how much of the line begun is held
     std::vector<char> room_;
     char* block_;
     Lines whole_; // the lines that lie within the block

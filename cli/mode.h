@@ -1,10 +1,12 @@
 #pragma once
 
 #include "bigtree.h"
+#include "description.h"
 #include "farey.h"
 #include "orders.h"
 #include "tree.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -50,7 +52,8 @@ struct Mode {
     // Without options cwrank answers as the window does.
     bool plain() const
     {
-        return !info && !unbounded && cw::entry(order).calkinwilf() && !approx && !simplest && !bits && !farey && step == Step::none;
+        return !info && !unbounded && cw::entry(order).calkinwilf() && !approx && !simplest && !bits && !farey
+            && step == Step::none;
     }
     // Whether a result is a rank or a fraction alone, which the batch
     // writes for many items at once, in any order and width.
@@ -68,14 +71,35 @@ struct Mode {
     std::size_t block() const { return batched() ? 1 << 16 : 1 << 14; }
     // The longest item the mode reads; a longer one is refused unread.
     std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
+    // The longest path or bits item the mode reads: the longest it writes.
+    std::size_t maxpath() const { return unbounded ? unboundedpath() : defaultitem; }
+    std::size_t unboundedpath() const { return longestpath(std::max(times.size(), runsign.size())); }
     static constexpr std::size_t defaultitem = 1000;
     static constexpr std::size_t unboundeditem = 42000000;
+    static constexpr std::string_view times = "\u00d7";
+
+    // The longest path or bits text written at the depth limit of
+    // --unbounded, with a run sign of sign bytes. Past cw::longestletters
+    // steps a path is written a run at a time, a mark, the sign and the
+    // count, a blank between runs: at most sign + 3 bytes a step, reached
+    // where every run is one step (turns that alternate all the way), less
+    // the last blank; the bits add "0b1 " (the --bits text after 0b).
+    static constexpr std::size_t longestpath(std::size_t sign);
 };
 
 // The depth limit of --unbounded: ranks of up to 10^8 bits (30 MB written
 // out), a node's rank or fraction found in a few seconds and a few hundred
 // megabytes.
 inline constexpr std::uint64_t unboundeddepth = 100000000;
+
+constexpr std::size_t Mode::longestpath(std::size_t sign)
+{
+    return unboundeddepth * (sign + 3) - 1 + 4;
+}
+
+// With × in UTF-8 as cwrank writes it: alternating turns at depth 10^8.
+static_assert(Mode::longestpath(Mode::times.size()) == 500000003);
+static_assert(cw::longestletters < unboundeddepth);
 
 // Every answer --unbounded writes reads back: the longest is the fraction
 // with the largest terms at the deepest level, two Fibonacci numbers of

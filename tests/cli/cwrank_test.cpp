@@ -127,8 +127,8 @@ TEST_F(Cwrank, OptionsAndUsageErrors)
     EXPECT_EQ(info.status, 0);
     const auto help = run({"--help"});
     EXPECT_NE(help.out.find("Usage: cwrank"), std::string::npos);
-    for (const char* option : {"--info", "--unbounded", "--tree=T", "drib Drib", "--range A..B", "--approx", "--max-denominator N",
-             "3 when reading or writing"})
+    for (const char* option : {"--info", "--unbounded", "--tree=T", "drib Drib", "--range A..B", "--approx",
+             "--max-denominator N", "3 when reading or writing"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(help.status, 0);
     const auto version = run({"--version"});
@@ -337,10 +337,33 @@ TEST_F(Cwrank, ALongLineIsRefusedWithoutBeingHeld)
             EXPECT_EQ(status, 1);
             EXPECT_EQ(slurp(dir / "out"), "\n2/3\n");
             EXPECT_EQ(slurp(dir / "err"),
-                "cwrank: line 1: '" + std::string(60, '7') + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 42000000)\n");
+                "cwrank: line 1: '" + std::string(60, '7')
+                    + "...': te lange invoer: more than 1000 characters (--unbounded reads up to 42000000)\n");
             return kb;
         };
         EXPECT_LT(growth(measure, "4000000", "64000000"), 60000000 / 1024 / 16 + perworker(w));
+    }
+}
+
+TEST_F(Cwrank, ALongPathIsRefusedPastTheLongestPathWithoutBeingHeld)
+{
+    // A path may be as long as the longest --unbounded writes, 500000003
+    // bytes, and is held that far: a line of 700 MB against one of 510 MB,
+    // both past it, at the same number of workers, grows the peak by a
+    // sixteenth of the difference, and what the workers may hold, at most.
+    for (const auto& w : workers()) {
+        SCOPED_TRACE(w.setting + "(" + std::to_string(w.count) + " workers)");
+        const auto measure = [&](const char* bytes) {
+            const auto [status, kb] = peak("{ head -c " + std::string(bytes)
+                + " /dev/zero | tr '\\0' L; printf '\\nLRL\\n'; } | " + noquarantine + w.setting
+                + "CWRANK --unbounded > " + shellquoted(dir / "out") + " 2> " + shellquoted(dir / "err"));
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(slurp(dir / "out"), "\n3/5\n");
+            EXPECT_EQ(slurp(dir / "err"),
+                "cwrank: line 1: '" + std::string(60, 'L') + "...': te lange invoer: more than 500000003 characters\n");
+            return kb;
+        };
+        EXPECT_LT(growth(measure, "510000000", "700000000"), 190000000 / 1024 / 16 + perworker(w));
     }
 }
 
@@ -520,7 +543,8 @@ TEST_F(Cwrank, Ranges)
         {{"--range", "-1..5"}, "", "cwrank: bad range '-1..5': '-1' is not a number" + tryhelp, 2},
         {{"--range"}, "", "cwrank: option '--range' needs a value\nTry 'cwrank --help'.\n", 2},
         {{"--range", "1..2", "3/5"}, "", "cwrank: --range takes no items\nTry 'cwrank --help'.\n", 2},
-        {{"--tree=xy", "3/5"}, "", "cwrank: unknown tree 'xy' (cw, sb, ayt, hcs, bird, drib or l)\nTry 'cwrank --help'.\n", 2},
+        {{"--tree=xy", "3/5"}, "",
+            "cwrank: unknown tree 'xy' (cw, sb, ayt, hcs, bird, drib or l)\nTry 'cwrank --help'.\n", 2},
     });
 }
 

@@ -20,13 +20,21 @@ With --sanitized (cwrank built with the sanitizers, where a description
 of 10^5 levels takes seconds) the sweep goes to depth 1000; the round
 trips still read paths and bits of 10^5 levels.
 
-Usage: path_peer_test.py CWRANK [--sanitized | --limit ORDER...]
+With --longest, the longest path --unbounded writes, alternating turns:
+its text checked against --info at depth 2 * 10^6, then read at depth 10^8
+(check_longest_written, check_longest).
+
+Usage: path_peer_test.py CWRANK [--sanitized | --limit ORDER... | --longest ORDER...]
 """
+import io
 import json
+import math
+import os
 import random
 import re
 import subprocess
 import sys
+import tempfile
 from fractions import Fraction
 
 import peertree
@@ -291,11 +299,157 @@ def check_limit(order):
     return 1
 
 
+def fraction_mod(terms, m):
+    """The numerator and denominator of [a0; a1, ...] mod m, the terms given
+    as (term, count) runs: the first column of the product of their
+    matrices (a 1; 1 0), a run at a time by squaring."""
+    def times(x, y):
+        return [[(x[0][0] * y[0][0] + x[0][1] * y[1][0]) % m, (x[0][0] * y[0][1] + x[0][1] * y[1][1]) % m],
+                [(x[1][0] * y[0][0] + x[1][1] * y[1][0]) % m, (x[1][0] * y[0][1] + x[1][1] * y[1][1]) % m]]
+
+    out = [[1, 0], [0, 1]]
+    for term, count in terms:
+        power, base = [[1, 0], [0, 1]], [[term, 1], [1, 0]]
+        while count:
+            if count & 1:
+                power = times(power, base)
+            base = times(base, base)
+            count >>= 1
+        out = times(out, power)
+    return out[0][0], out[1][0]
+
+
+def write_longest(out, depth, marks):
+    """The longest path --unbounded writes at an even depth, alternating
+    turns a run of one step each, as --info writes it, with marks for R and
+    L (b"10" for its bits): written a piece at a time, never held whole."""
+    sign = "\u00d7".encode()
+    unit = marks[:1] + sign + b"1 " + marks[1:] + sign + b"1 "
+    pairs = depth // 2 - 1
+    piece = unit * min(pairs, 10**6)
+    for _ in range(pairs // 10**6):
+        out.write(piece)
+    out.write(unit * (pairs % 10**6) + unit[:-1])
+
+
+def longest_answers(order, depth, m):
+    """The fraction and rank of that path, mod m: the Stern-Brocot path's
+    runs are the terms, the last one step short; the Calkin-Wilf path read
+    backwards begins with L, after a term 0. The index is 1 and then
+    1010...10."""
+    terms = [(1, depth - 1), (2, 1)] if order == "sb" else [(0, 1), (1, depth - 1), (2, 1)]
+    nom, denom = fraction_mod(terms, m)
+    index = pow(2, depth, m) + (pow(2, depth, 3 * m) - 1) * 2 // 3
+    return nom, denom, (index - 1) % m
+
+
+def decimal_is(text, value):
+    """Whether text is value in decimal, by its length and last 18 digits:
+    a conversion of the whole would take longer than cwrank's answer."""
+    digits = int((value.bit_length() - 1) * math.log10(2)) + 1
+    digits += value >= 10**digits
+    return text.isdigit() and len(text) == digits and int(text[-18:]) == value % 10**18
+
+
+def check_longest_written(order):
+    """At depth 2 * 10^6, past where a path is written a letter a step, so
+    in runs as at 10^8: the fraction of the path as this test writes it,
+    and that fraction's --info writing the same fraction, its rank, and the
+    path and its bits byte for byte as this test writes them, so the text
+    fed at 10^8 is what cwrank writes there."""
+    depth = 2 * 10**6
+    nom, denom, rank = longest_answers(order, depth, 1 << (2 * depth))  # more bits than they have: exact
+    path, bits = io.BytesIO(), io.BytesIO()
+    bits.write(b"1 ")
+    write_longest(path, depth, b"RL")
+    write_longest(bits, depth, b"10")
+    path, bits = path.getvalue(), bits.getvalue()
+    args = ["--unbounded", "--tree=" + order]
+    got = subprocess.run([CWRANK, *args], input=path + b"\n", capture_output=True).stdout
+    fraction = got.rstrip(b"\n")
+    top, _, bottom = fraction.partition(b"/")
+    if not (decimal_is(top, nom) and decimal_is(bottom, denom)):
+        fail("%s: the longest path at depth 2 * 10^6 gives %r...%r" % (order, got[:20], got[-20:]))
+    described = subprocess.run([CWRANK, *args, "--info", "--bits"], input=fraction + b"\n",
+                               capture_output=True).stdout
+    head, _, _ = described.partition(b", depth %d, " % depth)
+    ranked = head.partition(b", rank ")[2]
+    at = described.find(b", path ")
+    tail = b", continued fraction [0; 1" if order == "cw" else b", continued fraction [1; 1"
+    after = at + 7 + len(path)
+    if not (head == b"fraction %s, rank %s" % (fraction, ranked) and decimal_is(ranked, rank) and at > 0
+            and described.startswith(path, at + 7) and described.startswith(tail, after)
+            and described.endswith(b", 1, 2], bits " + bits + b"\n")):
+        fail("%s: the --info of the longest path's fraction at depth 2 * 10^6: %r...%r"
+             % (order, described[:60], described[-60:]))
+
+
+def check_longest(order):
+    """At depth 10^8 the longest path cwrank writes, in the text the test
+    checked at 2 * 10^6: 499,999,999 bytes to its fraction, the longest
+    fraction, 41,797,531 bytes, to its rank; its bits, 500,000,003 bytes
+    with 0b, the longest item --unbounded reads, to the same fraction; one
+    byte more is refused unread. Each is fed a piece at a time and the
+    answers go to files, so that only cwrank holds a line; the fraction
+    and rank are checked by their lengths and last digits. The rank and the
+    bits are asked at once, so that two cores take the time of the rank."""
+    depth = 10**8
+    m = 10**18
+    nom, denom, index = longest_answers(order, depth, m)
+    args = [CWRANK, "--unbounded", "--tree=" + order]
+    with tempfile.TemporaryDirectory() as dir:
+        def name(what):
+            return os.path.join(dir, what)
+
+        with open(name("fraction"), "wb") as out:
+            cwrank = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=out)
+            write_longest(cwrank.stdin, depth, b"RL")
+            cwrank.stdin.write(b"\n")
+            cwrank.stdin.close()
+            cwrank.wait(timeout=1800)
+        with open(name("fraction"), "rb") as got:
+            fraction = got.read().rstrip(b"\n")
+        top, _, bottom = fraction.partition(b"/")
+        if len(fraction) != 41797530 or int(top[-18:]) != nom or int(bottom[-18:]) != denom:
+            fail("%s: the longest path gives %r...%r, %d bytes" % (order, fraction[:20], fraction[-20:], len(fraction)))
+        with open(name("fraction"), "rb") as item, open(name("rank"), "wb") as out:
+            ranking = subprocess.Popen(args, stdin=item, stdout=out)
+        with open(name("named"), "wb") as out, open(name("err"), "wb") as err:
+            naming = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=out, stderr=err)
+            for past in (b"", b" "):
+                naming.stdin.write(b"0b1 ")
+                write_longest(naming.stdin, depth, b"10")
+                naming.stdin.write(past + b"\n")
+            naming.stdin.close()
+            status = naming.wait(timeout=1800)
+        with open(name("named"), "rb") as got:
+            named, over = got.read().split(b"\n", 1)
+        with open(name("err"), "rb") as err:
+            refused = err.read()
+        if named != fraction:
+            fail("%s: the longest bits give %r..., not the path's fraction" % (order, named[:20]))
+        del named, fraction
+        if over != b"\n" or not refused.startswith(b"cwrank: line 2: '0b1 1\\xC3\\x971 0") \
+                or not refused.endswith(b"...': te lange invoer: more than 500000003 characters\n") or status != 1:
+            fail("%s: a byte past the longest bits: %r, status %d" % (order, refused[-120:], status))
+        ranking.wait(timeout=1800)
+        with open(name("rank"), "rb") as got:
+            rank = got.read().rstrip(b"\n")
+        if len(rank) != 30103000 or int(rank[-18:]) != index:
+            fail("%s: the longest path's fraction has rank %r...%r" % (order, rank[:20], rank[-20:]))
+
+
 def main():
     if len(sys.argv) > 2 and sys.argv[2] == "--limit":
         for order in sys.argv[3:]:
             check_limit(order)
         print("round trips at depth 10^8 in %s" % ", ".join(sys.argv[3:]))
+        return 1 if failures else 0
+    if len(sys.argv) > 2 and sys.argv[2] == "--longest":
+        for order in sys.argv[3:]:
+            check_longest_written(order)
+            check_longest(order)
+        print("the longest paths at depth 10^8 in %s, read" % ", ".join(sys.argv[3:]))
         return 1 if failures else 0
     rng = random.Random(42)
     swept = sum(check_sweep(rng, order) for order in ORDERS)
