@@ -47,7 +47,7 @@ struct Mode {
     // --count: with --farey, |F_N| is written and no item read.
     bool count = false;
     // The sign in a run of steps ("R×3") in the text; JSON keeps UTF-8's.
-    std::string_view runsign = "\u00d7";
+    std::string_view runsign = cw::runsign;
 
     // Without options cwrank answers as the window does.
     bool plain() const
@@ -73,10 +73,9 @@ struct Mode {
     std::size_t maxitem() const { return unbounded ? unboundeditem : defaultitem; }
     // The longest path or bits item the mode reads: the longest it writes.
     std::size_t maxpath() const { return unbounded ? unboundedpath() : defaultitem; }
-    std::size_t unboundedpath() const { return longestpath(std::max(times.size(), runsign.size())); }
+    std::size_t unboundedpath() const { return longestpath(std::max(cw::runsign.size(), runsign.size())); }
     static constexpr std::size_t defaultitem = 1000;
     static constexpr std::size_t unboundeditem = 42000000;
-    static constexpr std::string_view times = "\u00d7";
 
     // The longest path or bits text written at the depth limit of
     // --unbounded, with a run sign of sign bytes. Past cw::longestletters
@@ -98,7 +97,7 @@ constexpr std::size_t Mode::longestpath(std::size_t sign)
 }
 
 // With × in UTF-8 as cwrank writes it: alternating turns at depth 10^8.
-static_assert(Mode::longestpath(Mode::times.size()) == 500000003);
+static_assert(Mode::longestpath(cw::runsign.size()) == 500000003);
 static_assert(cw::longestletters < unboundeddepth);
 
 // Every answer --unbounded writes reads back: the longest is the fraction

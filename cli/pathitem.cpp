@@ -58,7 +58,7 @@ big::Reason atchar(Why code, std::size_t at)
 std::size_t signat(std::string_view text, std::size_t at, std::string_view local)
 {
     const auto rest = text.substr(at);
-    for (const std::string_view sign : {std::string_view("\u00d7"), std::string_view("x"), local})
+    for (const std::string_view sign : {cw::runsign, std::string_view("x"), local})
         if (!sign.empty() && rest.starts_with(sign))
             return sign.size();
     return 0;

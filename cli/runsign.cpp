@@ -1,5 +1,7 @@
 #include "runsign.h"
 
+#include "description.h"
+
 #include <clocale>
 #include <string>
 
@@ -10,15 +12,13 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view times = "\u00d7";
-
 // × in codeset, when it has one.
 std::string converted(const char* codeset)
 {
     const iconv_t to = iconv_open(codeset, "UTF-8");
     if (to == reinterpret_cast<iconv_t>(-1))
         return {};
-    std::string from(times);
+    std::string from(cw::runsign);
     char out[8];
     char* in = from.data();
     char* at = out;
@@ -49,14 +49,14 @@ std::string_view localrunsign()
 
 void appendruns(Output& out, std::string_view text, std::string_view sign)
 {
-    if (sign == times) {
+    if (sign == cw::runsign) {
         out.append(text);
         return;
     }
-    for (auto at = text.find(times); at != std::string_view::npos; at = text.find(times)) {
+    for (auto at = text.find(cw::runsign); at != std::string_view::npos; at = text.find(cw::runsign)) {
         out.append(text.substr(0, at));
         out.append(sign);
-        text.remove_prefix(at + times.size());
+        text.remove_prefix(at + cw::runsign.size());
     }
     out.append(text);
 }

@@ -40,7 +40,7 @@ std::string descenttext(const big::Simplest& found)
         if (!text.empty())
             text += ' ';
         text += run.step;
-        text += "\u00d7";
+        text += cw::runsign;
         text += run.length.get_str();
     }
     return text;

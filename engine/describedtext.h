@@ -69,7 +69,7 @@ inline void appendsteps(
             out += ' ';
         first = false;
         out += mark;
-        out += "\u00d7";
+        out += runsign;
         appendnumber(out, length);
     });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What is known of one node in one order: what cwrank --info writes of it
@@ -51,6 +52,8 @@ std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, O
 // Paths down to this depth are written a letter a step; deeper ones a run
 // at a time, as "R×7111623404", so that the text stays short.
 inline constexpr std::uint64_t longestletters = 1000000;
+// The sign between a run's step and its count, in UTF-8.
+inline constexpr std::string_view runsign = "\u00d7";
 
 // On the window's 64-bit terms: the rank within maxdepth, neighbours while
 // their terms fit, and for a node within maxdepth the neighbours past it

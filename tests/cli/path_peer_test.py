@@ -8,7 +8,8 @@ answer its rank gets: the same lines with --info, --bits, --next, --prev and
 writes for the ranks (its path, its bits), over a sweep of every depth to 62
 and, with --unbounded, to 10^5; the same paths as runs in every spelling.
 Then the round trips with --unbounded at depths 10^3 and 10^5, rank to
-fraction to rank and fraction to rank to fraction, and the refusals.
+fraction to rank and fraction to rank to fraction, the descents --simplest
+writes read back as Stern-Brocot paths, and the refusals.
 
 With --limit, the same round trips at --unbounded's deepest level, 10^8,
 from a path of three runs: its --info (rank from the index, fraction, path
@@ -193,6 +194,35 @@ def check_round_trips(rng, order):
                                                                               g[:20]))
         count += len(ranks) + len(wanted)
     return count
+
+
+def golden_digits(places):
+    """(sqrt 5 - 1) / 2 to places decimals, whose simplest fraction is a
+    ratio of Fibonacci numbers about 2.4 levels a place down, every run of
+    its descent one step."""
+    root = math.isqrt(5 * 10 ** (2 * places))
+    return "0." + str((root - 10**places) // 2).zfill(places)
+
+
+def check_descents(rng):
+    """The descent --simplest --info writes is the Stern-Brocot path to its
+    fraction: read back as an item of that order it names the same
+    fraction, for random decimals and for one whose descent runs 10^5
+    levels of one step each, the longest kind per level."""
+    args = ["--unbounded", "--tree=sb"]
+    items = ["%d.%0*d" % (rng.randrange(100), places, rng.randrange(10**places))
+             for places in (1, 3, 8, 20, 60) for _ in range(4)] + [golden_digits(42000)]
+    described, _ = run(args + ["--simplest", "--info"], items)
+    found = [(line.split(" ", 1)[0], line.rpartition(", descent ")[2]) for line in described]
+    found = [(f, d) for f, d in found if d != "-"]  # the root's descent is empty
+    named, _ = run(args, [d for _, d in found])
+    for (fraction, descent), got in zip(found, named):
+        if got != fraction:
+            fail("the descent %s... of %s... names %s..." % (descent[:40], fraction[:20], got[:20]))
+    deepest = found[-1][1]
+    if deepest.count(" ") + 1 < 10**5 or not re.fullmatch(r"([LR]\u00d71 )*[LR]\u00d71", deepest):
+        fail("the golden decimal's descent is not 10^5 runs of one step: %r..." % deepest[:60])
+    return len(found)
 
 
 REFUSALS = [

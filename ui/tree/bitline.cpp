@@ -25,7 +25,8 @@ void appendpath(QStringList& top, QStringList& bottom, const cw::IndexBits& bits
     const bool runs = bits.steps > cw::longestbits;
     for (const cw::Run& run : bits.path) {
         if (runs) {
-            const QString times = QStringLiteral("\u00d7") + QString::number(run.length);
+            const QString times
+                = QString::fromUtf8(cw::runsign.data(), qsizetype(cw::runsign.size())) + QString::number(run.length);
             top << bit(run.side) + times;
             bottom << letter(run.side) + times;
             continue;
