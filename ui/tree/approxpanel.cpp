@@ -9,6 +9,7 @@
 
 #include <QAbstractListModel>
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,10 +178,7 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
     denominator_->setValue(defaultdenominator);
     list_->setModel(rows_);
     list_->setUniformItemSizes(true);
-    // Two entries at the least, and scrolled: the panel never makes the
-    // window taller than the one placed below the main window on a small
-    // screen, whatever the simplest fraction above it takes.
-    list_->setMinimumHeight(2 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth());
+    fitlist();
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->installEventFilter(this);
 
@@ -217,6 +215,21 @@ ApproxPanel::ApproxPanel(QWidget* parent, cw::Order order)
 }
 
 ApproxPanel::~ApproxPanel() = default;
+
+// Two entries at the least, and scrolled: the panel never makes the window
+// taller than the one placed below the main window on a small screen,
+// whatever the simplest fraction above it takes.
+void ApproxPanel::fitlist()
+{
+    list_->setMinimumHeight(2 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth());
+}
+
+void ApproxPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitlist(); // the text grew or shrank with the window
+}
 
 void ApproxPanel::setorder(cw::Order order)
 {

@@ -62,9 +62,11 @@ signals:
     void refused(const QString& why);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitlist();
     void read();
     void relist();
     void choose(int row);

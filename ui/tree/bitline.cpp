@@ -3,6 +3,7 @@
 #include "treecolors.h"
 #include "words.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -72,6 +73,13 @@ public:
     QSize minimumSizeHint() const override { return size_; }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            setcells(top_, bottom_); // measured anew
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -124,12 +132,24 @@ BitLine::BitLine(QWidget* parent)
     label_->setBackgroundRole(QPalette::Window);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Two rows of text and room for the scroll bar, so that the window's
-    // other lines keep their places whether it is there or not.
-    setFixedHeight(2 * fontMetrics().lineSpacing() + horizontalScrollBar()->sizeHint().height());
+    fitrows();
     setAccessibleName(QString(words::bitsnaam));
     // A Tab stop, so that a screen reader reads it and Left and Right scroll it.
     setFocusPolicy(Qt::StrongFocus);
+}
+
+// Two rows of text and room for the scroll bar, so that the window's other
+// lines keep their places whether it is there or not.
+void BitLine::fitrows()
+{
+    setFixedHeight(2 * fontMetrics().lineSpacing() + horizontalScrollBar()->sizeHint().height());
+}
+
+void BitLine::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitrows();
 }
 
 void BitLine::focusInEvent(QFocusEvent* event)

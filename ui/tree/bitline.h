@@ -36,10 +36,13 @@ public:
     QLabel& label() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void fitrows();
+
     BitsLabel* label_;
     QStringList top_;
     QStringList bottom_;

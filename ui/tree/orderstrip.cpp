@@ -1,6 +1,5 @@
 #include "orderstrip.h"
 
-#include "fonts.h"
 #include "ordernames.h"
 #include "treecolors.h"
 #include "words.h"
@@ -10,7 +9,6 @@
 
 namespace {
 
-constexpr int fontheight = 12;
 constexpr double padding = 4; // inside an entry's box
 constexpr double gap = 6; // between two entries of a row
 constexpr double rowbreak = 24; // between the last entry of a row and the first of the next
@@ -28,7 +26,11 @@ OrderStrip::OrderStrip(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("orderstrip"));
-    setFont(arial(fontheight));
+    // The window's text at its size; whole-pixel glyph advances, so the
+    // entries measure as they are drawn.
+    QFont hinted;
+    hinted.setHintingPreference(QFont::PreferFullHinting);
+    setFont(hinted);
     setAccessibleName(QString(words::volgorde));
     setFocusPolicy(Qt::StrongFocus); // a Tab stop, so a screen reader reads its caption and entries
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

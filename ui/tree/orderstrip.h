@@ -11,8 +11,8 @@
 // caption that says what it shows, the nodes of the ranks five before to
 // five after it in the order shown (as the survey of the fraction found
 // them), the current one marked, a break where one row of the tree ends and
-// the next begins, each fraction with its rank below it. Its text is never drawn
-// smaller than its font: where not all entries fit, those nearest the
+// the next begins, each fraction with its rank below it, in the window's
+// text at its size. Its text is never drawn smaller than its font: where not all entries fit, those nearest the
 // current one are drawn and the caption says how to reach the others. A fraction without a rank gets one line saying
 // why. A click on an entry picks its fraction, and so do Left and Right (or
 // Page Up and Page Down) while the strip has the focus, the entry before or

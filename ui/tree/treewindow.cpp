@@ -13,6 +13,7 @@
 #include "messageline.h"
 #include "ordernames.h"
 #include "orderstrip.h"
+#include "textscale.h"
 #include "treecolors.h"
 #include "treeexport.h"
 #include "words.h"
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -38,8 +40,9 @@
 
 namespace {
 
-constexpr int approxwidth = 220; // the best fractions' column: "355/113 67107846 +2,67e-7" and a scroll bar
-constexpr double textpoints = 9; // the controls and lines, a point above the floor
+// The best fractions' column: "355/113 67107846 +2,67e-7" and a scroll bar,
+// at the text's size the window opens with.
+constexpr int approxwidth = 220;
 constexpr int statelines = 2; // the state line's fixed height, so that nothing moves when it changes
 
 QString text(cw::Fraction f)
@@ -141,7 +144,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
-    setFont(arialpoints(textpoints)); // the main window's typeface, at a size read at a distance
+    setFont(arialpoints(textscale::openingpoints)); // the main window's typeface, at a size read at a distance
     setAutoFillBackground(true);
     resize(800, 600);
     setupcontrols();
@@ -196,15 +199,38 @@ void TreeWindow::setupinfo()
         label->setMinimumWidth(1);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    // Of fixed heights, so that the picture keeps its size whatever they say.
-    state_->setFixedHeight(statelines * state_->fontMetrics().lineSpacing());
-    message_->setFixedHeight(statelines * message_->fontMetrics().lineSpacing());
+    fitlines();
     // The message line is shown with its first message: a screen reader
     // speaks a notification each time it is shown, also when it is empty.
     QSizePolicy keeps = message_->sizePolicy();
     keeps.setRetainSizeWhenHidden(true);
     message_->setSizePolicy(keeps);
     message_->hide();
+}
+
+// Of fixed heights, so that the picture keeps its size whatever they say.
+void TreeWindow::fitlines()
+{
+    state_->setFixedHeight(statelines * state_->fontMetrics().lineSpacing());
+    message_->setFixedHeight(statelines * message_->fontMetrics().lineSpacing());
+}
+
+// The text beside the picture at a size, and what is measured in it; the
+// number panel no narrower than at the opening size, where its longest
+// entries were measured.
+void TreeWindow::scaletext(double points)
+{
+    if (font().pointSizeF() == points)
+        return;
+    setFont(arialpoints(points));
+    fitlines();
+    approx_->setFixedWidth(int(approxwidth * std::max(1.0, points / textscale::openingpoints)));
+}
+
+void TreeWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scaletext(textscale::points(event->size()));
 }
 
 void TreeWindow::arrange()

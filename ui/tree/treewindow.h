@@ -80,12 +80,16 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // The text beside the picture grows with the window (textscale).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Commits what was written to the file, or drops it, and says which.
     bool saved(QSaveFile& file, bool written);
     void setupcontrols();
     void setupinfo();
+    void fitlines();
+    void scaletext(double points);
     void arrange();
     void connectcontrols();
     void connectpanel();

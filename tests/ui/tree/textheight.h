@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 // How tall text is drawn, read from the pixels: the lines of an area are the
 // runs of rows that hold ink (a pixel far from the ground), and a line's
@@ -35,11 +37,11 @@ inline bool textrow(const QImage& image, QRect area, int y, QRgb ground)
     return any && longest < area.width() * 6 / 10;
 }
 
-// The smallest height of the lines of text in the area, or none without text.
-inline std::optional<int> smallestline(const QImage& image, QRect area, QRgb ground)
+// The heights of the lines of text in the area, top to bottom.
+inline std::vector<int> lines(const QImage& image, QRect area, QRgb ground)
 {
     area = area.intersected(image.rect());
-    std::optional<int> smallest;
+    std::vector<int> heights;
     int run = 0;
     for (int y = area.top(); y <= area.bottom() + 1; ++y) {
         if (y <= area.bottom() && textrow(image, area, y, ground)) {
@@ -47,10 +49,19 @@ inline std::optional<int> smallestline(const QImage& image, QRect area, QRgb gro
             continue;
         }
         if (run > 0)
-            smallest = std::min(smallest.value_or(run), run);
+            heights.push_back(run);
         run = 0;
     }
-    return smallest;
+    return heights;
+}
+
+// The smallest height of the lines of text in the area, or none without text.
+inline std::optional<int> smallestline(const QImage& image, QRect area, QRgb ground)
+{
+    const std::vector<int> heights = lines(image, area, ground);
+    if (heights.empty())
+        return std::nullopt;
+    return *std::min_element(heights.begin(), heights.end());
 }
 
 inline int digitsat(double points, int dpi, double down)
