@@ -108,6 +108,11 @@ ROWS = [
      [], ["stap 1: 1/1, linkerkind 1/2 = 1/(1+1)"]),
     ("the next step", [], ["space"],
      [], ["stap 2: 1/2, rechterkind 3/2 = (1+2)/2"]),
+    # A row a step: the choice beside the lesson's button, back past the
+    # picture, changed with Down (the lesson starts again, the picture has
+    # the focus); a step then says every rule of the new row.
+    ("a row step of the lesson", ["shift+Tab", "shift+Tab", "shift+Tab", "Down"], ["space"],
+     [], ["stap 1: rij 1, 1/2 = 1/(1+1), 2/1 = (1+1)/1"]),
     # The Farey view, the lesson ended first: its button, back past the
     # picture, pressed with space. The current term is spoken as the focused
     # item with its rank in F_5 and its neighbours, once, and so is the

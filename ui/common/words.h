@@ -126,10 +126,19 @@ inline constexpr QLatin1String verborgenknoop("verborgen knoop, te raden");
 // The lesson, step by step from the root along the path to the fraction.
 inline constexpr QLatin1String stapvoorstap("stap voor stap"); // Ctrl+L, said in its tip
 inline constexpr QLatin1String stapvoorstaptip(
-    "de boom stap voor stap opbouwen langs het pad naar de breuk (Ctrl+L): spatie of Rechts verder, Backspace of Links "
-    "terug, Home opnieuw");
+    "de boom stap voor stap opbouwen langs het pad naar de breuk of een rij per stap (Ctrl+L): spatie of Rechts "
+    "verder, Backspace of Links terug, Home opnieuw");
 inline constexpr QLatin1String stapwortel("stap 0: de wortel %1"); // the first step, the root
 inline constexpr QLatin1String stapkind("stap %1: %2, %3 %4"); // the step, the parent, which child, the rule
+// What a step adds, chosen beside the lesson's button, and a row's step as said.
+inline constexpr QLatin1String perstap("per stap:");
+inline constexpr QLatin1String perstapkeuze("per stap");
+inline constexpr QLatin1String hetpad("het pad"); // the next node of the path to the fraction
+inline constexpr QLatin1String eenrij("een rij"); // the next whole row, down to "tot rij"
+inline constexpr QLatin1String perstaptip(
+    "wat elke stap toevoegt: de volgende knoop van het pad naar de breuk, of de volgende hele rij tot \"tot rij\"");
+inline constexpr QLatin1String staprij("stap %1: rij %1, %2"); // the step and its row, the row's rules
+inline constexpr QLatin1String regelscheiding(", "); // between the rules of a row
 inline constexpr QLatin1String linkerkind("linkerkind");
 inline constexpr QLatin1String rechterkind("rechterkind");
 // The rule that builds each order's tree, as a sheet prints it and the lesson follows it.

@@ -110,11 +110,19 @@ void TreeView::sethidden(const tree::Hidden* hidden)
     update();
 }
 
-void TreeView::setlesson(bool on, const QString& rule)
+void TreeView::setlesson(bool on, std::vector<EdgeRule> rules)
 {
     lesson_ = on;
-    picture_.setrule(rule);
+    picture_.setrules(std::move(rules));
     update();
+}
+
+std::vector<QRectF> TreeView::rulerects() const
+{
+    std::vector<QRectF> rects;
+    for (const QRectF& r : picture_.ruleplaces(scene()))
+        rects.push_back(r.isEmpty() ? r : viewport_.toview(r));
+    return rects;
 }
 
 std::optional<int> TreeView::nodeat(QPointF point) const

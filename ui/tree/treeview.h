@@ -43,14 +43,15 @@ public:
     // in a PDF or print) and named so; none without.
     void sethidden(const tree::Hidden* hidden);
     bool guessed(int node) const { return picture_.hidden(scene(), node); }
-    // The rule written beside the edge into the current node (beside the
-    // node at the top), in the lesson; empty for none. On, the lesson's keys are
-    // the view's: Space and Right the next step, Backspace and Left the one
-    // before, Home the first (stepped); Up, Page Up and Page Down do nothing.
-    void setlesson(bool on, const QString& rule);
-    QString rule() const { return picture_.rule(); }
-    // Where the rule is written, in the view's coordinates.
-    QRectF rulerect() const { return viewport_.toview(picture_.rulerect(scene())); }
+    // The lesson's rules, each written beside the edge into its node (beside
+    // the node at the top) where it fits; none for none. On, the lesson's keys
+    // are the view's: Space and Right the next step, Backspace and Left the
+    // one before, Home the first (stepped); Up, Page Up and Page Down do nothing.
+    void setlesson(bool on, std::vector<EdgeRule> rules);
+    const std::vector<EdgeRule>& rules() const { return picture_.rules(); }
+    // Where each rule is written, in the view's coordinates; empty for one
+    // left out for want of room.
+    std::vector<QRectF> rulerects() const;
     // Marks every drawn node of a descent to a simplest fraction, and in the
     // neighbourhood writes beside it the interval the descent narrowed to
     // there; empty for none.

@@ -38,12 +38,20 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 // The best fractions' column: "355/113 67107846 +2,67e-7" and a scroll bar,
 // at the text's size the window opens with.
 constexpr int approxwidth = 220;
 constexpr int statelines = 2; // the state line's fixed height, so that nothing moves when it changes
+
+struct LessonWay {
+    tree::By by;
+    QLatin1String name;
+};
+constexpr std::array lessonways {LessonWay {tree::By::path, words::hetpad}, LessonWay {tree::By::row, words::eenrij}};
 
 QString text(cw::Fraction f)
 {
@@ -137,6 +145,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , worksheet_(new QPushButton(words::oefenblad.toString(), this))
     , guess_(new QPushButton(QString(words::raden), this))
     , lesson_(new QPushButton(QString(words::stapvoorstap), this))
+    , lessonby_(new QComboBox(this))
     , state_(new QLabel(this))
     , info_(new InfoBox(this))
     , bits_(new BitLine(this))
@@ -274,6 +283,10 @@ void TreeWindow::arrange()
     // The lesson's controls, beside what the lesson says, where the first
     // row keeps within the narrowest window and the picture its height.
     lines->addWidget(lesson_, 0, Qt::AlignTop);
+    auto* lessonbylabel = new QLabel(QString(words::perstap), this);
+    lessonbylabel->setBuddy(lessonby_);
+    lines->addWidget(lessonbylabel, 0, Qt::AlignTop);
+    lines->addWidget(lessonby_, 0, Qt::AlignTop);
     lines->addWidget(guess_, 0, Qt::AlignTop);
     lines->addWidget(fareyon_, 0, Qt::AlignTop);
     layout->addLayout(lines);
@@ -290,7 +303,7 @@ void TreeWindow::connectcontrols()
         [this] { setorder(static_cast<cw::Order>(orderbox_->currentData().toInt())); });
     connect(ranks_, &QCheckBox::toggled, this, &TreeWindow::redraw);
     connect(rows_, &QCheckBox::toggled, this, [this](bool on) {
-        lastrow_->setEnabled(on);
+        lastrow_->setEnabled(on || lessonby() == tree::By::row);
         fit_->setToolTip(QString(on ? words::passendrijen : words::passendtip));
         redraw();
         view_->fit(); // a new way of drawing starts fitted
@@ -359,13 +372,26 @@ void TreeWindow::connectlesson()
     lesson_->setObjectName(QStringLiteral("lesson"));
     lesson_->setCheckable(true);
     lesson_->setToolTip(QString(words::stapvoorstaptip));
-    connect(lesson_, &QPushButton::toggled, this, [this](bool on) {
+    lessonby_->setObjectName(QStringLiteral("lessonby"));
+    lessonby_->setToolTip(QString(words::perstaptip));
+    lessonby_->setAccessibleName(QString(words::perstapkeuze));
+    for (const LessonWay& way : lessonways)
+        lessonby_->addItem(QString(way.name), static_cast<int>(way.by));
+    lessonby_->setEnabled(false); // until the lesson starts; out of the Tab order till then
+    const auto restart = [this] {
         step_ = 0;
+        lastrow_->setEnabled(rows_->isChecked() || lessonby() == tree::By::row);
+        redraw();
+        view_->fit(); // a new way of drawing starts fitted
+        view_->setFocus(Qt::OtherFocusReason); // where its keys are
+    };
+    connect(lesson_, &QPushButton::toggled, this, [this, restart](bool on) {
+        lessonby_->setEnabled(on);
         if (!on)
             view_->setlesson(false, {});
-        redraw();
-        view_->setFocus(Qt::OtherFocusReason); // where its keys are
+        restart();
     });
+    connect(lessonby_, &QComboBox::activated, this, restart);
     connect(
         new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, lesson_, &QPushButton::toggle);
     connect(view_, &TreeView::stepped, this, [this](int by) {
@@ -374,15 +400,34 @@ void TreeWindow::connectlesson()
         else if (by < 0 && step_ > 0)
             --step_;
         else if (by > 0)
-            ++step_; // held to the path's end by the cut
+            ++step_; // held to the path's or the rows' end by the cut
         redraw();
     });
 }
 
-tree::Scene TreeWindow::lessonscene(tree::Scene scene)
+std::optional<tree::By> TreeWindow::lessonby() const
 {
     if (!lesson_->isChecked())
+        return std::nullopt;
+    return static_cast<tree::By>(lessonby_->currentData().toInt());
+}
+
+tree::Scene TreeWindow::lessonscene(tree::Scene scene)
+{
+    const std::optional<tree::By> by = lessonby();
+    if (!by)
         return scene;
+    switch (*by) {
+    case tree::By::path:
+        return pathlesson(std::move(scene));
+    case tree::By::row:
+        return rowlesson(std::move(scene));
+    }
+    return scene; // not reached: every way is named above
+}
+
+tree::Scene TreeWindow::pathlesson(tree::Scene scene)
+{
     const std::vector<tree::Step> steps = tree::pathsteps(scene, order_);
     if (steps.empty()) {
         view_->setlesson(true, {});
@@ -392,7 +437,10 @@ tree::Scene TreeWindow::lessonscene(tree::Scene scene)
     const tree::Scene cut = tree::upto(scene, steps, step_);
     const tree::Step& step = steps[step_];
     const QString rule = QString::fromStdString(step.rule);
-    view_->setlesson(true, rule);
+    std::vector<EdgeRule> rules;
+    if (!rule.isEmpty())
+        rules.push_back({int(step_), rule});
+    view_->setlesson(true, std::move(rules));
     const tree::Node& node = cut.nodes.back();
     if (step_ == 0)
         say(QString(words::stapwortel).arg(rule.isEmpty() ? text(node.fraction) : rule), treecolors::text);
@@ -404,6 +452,28 @@ tree::Scene TreeWindow::lessonscene(tree::Scene scene)
                     rule.isEmpty() ? text(node.fraction) : rule),
             treecolors::text);
     return cut;
+}
+
+// Every rule of the row is said, also those the picture has no room for.
+tree::Scene TreeWindow::rowlesson(tree::Scene scene)
+{
+    const std::vector<std::vector<tree::Step>> steps = tree::rowsteps(scene, order_);
+    if (steps.empty()) {
+        view_->setlesson(true, {});
+        return scene;
+    }
+    step_ = std::min(step_, steps.size() - 1);
+    std::vector<EdgeRule> rules;
+    QStringList said;
+    for (const tree::Step& step : steps[step_]) {
+        const QString rule = QString::fromStdString(step.rule);
+        if (!rule.isEmpty())
+            rules.push_back({step.node, rule});
+        said << (rule.isEmpty() ? text(scene.nodes[std::size_t(step.node)].fraction) : rule);
+    }
+    view_->setlesson(true, std::move(rules));
+    say(QString(words::staprij).arg(step_).arg(said.join(words::regelscheiding)), treecolors::text);
+    return tree::rowsupto(scene, step_);
 }
 
 // The Farey view in the picture's place while its button is down; its
@@ -443,7 +513,8 @@ void TreeWindow::setorder(cw::Order order)
 
 void TreeWindow::redraw()
 {
-    const cw::Sight sight {rows_->isChecked() ? std::optional(lastrow_->value()) : std::nullopt};
+    const bool rows = rows_->isChecked() || lessonby() == tree::By::row; // a row lesson steps through whole rows
+    const cw::Sight sight {rows ? std::optional(lastrow_->value()) : std::nullopt};
     if (!survey_ || survey_->asked != current_ || survey_->order != order_ || survey_->sight.lastrow != sight.lastrow)
         survey_ = engine_(current_, order_, sight);
     const cw::Survey& survey = *survey_;
@@ -527,7 +598,7 @@ QString TreeWindow::pagetitle() const
     if (farey_->isVisible())
         return QString(fareywords::paginatitel).arg(farey_->order()).arg(text(current_));
     const QString shown
-        = rows_->isChecked() ? QString(words::rijentitel).arg(lastrow_->value()) : QString(words::buurttitel);
+        = view_->scene().rows ? QString(words::rijentitel).arg(lastrow_->value()) : QString(words::buurttitel);
     return words::paginatitel.toString().arg(windowTitle(), text(current_), shown);
 }
 

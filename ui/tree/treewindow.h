@@ -95,9 +95,13 @@ private:
     void connectpanel();
     void connectguessing();
     void connectlesson();
-    // The scene cut to the lesson's step, with its rule given to the view,
+    // What each step of the lesson adds; none while the lesson is off.
+    std::optional<tree::By> lessonby() const;
+    // The scene cut to the lesson's step, with its rules given to the view,
     // and what a step says; the whole scene when the lesson is off.
     tree::Scene lessonscene(tree::Scene scene);
+    tree::Scene pathlesson(tree::Scene scene);
+    tree::Scene rowlesson(tree::Scene scene);
     void connectfarey();
     void redraw();
     void save();
@@ -123,7 +127,8 @@ private:
     QPushButton* panel_; // shows and hides the number panel
     QPushButton* worksheet_;
     QPushButton* guess_; // hides a share of the nodes, and shows them all again
-    QPushButton* lesson_; // step by step along the path
+    QPushButton* lesson_; // step by step along the path or down the rows
+    QComboBox* lessonby_; // what a step adds, while the lesson is on
     std::size_t step_ = 0; // of the lesson, from 0 at the root
     tree::Hidden hidden_;
     QLabel* state_;

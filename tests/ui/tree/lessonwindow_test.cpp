@@ -1,14 +1,18 @@
-// The lesson "stap voor stap" in the tree window, from the root to 3/5 in
-// both orders: after each Space the nodes drawn (as assistive technology
-// reads them: item i is node i), the rule on the new edge (its text, and
-// ink where it is written), and the step spoken in the message line;
-// Backspace goes back, Home starts again, the main window's fraction stays.
+// The lesson "stap voor stap" in the tree window, in both orders: along the
+// path from the root to 3/5, and a row a step from the root to row 3. After
+// each Space the nodes drawn (as assistive technology reads them: item i is
+// node i), the rules on the new edges (their text, and ink where each is
+// written, over no node and no other rule), and the step spoken in the
+// message line; Backspace goes back, Home starts again, the main window's
+// fraction stays.
 #include "accessibility.h"
 #include "chooseorder.h"
 #include "windowpair.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(cw::Order)
@@ -24,6 +28,33 @@ class LessonWindowTest : public QObject, WindowPair {
             names << picture->child(i)->text(QAccessible::Name);
         return names;
     }
+    QStringList ruletexts() const
+    {
+        QStringList texts;
+        for (const EdgeRule& rule : view().rules())
+            texts << rule.text;
+        return texts;
+    }
+    // Dark pixels inside a rect of the picture, its border left out.
+    static int ink(const QImage& picture, QRect where)
+    {
+        int dark = 0;
+        for (int y = where.top() + 2; y < where.bottom() - 2; ++y)
+            for (int x = where.left() + 2; x < where.right() - 2; ++x)
+                dark += qGray(picture.pixel(x, y)) < 128;
+        return dark;
+    }
+    // On an X display without a window manager the tree window is not
+    // active until F6 goes into it, as a teacher at the keyboard does; the
+    // offscreen platform activates every window it shows.
+    void enter()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            return;
+        QTest::keyClick(edit("nomedit"), Qt::Key_F6);
+        QTRY_VERIFY(view().hasFocus()); // once the display has activated it
+    }
+    QPushButton* lessonbutton() const { return tree().findChild<QPushButton*>(QStringLiteral("lesson")); }
 
 private slots:
     void initTestCase() { installaccessibility(); }
@@ -61,24 +92,21 @@ private slots:
         type(QStringLiteral("3"), QStringLiteral("5"));
         open();
         chooseorder(tree(), order);
+        enter();
         const QString before = fields();
-        QTest::mouseClick(tree().findChild<QPushButton*>(QStringLiteral("lesson")), Qt::LeftButton);
+        QTest::mouseClick(lessonbutton(), Qt::LeftButton);
         QVERIFY(view().hasFocus());
         for (int step = 0; step < int(nodes.size()); ++step) {
             if (step > 0)
                 QTest::keyClick(&view(), Qt::Key_Space);
             QCOMPARE(itemnames(), nodes.mid(0, step + 1));
-            QCOMPARE(view().rule(), rules[step]);
+            QCOMPARE(ruletexts(), rules[step].isEmpty() ? QStringList() : QStringList {rules[step]});
             QCOMPARE(tree().message(), spoken[step]);
             if (!rules[step].isEmpty()) { // written in ink, inside the picture
                 const QImage picture = view().grab().toImage();
-                const QRect where = view().rulerect().toAlignedRect();
+                const QRect where = view().rulerects().front().toAlignedRect();
                 QVERIFY2(picture.rect().contains(where), qPrintable(rules[step]));
-                int dark = 0;
-                for (int y = where.top() + 2; y < where.bottom() - 2; ++y)
-                    for (int x = where.left() + 2; x < where.right() - 2; ++x)
-                        dark += qGray(picture.pixel(x, y)) < 128;
-                QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+                QVERIFY2(ink(picture, where) > 20, qPrintable(rules[step]));
             }
         }
         QTest::keyClick(&view(), Qt::Key_Space); // past the end: stays
@@ -89,9 +117,118 @@ private slots:
         QTest::keyClick(&view(), Qt::Key_Home);
         QCOMPARE(itemnames(), nodes.mid(0, 1));
         QCOMPARE(fields(), before); // the lesson's keys move no fraction
-        QTest::mouseClick(tree().findChild<QPushButton*>(QStringLiteral("lesson")), Qt::LeftButton);
+        QTest::mouseClick(lessonbutton(), Qt::LeftButton);
         QVERIFY(view().nodecount() > 4); // the whole neighbourhood again
-        QVERIFY(view().rule().isEmpty());
+        QVERIFY(view().rules().empty());
+    }
+
+    void aRowAStepToRowThree_data()
+    {
+        QTest::addColumn<cw::Order>("order");
+        // What each step says of its row's nodes in the order shown: the
+        // rule, or the fraction where it has none.
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("cw") << cw::Order::cw
+                            << QList<QStringList> {{"1/1"}, {"1/2 = 1/(1+1)", "2/1 = (1+1)/1"},
+                                   {"1/3 = 1/(1+2)", "3/2 = (1+2)/2", "2/3 = 2/(2+1)", "3/1 = (2+1)/1"},
+                                   {"1/4 = 1/(1+3)", "4/3 = (1+3)/3", "3/5 = 3/(3+2)", "5/2 = (3+2)/2", "2/5 = 2/(2+3)",
+                                       "5/3 = (2+3)/3", "3/4 = 3/(3+1)", "4/1 = (3+1)/1"}};
+        QTest::newRow("sb") << cw::Order::sb
+                            << QList<QStringList> {{"1/1 = (0+1)/(1+0)"}, {"1/2 = (0+1)/(1+1)", "2/1 = (1+1)/(1+0)"},
+                                   {"1/3 = (0+1)/(1+2)", "2/3 = (1+1)/(2+1)", "3/2 = (1+2)/(1+1)", "3/1 = (2+1)/(1+0)"},
+                                   {"1/4 = (0+1)/(1+3)", "2/5 = (1+1)/(3+2)", "3/5 = (1+2)/(2+3)", "3/4 = (2+1)/(3+1)",
+                                       "4/3 = (1+3)/(1+2)", "5/3 = (3+2)/(2+1)", "5/2 = (2+3)/(1+1)",
+                                       "4/1 = (3+1)/(1+0)"}};
+    }
+    void aRowAStepToRowThree()
+    {
+        QFETCH(cw::Order, order);
+        QFETCH(QList<QStringList>, rows);
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        open();
+        chooseorder(tree(), order);
+        enter();
+        const QString before = fields();
+        QTest::mouseClick(lessonbutton(), Qt::LeftButton);
+        auto* by = tree().findChild<QComboBox*>(QStringLiteral("lessonby"));
+        QVERIFY(by->isEnabled());
+        by->setFocus();
+        QTest::keyClick(by, Qt::Key_Down); // "een rij"
+        QCOMPARE(by->currentText(), QStringLiteral("een rij"));
+        QVERIFY(view().hasFocus());
+        auto* lastrow = tree().findChild<QSpinBox*>(QStringLiteral("lastrow"));
+        QVERIFY(lastrow->isEnabled());
+        QCOMPARE(lastrow->value(), 4);
+        QTest::keyClick(lastrow, Qt::Key_Down);
+        QCOMPARE(lastrow->value(), 3);
+        // The nodes as spoken, row by row: rank r is the r-th node of the rows.
+        QList<QStringList> names;
+        int rank = 0;
+        for (const QStringList& row : rows) {
+            names.append(QStringList());
+            for (const QString& said : row) {
+                const QStringList terms = said.section(u' ', 0, 0).split(u'/');
+                names.back() << QStringLiteral("teller %1, noemer %2, rangorde %3").arg(terms[0], terms[1]).arg(rank++);
+            }
+        }
+        const auto drawnupto = [&](int last) {
+            QStringList all;
+            for (int r = 0; r <= last; ++r)
+                all << names[r];
+            return all;
+        };
+        const auto spoken = [&](int step) {
+            return QStringLiteral("stap %1: rij %1, %2").arg(step).arg(rows[step].join(QStringLiteral(", ")));
+        };
+        for (int step = 0; step < int(rows.size()); ++step) {
+            if (step > 0)
+                QTest::keyClick(&view(), Qt::Key_Space);
+            QCOMPARE(itemnames(), drawnupto(step));
+            QStringList rules;
+            for (const QString& said : rows[step])
+                if (said.contains(u'='))
+                    rules << said;
+            QCOMPARE(ruletexts(), rules);
+            QCOMPARE(tree().message(), spoken(step)); // every rule, also one the picture has no room for
+            // Each rule drawn is in ink inside the picture, over no node
+            // and no other rule; the first row's all have room.
+            const QImage picture = view().grab().toImage();
+            const std::vector<QRectF> where = view().rulerects();
+            QCOMPARE(where.size(), std::size_t(rules.size()));
+            int drawn = 0;
+            for (std::size_t i = 0; i < where.size(); ++i) {
+                if (where[i].isEmpty())
+                    continue;
+                ++drawn;
+                const QRect r = where[i].toAlignedRect();
+                QVERIFY2(picture.rect().contains(r), qPrintable(rules[int(i)]));
+                QVERIFY2(ink(picture, r) > 20, qPrintable(rules[int(i)]));
+                for (int n = 0; n < view().nodecount(); ++n)
+                    QVERIFY2(!view().noderect(n).intersects(where[i]), qPrintable(rules[int(i)]));
+                for (std::size_t k = 0; k < i; ++k)
+                    QVERIFY2(!where[k].intersects(where[i]), qPrintable(rules[int(i)]));
+            }
+            if (step <= 1)
+                QCOMPARE(drawn, rules.size());
+            qInfo("row %d: %d of %d rules drawn", step, drawn, int(rules.size()));
+        }
+        QTest::keyClick(&view(), Qt::Key_Right); // past the last row: stays
+        QCOMPARE(itemnames(), drawnupto(3));
+        QCOMPARE(tree().message(), spoken(3));
+        QTest::keyClick(&view(), Qt::Key_Backspace);
+        QCOMPARE(itemnames(), drawnupto(2));
+        QCOMPARE(tree().message(), spoken(2));
+        QTest::keyClick(&view(), Qt::Key_Left);
+        QCOMPARE(itemnames(), drawnupto(1));
+        QTest::keyClick(&view(), Qt::Key_Home);
+        QCOMPARE(itemnames(), drawnupto(0));
+        QCOMPARE(tree().message(), spoken(0));
+        QCOMPARE(fields(), before); // the lesson's keys move no fraction
+        QTest::mouseClick(lessonbutton(), Qt::LeftButton);
+        QVERIFY(!by->isEnabled());
+        QVERIFY(!lastrow->isEnabled()); // back to the neighbourhood, whose rows are not chosen
+        QVERIFY(!view().scene().rows);
+        QVERIFY(view().rules().empty());
     }
 };
 

@@ -42,7 +42,7 @@ bool Picture::hidden(const tree::Scene& scene, int node) const
 QRectF Picture::bounds() const
 {
     const QRectF all = layout_.bounds(scene_);
-    const QRectF rule = rulerect(scene_);
+    const QRectF rule = rulesarea(scene_);
     if (rule.isEmpty())
         return all;
     const double m = layout_.margin();
@@ -56,6 +56,42 @@ std::optional<QString> Picture::descentat(const tree::Scene& scene, int node) co
     const DescentMark key {scene.nodes[static_cast<std::size_t>(node)].fraction, {}};
     const auto step = std::lower_bound(descent_.begin(), descent_.end(), key, before);
     return step == descent_.end() || step->node != key.node ? std::nullopt : std::optional(step->between);
+}
+
+std::vector<QRectF> Picture::ruleplaces(const tree::Scene& scene) const
+{
+    std::vector<QRectF> places;
+    places.reserve(rules_.size());
+    const auto clear = [&](QRectF r) {
+        if (r.isEmpty())
+            return false;
+        for (const QRectF& other : places)
+            if (other.intersects(r))
+                return false;
+        for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i)
+            if (layout_.noderect(scene, i).intersects(r))
+                return false;
+        return true;
+    };
+    for (const EdgeRule& rule : rules_) {
+        if (rule.node >= static_cast<int>(scene.nodes.size())) { // given for a scene not yet shown
+            places.emplace_back();
+            continue;
+        }
+        QRectF place = layout_.rulerect(scene, rule.node, rule.text);
+        if (!clear(place))
+            place = layout_.rulerect(scene, rule.node, rule.text, false);
+        places.push_back(clear(place) ? place : QRectF());
+    }
+    return places;
+}
+
+QRectF Picture::rulesarea(const tree::Scene& scene) const
+{
+    QRectF all;
+    for (const QRectF& r : ruleplaces(scene))
+        all = all.united(r);
+    return all;
 }
 
 QRectF Picture::descentlabel(const tree::Scene& scene, int node) const

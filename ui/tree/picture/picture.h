@@ -12,6 +12,13 @@
 
 class QPainter;
 
+// A rule of the lesson: how a node follows from the one above, written
+// beside the edge into it (beside the node at the top).
+struct EdgeRule {
+    int node; // in the scene given
+    QString text;
+};
+
 // What the tree window's picture shows, without a widget: the scene as the
 // window gave it and as it is drawn, where its parts land, a number's best
 // fractions to ring and its descent to mark. The view draws it on the
@@ -30,8 +37,8 @@ public:
     void showmarks(bool shown) { marksshown_ = shown; }
     // The nodes hidden for a class to guess, drawn as empty boxes; none without.
     void sethidden(const tree::Hidden* hidden) { hidden_ = hidden; }
-    // The lesson's rule written beside the edge into the current node; empty for none.
-    void setrule(QString rule) { rule_ = std::move(rule); }
+    // The lesson's rules, each beside the edge into its node; none for none.
+    void setrules(std::vector<EdgeRule> rules) { rules_ = std::move(rules); }
     // Labels are drawn where their text is at least so many pixels high.
     void setfloor(double pixels) { floor_ = pixels; }
 
@@ -40,8 +47,15 @@ public:
     const PictureLayout& layout() const { return layout_; }
     bool ringed(const tree::Scene& scene, int node) const;
     bool hidden(const tree::Scene& scene, int node) const;
-    const QString& rule() const { return rule_; }
-    QRectF rulerect(const tree::Scene& scene) const { return layout_.rulerect(scene, rule_); }
+    const std::vector<EdgeRule>& rules() const { return rules_; }
+    // Where each rule is written in a scene (the drawn one or one of
+    // wrapped()'s, whose nodes are the given ones): beside its edge, clear
+    // of every box and of the rules before it, else on the edge's other
+    // side, else nowhere (empty), as in a row too wide for a rule at every
+    // edge or at a node written in a line of fractions.
+    std::vector<QRectF> ruleplaces(const tree::Scene& scene) const;
+    // All of them together; empty for none.
+    QRectF rulesarea(const tree::Scene& scene) const;
     std::optional<QString> descentat(const tree::Scene& scene, int node) const;
     // Where a descent's interval is written beside its node: clear of every
     // box, or empty where no place beside it is.
@@ -66,7 +80,7 @@ private:
     std::vector<cw::Fraction> rings_;
     std::vector<DescentMark> descent_; // in the order of their terms
     const tree::Hidden* hidden_ = nullptr;
-    QString rule_;
+    std::vector<EdgeRule> rules_;
     double floor_ = 0;
     bool marksshown_ = true;
 };

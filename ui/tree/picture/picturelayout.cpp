@@ -94,19 +94,23 @@ QRectF PictureLayout::labelrect(const tree::Scene& scene, int node, const QStrin
     return {QPointF(x, box.center().y() - size.height() / 2), size};
 }
 
-QRectF PictureLayout::rulerect(const tree::Scene& scene, const QString& text) const
+QRectF PictureLayout::rulerect(const tree::Scene& scene, int node, const QString& text, bool outer) const
 {
-    if (text.isEmpty() || !scene.marked)
+    const auto& n = scene.nodes[static_cast<std::size_t>(node)];
+    if (text.isEmpty() || n.listed)
         return {};
     const QFontMetricsF metrics(font_);
-    const QSizeF size(metrics.horizontalAdvance(text) + 2 * padding, metrics.height() + padding);
-    const QRectF to = noderect(scene, *scene.marked);
-    const auto& node = scene.nodes[static_cast<std::size_t>(*scene.marked)];
-    if (!node.parent)
-        return {QPointF(to.right() + padding, to.center().y() - size.height() / 2), size};
-    const QRectF from = noderect(scene, *node.parent);
+    // Lower than the gap between rows, so that beside an edge it covers no box.
+    const QSizeF size(metrics.horizontalAdvance(text) + 2 * padding, std::min(metrics.height() + padding, rowgap_ - 2));
+    const QRectF to = noderect(scene, node);
+    if (!n.parent) {
+        const double x = outer ? to.right() + padding : to.left() - padding - size.width();
+        return {QPointF(x, to.center().y() - size.height() / 2), size};
+    }
+    const QRectF from = noderect(scene, *n.parent);
     const QPointF middle((from.center().x() + to.center().x()) / 2, (from.bottom() + to.top()) / 2);
-    const double x = node.side == cw::Side::left ? middle.x() - size.width() - padding : middle.x() + padding;
+    const bool left = (n.side == cw::Side::left) == outer;
+    const double x = left ? middle.x() - size.width() - padding : middle.x() + padding;
     return {QPointF(x, middle.y() - size.height() / 2), size};
 }
 

@@ -33,10 +33,10 @@ public:
     // Beside the node, on the side away from its sibling (the right of the
     // top node), or on the other side.
     QRectF labelrect(const tree::Scene& scene, int node, const QString& text, bool away = true) const;
-    // The rule written beside the edge into the current node, on its outer
-    // side clear of the edge (beside the node at the top); empty without a
-    // current node.
-    QRectF rulerect(const tree::Scene& scene, const QString& text) const;
+    // A rule written beside the edge into the node, on its outer side (or
+    // the other side) clear of the edge, beside the node at the top; empty
+    // for a node written in a line of fractions, which has no edge.
+    QRectF rulerect(const tree::Scene& scene, int node, const QString& text, bool outer = true) const;
     // The line of a fold's gap, on the path between the rows over and under
     // it, and its words.
     QRectF gaprect(const tree::Scene& scene) const;

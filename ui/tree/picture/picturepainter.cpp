@@ -132,12 +132,17 @@ void Picture::draw(QPainter& painter, const tree::Scene& scene, QRectF area, dou
     }
     if (labels)
         drawbits(painter, layout_, scene, area);
-    if (const QRectF r = rulerect(scene); labels && !r.isEmpty()) {
-        painter.setPen(QPen(treecolors::pathedge, 1.5));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(r, 3, 3);
-        painter.setPen(treecolors::text);
-        painter.drawText(r, Qt::AlignCenter, rule_);
+    if (labels && !rules_.empty()) {
+        const std::vector<QRectF> places = ruleplaces(scene);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!area.intersects(places[i]))
+                continue;
+            painter.setPen(QPen(treecolors::pathedge, 1.5));
+            painter.setBrush(Qt::white);
+            painter.drawRoundedRect(places[i], 3, 3);
+            painter.setPen(treecolors::text);
+            painter.drawText(places[i], Qt::AlignCenter, rules_[i].text);
+        }
     }
     if (const QRectF gap = layout_.gaprect(scene); labels && area.intersects(gap)) {
         painter.fillRect(gap, treecolors::ground);

@@ -35,7 +35,7 @@ QRectF Viewport::downto(const Picture& picture, double below, std::optional<doub
             area = area.united(layout.noderect(scene, i));
     if (scene.gap)
         area = area.united(layout.gaprect(scene));
-    if (const QRectF rule = picture.rulerect(scene); !rule.isEmpty()) // the lesson's, beside the newest edge
+    if (const QRectF rule = picture.rulesarea(scene); !rule.isEmpty()) // the lesson's, beside the newest edges
         area = area.united(rule);
     const double margin = around.value_or(layout.margin());
     return area.adjusted(-margin, -margin, margin, margin);
