@@ -13,6 +13,7 @@
 #include "messageline.h"
 #include "ordernames.h"
 #include "orderstrip.h"
+#include "presentation.h"
 #include "treecolors.h"
 #include "treeexport.h"
 #include "words.h"
@@ -138,6 +139,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , info_(new InfoBox(this))
     , bits_(new BitLine(this))
     , message_(new MessageLine(this))
+    , presentation_(new Presentation(*this, *view_, {view_, farey_}, {message_, info_}))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
@@ -250,6 +252,7 @@ void TreeWindow::arrange()
     lines->addWidget(lesson_, 0, Qt::AlignTop);
     lines->addWidget(guess_, 0, Qt::AlignTop);
     lines->addWidget(fareyon_, 0, Qt::AlignTop);
+    lines->addWidget(&presentation_->button(), 0, Qt::AlignTop);
     layout->addLayout(lines);
     // The node's line, and beside it the rank's bits over its path.
     auto* node = new QHBoxLayout;
@@ -443,6 +446,7 @@ void TreeWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) { // closed, not minimised: what it said is over
+        presentation_->end();
         message_->hide();
         message_->clear();
     }

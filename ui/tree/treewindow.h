@@ -16,6 +16,7 @@ class BitLine;
 class FareyView;
 class MessageLine;
 class OrderStrip;
+class Presentation;
 class QCheckBox;
 class QLabel;
 class InfoBox;
@@ -127,4 +128,5 @@ private:
     BitLine* bits_;
     MessageLine* message_;
     QString lastfolder_; // where the picture was saved last in this run
+    Presentation* presentation_; // full screen before a class
 };
