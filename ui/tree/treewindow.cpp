@@ -393,6 +393,7 @@ void TreeWindow::connectfarey()
     farey_->hide();
     farey_->follow(current_);
     setTabOrder(guess_, fareyon_); // where the layout puts it, not after the picture
+    setTabOrder(fareyon_, &presentation_->button()); // and the bit line stays the last
 
     connect(fareyon_, &QPushButton::toggled, this, [this](bool on) {
         view_->setVisible(!on);
