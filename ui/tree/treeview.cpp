@@ -19,6 +19,7 @@ constexpr double zoomstep = 1.25; // one wheel step or Ctrl+plus; Ctrl+minus div
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
 constexpr int fontheight = 13; // at scale 1; scaled below the floor, labels are not drawn
 constexpr double focusgap = 4; // between the current node's box and the focus mark around it
+constexpr double givestep = 1.05; // a presentation's size given way, a step at a time
 
 QString term(cw::Term t)
 {
@@ -55,7 +56,7 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     columns_ = 0; // laid out afresh
     relayout();
     if (!viewport_.moved() && (moved || grown))
-        viewport_.fit(picture_); // as "passend" does
+        fitfirst(); // as "passend" does
     else if (moved)
         viewport_.bringintoview(picture_);
     else if (grown)
@@ -186,11 +187,43 @@ double TreeView::hintband() const
     return QFontMetricsF(font()).height() + 6;
 }
 
-double TreeView::readablescale() const
+double TreeView::floorscale() const
 {
     // A pixel above the floor: a scaled glyph, drawn unhinted at a fraction
     // of a pixel, blurs by about that much.
     return (std::ceil(floorpixels(*this)) + 1) / fontheight;
+}
+
+double TreeView::readablescale() const
+{
+    if (least_ <= 0)
+        return floorscale();
+    // The digits are as tall as the capitals, with the floor's pixel of blur.
+    return std::max(floorscale(), (std::ceil(least_) + 1) / QFontMetricsF(font()).capHeight());
+}
+
+void TreeView::setleast(double pixels, bool givesway)
+{
+    least_ = pixels;
+    givesway_ = givesway;
+    viewport_.forget();
+    fitfirst();
+    update();
+}
+
+void TreeView::fitfirst()
+{
+    viewport_.setreadable(readablescale(), hintband());
+    relayout();
+    viewport_.fit(picture_);
+    // Given way, the path stays folded as at the presentation's size: more
+    // levels of it would widen the view as much as they lengthen it.
+    for (double scale = readablescale();
+         givesway_ && scene().marked && !scene().rows && !viewport_.whole(picture_) && scale > floorscale();) {
+        scale = std::max(floorscale(), scale / givestep);
+        viewport_.setreadable(scale, hintband());
+        viewport_.fit(picture_);
+    }
 }
 
 QString TreeView::hint() const
@@ -218,14 +251,14 @@ void TreeView::resizeEvent(QResizeEvent*)
     if (viewport_.moved())
         viewport_.bringintoview(picture_);
     else
-        viewport_.fit(picture_);
+        fitfirst();
     update();
 }
 
 void TreeView::fit()
 {
     viewport_.forget();
-    viewport_.fit(picture_);
+    fitfirst();
     update();
 }
 

@@ -77,8 +77,14 @@ public:
     QString hint() const;
     // The whole picture at its natural size, as it is exported.
     QRectF bounds() const { return picture_.bounds(); }
-    // The smallest scale at which labels on the screen are no smaller than the floor.
+    // The smallest scale at which labels on the screen are no smaller than the
+    // floor, or in a presentation than its least height.
     double readablescale() const;
+    // A presentation's least height of the digits in pixels, 0 outside one;
+    // where it gives way, the first view at a smaller size (down to the
+    // floor) where the root, the path and the node's children do not fit
+    // at it.
+    void setleast(double pixels, bool givesway);
     // For assistive technology: node i of the scene is item i.
     int nodecount() const override { return static_cast<int>(scene().nodes.size()); }
     // The spoken name of a node, in the main window's words: its terms and its
@@ -118,12 +124,17 @@ private:
     // Whole rows laid out again for the view's width, a neighbourhood's
     // path folded for its height; whether they moved.
     bool relayout();
+    // Fits the first view at the readable scale, a presentation's given way where it must.
+    void fitfirst();
+    double floorscale() const;
 
     Picture picture_;
     Viewport viewport_;
     int columns_ = 0; // the slots across that the drawn scene's lines were wrapped at; -1 for a neighbourhood
     Viewport::Fold fold_; // what the drawn neighbourhood leaves out
     int generation_ = 0;
+    double least_ = 0; // a presentation's digits, in pixels
+    bool givesway_ = false;
     bool lesson_ = false;
     std::optional<QPointF> pressed_;
     bool dragged_ = false;

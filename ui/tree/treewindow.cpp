@@ -13,6 +13,7 @@
 #include "messageline.h"
 #include "ordernames.h"
 #include "orderstrip.h"
+#include "presentation.h"
 #include "textscale.h"
 #include "treecolors.h"
 #include "treeexport.h"
@@ -146,10 +147,13 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , guess_(new QPushButton(QString(words::raden), this))
     , lesson_(new QPushButton(QString(words::stapvoorstap), this))
     , lessonby_(new QComboBox(this))
+    , lessonway_(new QWidget(this))
     , state_(new QLabel(this))
     , info_(new InfoBox(this))
     , bits_(new BitLine(this))
     , message_(new MessageLine(this))
+    , presentation_(new Presentation(*this, *view_, {view_, farey_}, {message_, info_},
+          [this](QSize size) { scaletext(textscale::points(size)); }))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
@@ -233,6 +237,8 @@ void TreeWindow::scaletext(double points)
         return;
     setFont(arialpoints(points));
     fitlines();
+    if (presentation_->on())
+        presentation_->fold();
     approx_->setFixedWidth(int(approxwidth * std::max(1.0, points / textscale::openingpoints)));
 }
 
@@ -283,12 +289,20 @@ void TreeWindow::arrange()
     // The lesson's controls, beside what the lesson says, where the first
     // row keeps within the narrowest window and the picture its height.
     lines->addWidget(lesson_, 0, Qt::AlignTop);
-    auto* lessonbylabel = new QLabel(QString(words::perstap), this);
+    // The lesson's choice only while it runs, where the message line has
+    // the room otherwise.
+    auto* lessonway = new QHBoxLayout(lessonway_);
+    lessonway->setContentsMargins(0, 0, 0, 0);
+    auto* lessonbylabel = new QLabel(QString(words::perstap), lessonway_);
     lessonbylabel->setBuddy(lessonby_);
-    lines->addWidget(lessonbylabel, 0, Qt::AlignTop);
-    lines->addWidget(lessonby_, 0, Qt::AlignTop);
+    lessonby_->setParent(lessonway_);
+    lessonway->addWidget(lessonbylabel, 0, Qt::AlignTop);
+    lessonway->addWidget(lessonby_, 0, Qt::AlignTop);
+    lessonway_->hide();
+    lines->addWidget(lessonway_, 0, Qt::AlignTop);
     lines->addWidget(guess_, 0, Qt::AlignTop);
     lines->addWidget(fareyon_, 0, Qt::AlignTop);
+    lines->addWidget(&presentation_->button(), 0, Qt::AlignTop);
     layout->addLayout(lines);
     // The node's line, and beside it the rank's bits over its path.
     auto* node = new QHBoxLayout;
@@ -387,6 +401,7 @@ void TreeWindow::connectlesson()
     };
     connect(lesson_, &QPushButton::toggled, this, [this, restart](bool on) {
         lessonby_->setEnabled(on);
+        lessonway_->setVisible(on);
         if (!on)
             view_->setlesson(false, {});
         restart();
@@ -486,6 +501,7 @@ void TreeWindow::connectfarey()
     farey_->hide();
     farey_->follow(current_);
     setTabOrder(guess_, fareyon_); // where the layout puts it, not after the picture
+    setTabOrder(fareyon_, &presentation_->button()); // and the bit line stays the last
 
     connect(fareyon_, &QPushButton::toggled, this, [this](bool on) {
         view_->setVisible(!on);
@@ -540,6 +556,7 @@ void TreeWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) { // closed, not minimised: what it said is over
+        presentation_->end();
         message_->hide();
         message_->clear();
     }

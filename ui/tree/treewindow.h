@@ -16,6 +16,7 @@ class BitLine;
 class FareyView;
 class MessageLine;
 class OrderStrip;
+class Presentation;
 class QCheckBox;
 class QLabel;
 class InfoBox;
@@ -129,6 +130,7 @@ private:
     QPushButton* guess_; // hides a share of the nodes, and shows them all again
     QPushButton* lesson_; // step by step along the path or down the rows
     QComboBox* lessonby_; // what a step adds, while the lesson is on
+    QWidget* lessonway_; // lessonby_ and its label, shown while the lesson is on
     std::size_t step_ = 0; // of the lesson, from 0 at the root
     tree::Hidden hidden_;
     QLabel* state_;
@@ -136,4 +138,5 @@ private:
     BitLine* bits_;
     MessageLine* message_;
     QString lastfolder_; // where the picture was saved last in this run
+    Presentation* presentation_; // full screen before a class
 };

@@ -124,7 +124,7 @@ void Viewport::fit(const Picture& picture, double upto)
     if (const QRectF tight = downto(picture, mustbelow, tightmargin); fits(area) < readable_)
         area = tight;
     const double whole = fits(area);
-    scale_ = std::clamp(std::max(whole, readable_), smallestscale(picture), upto);
+    scale_ = std::clamp(std::max(whole, readable_), smallestscale(picture), std::max(upto, readable_));
     if (whole >= readable_) {
         const QPointF centre = area.center();
         offset_ = centre * scale_ - QPointF(size_.width() / 2, size_.height() / 2);
@@ -204,7 +204,7 @@ bool Viewport::whole(const Picture& picture) const
 void Viewport::zoom(const Picture& picture, double factor, QPointF around)
 {
     moved_ = true;
-    const double next = std::clamp(scale_ * factor, smallestscale(picture), largest);
+    const double next = std::clamp(scale_ * factor, smallestscale(picture), std::max(largest, readable_));
     const QPointF at = (around + offset_) / scale_; // the picture point under `around`
     scale_ = next;
     offset_ = at * scale_ - around;

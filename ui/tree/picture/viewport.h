@@ -21,7 +21,7 @@
 class Viewport {
 public:
     static constexpr double smallest = 0.1; // the zoom's limits
-    static constexpr double largest = 4.0;
+    static constexpr double largest = 4.0; // or the readable scale, where a presentation's lies above it
 
     void resize(QSizeF size) { size_ = size; }
     // The smallest scale whose labels are readable, and the height of the
@@ -51,7 +51,7 @@ public:
         int levels = 0;
     };
     Fold fold(const tree::Scene& given, const PictureLayout& layout) const;
-    // Fits the first view at a scale of at most upto.
+    // Fits the first view at a scale of at most upto (or the readable scale).
     void fit(const Picture& picture, double upto = largest);
     // Brings the current node into view where it is out of it.
     void bringintoview(const Picture& picture);
