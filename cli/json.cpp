@@ -10,8 +10,9 @@
 #include "jsontext.h"
 #include "simplestfraction.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 #include <gmpxx.h>
 #include <string>
 
@@ -103,20 +104,37 @@ void node(Output& out, const Node& node, const Mode& mode)
     }
 }
 
-// The double nearest to q, as JSON's shortest form that reads back as it:
-// q to 20 significant digits, which strtod rounds.
+// The double nearest to q (ties to even), as JSON's shortest form that
+// reads back as it. A difference is below 1 in size, so it never overflows;
+// one below the least subnormal comes out as 0.
 void nearest(Output& out, const mpq_class& q)
 {
-    if (q == 0) {
-        out.put('0');
-        return;
+    double value = 0;
+    if (q != 0) {
+        const mpz_class a = abs(q.get_num());
+        const mpz_class& b = q.get_den();
+        // e = floor(log2(a / b)): from the lengths, then one lower where a/b
+        // falls short of 2^e.
+        long e
+            = static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) - static_cast<long>(mpz_sizeinbase(b.get_mpz_t(), 2));
+        if (e >= 0 ? a < mpz_class(b << static_cast<mp_bitcnt_t>(e)) : mpz_class(a << static_cast<mp_bitcnt_t>(-e)) < b)
+            --e;
+        // The 53 bits of the significand (fewer for a subnormal) as m = a 2^shift / b, rounded.
+        const long shift = std::min(52 - e, 1074L);
+        mpz_class num = a, den = b;
+        if (shift >= 0)
+            num <<= static_cast<mp_bitcnt_t>(shift);
+        else
+            den <<= static_cast<mp_bitcnt_t>(-shift);
+        mpz_class m, r;
+        mpz_fdiv_qr(m.get_mpz_t(), r.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+        const int half = cmp(mpz_class(r << 1), den);
+        if (half > 0 || (half == 0 && mpz_odd_p(m.get_mpz_t())))
+            ++m;
+        value = std::ldexp(m.get_d(), static_cast<int>(-shift));
+        if (q < 0)
+            value = -value;
     }
-    mp_exp_t exponent = 0;
-    std::string text = mpf_class(q, 128).get_str(exponent, 10, 20);
-    const bool negative = text.front() == '-';
-    text.insert(negative ? 1 : 0, "0.");
-    text += 'e' + std::to_string(exponent);
-    const double value = std::strtod(text.c_str(), nullptr);
     char buffer[32];
     out.append(std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
 }
