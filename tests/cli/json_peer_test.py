@@ -69,17 +69,26 @@ def run(args, data):
     return r.stdout, r.stderr, r.returncode
 
 
+class Digits(str):
+    """A JSON integer of a hundred digits or more, kept as its digits: Python
+    turns such text into an int and back in time quadratic in its length."""
+
+
+def load(line):
+    return json.loads(line, parse_int=lambda digits: int(digits) if len(digits) < 100 else Digits(digits))
+
+
 def number(value, where):
     """An integer field's value: an exact JSON number, whatever its size."""
-    if isinstance(value, bool) or not isinstance(value, int):
+    if isinstance(value, bool) or not isinstance(value, (int, Digits)):
         fail(f"{where}: {value!r} is no integer")
         return 0
     return value
 
 
 def typeof(value):
-    return {bool: "boolean", int: "number", float: "number", str: "string", list: "array", dict: "object",
-            type(None): "null"}[type(value)]
+    return {bool: "boolean", int: "number", Digits: "number", float: "number", str: "string", list: "array",
+            dict: "object", type(None): "null"}[type(value)]
 
 
 def sweep(value, where, path=""):
@@ -137,7 +146,7 @@ def textlines(o, args, where):
         for r in o["approximations"]:
             # The text's difference, to three digits, against the exact one;
             # the JSON number the double nearest that.
-            exact = Fraction(r["exact_difference"]["numerator"], number(r["exact_difference"]["denominator"], where))
+            exact = Fraction(int(r["exact_difference"]["numerator"]), int(number(r["exact_difference"]["denominator"], where)))
             textrow = expected_rows.pop(0) if expected_rows else ""
             written = textrow.split(" ")[2].rstrip(",") if textrow.count(" ") >= 2 else "?"
             try:
@@ -187,6 +196,11 @@ def same(python, jq):
         return isinstance(jq, dict) and python.keys() == jq.keys() and all(same(python[k], jq[k]) for k in python)
     if isinstance(python, list):
         return isinstance(jq, list) and len(python) == len(jq) and all(map(same, python, jq))
+    if isinstance(python, Digits):
+        # Past a double's range jq 1.6 writes its largest; 1.7 the digits.
+        if python == jq or len(python.lstrip("-")) > 308:
+            return python == jq or isinstance(jq, float) and abs(jq) == 1.7976931348623157e308
+        return float(int(python)) == float(jq)
     if isinstance(python, int) and not isinstance(python, bool) and abs(python) > EXACT and python != jq:
         try:
             return float(python) == float(jq)
@@ -205,13 +219,13 @@ def parse(out, name):
     lines = text.split("\n")
     if lines[-1] != "":
         fail(f"{name}: the output does not end with a newline")
-    objects = [json.loads(line) for line in lines[:-1]]
+    objects = [load(line) for line in lines[:-1]]
     for k, o in enumerate(objects):
         sweep(o, f"{name}, object {k + 1}")
     if not HAVE_JQ:
         return objects
     jq = subprocess.run(["jq", "-c", "."], input=out, capture_output=True)
-    back = [json.loads(line) for line in jq.stdout.decode().splitlines()]
+    back = [load(line) for line in jq.stdout.decode().splitlines()]
     if jq.returncode != 0 or len(back) != len(objects) or not all(map(same, objects, back)):
         fail(f"{name}: jq reads otherwise: {jq.stderr[:200]!r}")
     typed = subprocess.run(["jq", "-r", JQ_TYPES], input=out, capture_output=True)
