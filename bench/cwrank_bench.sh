@@ -5,8 +5,8 @@
 # are long, the first 200,000. The commands run in turn (fastest.py, which
 # starts them without a shell), so that the machine's load falls on all
 # alike, and the fastest run of each is compared: noise only ever adds time.
-# Given an older cwrank too, its default mode and --info run in the same
-# turns, and the times are given against it.
+# Given an older cwrank too, its default mode, --info and --json run in the
+# same turns, and the times are given against it.
 # Usage: bench/cwrank_bench.sh [build directory] [runs] [older cwrank]
 set -euo pipefail
 build=${1:-build/default}
@@ -27,6 +27,8 @@ commands+=(-- sb "$work/items" "$cwrank" --tree=sb -- unbounded "$work/items" "$
     -- infocat "$work/info-items" cat -- infoawk "$work/info-items" awk '{print $1}'
     -- info "$work/info-items" "$cwrank" --info)
 if [ -n "$old" ]; then commands+=(-- oldinfo "$work/info-items" "$old" --info); fi
+commands+=(-- json "$work/items" "$cwrank" --json)
+if [ -n "$old" ]; then commands+=(-- oldjson "$work/items" "$old" --json); fi
 while read -r key took; do best[$key]=$took; done < <("$(dirname "$0")/fastest.py" "$runs" "${commands[@]}")
 ms() { awk -v t="$1" 'BEGIN { printf "%.1f ms", t / 1e3 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -47,6 +49,8 @@ printf '%-22s %10s %9s %9s %11s\n' "cwrank --info" "$(ms "${best[info]}")" "$(ra
     "$(ratio "${best[info]}" "${best[infoawk]}")" \
     "$(ratio "$((best[info] * 10))" "${best[default]}")"
 echo "(--info's / default is per item: its time times ten, against the default's on all the items)"
+printf '%-22s %10s %9s %9s %11s\n' "cwrank --json" "$(ms "${best[json]}")" "$(ratio "${best[json]}" "${best[cat]}")" \
+    "$(ratio "${best[json]}" "${best[awk]}")" "$(ratio "${best[json]}" "${best[default]}")"
 if [ -n "$old" ]; then
     printf '%-22s %10s %9s %9s %11s\n' "older cwrank" "$(ms "${best[old]}")" "$(ratio "${best[old]}" "${best[cat]}")" \
         "$(ratio "${best[old]}" "${best[awk]}")" "$(ratio "${best[old]}" "${best[default]}")"
@@ -55,6 +59,10 @@ if [ -n "$old" ]; then
     printf '%-22s %10s %9s %9s %11s\n' "cat | older cwrank" "$(ms "${best[oldpipe]}")" \
         "$(ratio "${best[oldpipe]}" "${best[cat]}")" "$(ratio "${best[oldpipe]}" "${best[awk]}")" \
         "$(ratio "${best[oldpipe]}" "${best[default]}")"
+    printf '%-22s %10s %9s %9s %11s\n' "older cwrank --json" "$(ms "${best[oldjson]}")" \
+        "$(ratio "${best[oldjson]}" "${best[cat]}")" "$(ratio "${best[oldjson]}" "${best[awk]}")" \
+        "$(ratio "${best[oldjson]}" "${best[default]}")"
+    echo "--json against the older cwrank's: $(ratio "${best[json]}" "${best[oldjson]}") of its time"
     echo "through a full pipe against the older cwrank: $(ratio "${best[pipe]}" "${best[oldpipe]}") of its time"
     echo "default mode against the older cwrank ($old): $(ratio "${best[default]}" "${best[old]}") of its time," \
         "$(ratio "${best[old]}" "${best[default]}")x as fast; --info $(ratio "${best[oldinfo]}" "${best[info]}")x as fast"

@@ -1,6 +1,7 @@
 #include "fareymode.h"
 
 #include "englishreasons.h"
+#include "jsontext.h"
 #include "messages.h"
 #include "nodetext.h"
 #include "reasons.h"
@@ -16,39 +17,6 @@ namespace {
 
 namespace farey = cw::farey;
 using farey::Count;
-
-constexpr Count exact = Count {1} << 53; // the largest a double holds with all below it
-
-// A JSON number, as a string of its digits above 2^53.
-void jsonnumber(Output& out, Count n)
-{
-    const std::string text = farey::digits(n);
-    out.append(n <= exact ? text : words("\"", text, "\""));
-}
-
-void jsonkey(Output& out, std::string_view name)
-{
-    out.append(",\"");
-    out.append(name);
-    out.append("\":");
-}
-
-void jsonfraction(Output& out, cw::Fraction f)
-{
-    jsonkey(out, "numerator");
-    jsonnumber(out, f.nom);
-    jsonkey(out, "denominator");
-    jsonnumber(out, f.denom);
-}
-
-// An object's opening and its fraction: {"numerator":..,"denominator":..
-void jsonopen(Output& out, cw::Fraction f)
-{
-    out.append(R"({"numerator":)");
-    jsonnumber(out, f.nom);
-    jsonkey(out, "denominator");
-    jsonnumber(out, f.denom);
-}
 
 using cw::big::Why;
 
@@ -271,11 +239,9 @@ void writefareyrange(const Bounds<Count>& range, const Mode& mode, Output& out)
         if (described) {
             const FareyTerm t {walk.term(), rank};
             if (mode.json) {
-                out.append(R"({"rank":)");
-                jsonnumber(out, rank);
-                jsonfraction(out, t.term);
-                if (mode.info)
-                    json::writearound(t.term, mode.farey->order(), out);
+                const std::string item = farey::digits(rank);
+                json::head(out, {"range", static_cast<std::uint64_t>(rank - range.first) + 1, item, false, "rank"});
+                json::writefarey(t, mode, out);
                 out.put('}');
             } else {
                 infotext(t, mode.farey->order(), out);
@@ -297,8 +263,8 @@ void writecount(const Mode& mode, Output& out)
     if (mode.json) {
         out.append(R"({"order":)");
         out.append(std::to_string(mode.farey->order()));
-        jsonkey(out, "count");
-        jsonnumber(out, mode.farey->size());
+        json::key(out, "count");
+        json::digits(out, farey::digits(mode.farey->size()));
         out.put('}');
     } else {
         out.append(farey::digits(mode.farey->size()));
@@ -310,54 +276,57 @@ namespace json {
 
 namespace {
 
+void term(Output& out, cw::Fraction f)
+{
+    key(out, "numerator");
+    number(out, f.nom);
+    key(out, "denominator");
+    number(out, f.denom);
+}
+
+// An object's opening and its term: {"numerator":..,"denominator":..
+void open(Output& out, cw::Fraction f)
+{
+    out.append(R"({"numerator":)");
+    number(out, f.nom);
+    key(out, "denominator");
+    number(out, f.denom);
+}
+
 void neighbour(Output& out, std::string_view name, const std::optional<cw::Fraction>& f)
 {
-    jsonkey(out, name);
-    if (!f) {
-        out.append("null");
+    if (!f)
         return;
-    }
-    jsonopen(out, *f);
+    key(out, name);
+    open(out, *f);
     out.put('}');
 }
 
 void mediant(Output& out, std::string_view name, const std::optional<farey::Mediant>& m)
 {
-    jsonkey(out, name);
-    if (!m) {
-        out.append("null");
+    if (!m)
         return;
-    }
-    jsonopen(out, m->term);
-    jsonkey(out, "order");
-    jsonnumber(out, m->order);
+    key(out, name);
+    open(out, m->term);
+    key(out, "order");
+    number(out, m->order);
     out.put('}');
 }
 
 } // namespace
 
-void writearound(cw::Fraction term, std::uint64_t order, Output& out)
+void writefarey(const FareyTerm& answer, const Mode& mode, Output& out)
 {
-    const Around a = around(term, order);
+    key(out, "rank");
+    digits(out, farey::digits(answer.rank));
+    term(out, answer.term);
+    if (!mode.info)
+        return;
+    const Around a = around(answer.term, mode.farey->order());
     neighbour(out, "left_neighbour", a.neighbours.left);
     neighbour(out, "right_neighbour", a.neighbours.right);
     mediant(out, "left_mediant", a.left);
     mediant(out, "right_mediant", a.right);
-}
-
-void writefarey(const FareyTerm& answer, bool wasfraction, const Mode& mode, Output& out)
-{
-    if (!mode.info && wasfraction) {
-        jsonkey(out, "rank");
-        jsonnumber(out, answer.rank);
-        return;
-    }
-    jsonfraction(out, answer.term);
-    if (!mode.info)
-        return;
-    jsonkey(out, "rank");
-    jsonnumber(out, answer.rank);
-    writearound(answer.term, mode.farey->order(), out);
 }
 
 } // namespace json

@@ -43,12 +43,10 @@ void writecount(const Mode& mode, Output& out);
 
 namespace json {
 
-// The fields of an answered --farey item after "read_as", each led by a
-// comma: "rank", or the term; with --info the term, rank, neighbours and
-// mediants.
-void writefarey(const FareyTerm& answer, bool wasfraction, const Mode& mode, Output& out);
-// The --info fields after a term's rank: its neighbours and mediants.
-void writearound(cw::Fraction term, std::uint64_t order, Output& out);
+// The fields of an answered --farey item after its head, each led by a
+// comma: the rank and the term, with --info its neighbours and mediants
+// (each left out where there is none).
+void writefarey(const FareyTerm& answer, const Mode& mode, Output& out);
 
 } // namespace json
 

@@ -154,7 +154,7 @@ void ItemWriter::answer(const Item& item, std::string_view text, std::string_vie
 {
     if (mode_.json) {
         refused_ |= item.refusal.has_value();
-        json::writeitem(item, text, where, place(number), mode_, out_);
+        json::writeitem(item, text, where, std::uint64_t {place(number)}, mode_, out_);
     } else if (item.refusal)
         refuse(text, *item.refusal, where, number);
     else if (item.kind == Item::Kind::number)

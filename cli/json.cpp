@@ -2,13 +2,18 @@
 
 #include "approxrows.h"
 #include "bits.h"
+#include "decimal.h"
 #include "describedtext.h"
 #include "description.h"
 #include "englishreasons.h"
 #include "fareymode.h"
-#include "neighbour.h"
+#include "jsontext.h"
 #include "simplestfraction.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <gmpxx.h>
 #include <string>
 
 namespace cli::json {
@@ -16,56 +21,6 @@ namespace cli::json {
 namespace {
 
 namespace big = cw::big;
-
-constexpr std::uint64_t exact = std::uint64_t {1} << 53; // the largest a double holds with all below it
-
-void string(Output& out, std::string_view text)
-{
-    constexpr char hex[] = "0123456789abcdef";
-    out.put('"');
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '"' || byte == '\\') {
-            out.put('\\');
-            out.put(c);
-        } else if (byte >= ' ' && byte <= '~') {
-            out.put(c);
-        } else {
-            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-            out.append(std::string_view(escape, 6));
-        }
-    }
-    out.put('"');
-}
-
-void number(Output& out, std::uint64_t n)
-{
-    const std::string digits = std::to_string(n);
-    if (n <= exact)
-        out.append(digits);
-    else
-        string(out, digits);
-}
-
-void number(Output& out, cw::Rank n)
-{
-    number(out, static_cast<std::uint64_t>(n));
-}
-
-void number(Output& out, const big::Int& n)
-{
-    if (n <= exact)
-        out.append(n.get_str());
-    else
-        string(out, n.get_str());
-}
-
-void key(Output& out, std::string_view name)
-{
-    out.put(',');
-    string(out, name);
-    out.put(':');
-}
 
 template <typename F> void fraction(Output& out, const F& f)
 {
@@ -75,41 +30,40 @@ template <typename F> void fraction(Output& out, const F& f)
     number(out, f.denom);
 }
 
+// An object of a fraction's terms: {"numerator":..,"denominator":.. and
+// the caller's fields, then its close.
+template <typename F> void open(Output& out, const F& f)
+{
+    out.append(R"({"numerator":)");
+    number(out, f.nom);
+    key(out, "denominator");
+    number(out, f.denom);
+}
+
 template <typename F> void neighbour(Output& out, std::string_view name, const std::optional<cw::Neighbour<F>>& n)
 {
-    key(out, name);
-    if (!n) {
-        out.append("null");
+    if (!n)
         return;
-    }
-    out.put('{');
-    out.append(R"("numerator":)");
-    number(out, n->fraction.nom);
-    key(out, "denominator");
-    number(out, n->fraction.denom);
+    key(out, name);
+    open(out, n->fraction);
     key(out, "depth");
     number(out, n->depth);
     out.put('}');
 }
 
-// The fields of --info after the fraction, from the description.
-template <typename F, typename R> void place(Output& out, const cw::DescriptionOf<F, R>& d, bool withrank = true)
+// The fields of --info after the fraction and its rank, from the description.
+template <typename F, typename R> void place(Output& out, const cw::DescriptionOf<F, R>& d)
 {
-    if (withrank) {
-        key(out, "rank");
-        if (d.rank)
-            number(out, *d.rank);
-        else
-            out.append("null");
-    }
     key(out, "depth");
     number(out, d.depth);
     neighbour(out, "parent", d.parent);
     neighbour(out, "left_child", d.leftchild);
     neighbour(out, "right_child", d.rightchild);
     key(out, "path");
+    // The root's path is empty, as its descent with --simplest is.
     std::string path;
-    cw::described::appendpath(path, d.continuedfraction, d.depth, d.order);
+    if (d.depth > 0)
+        cw::described::appendsteps(path, d.continuedfraction, d.depth, d.order, 'L', 'R');
     string(out, path);
     key(out, "continued_fraction");
     out.put('[');
@@ -121,75 +75,97 @@ template <typename F, typename R> void place(Output& out, const cw::DescriptionO
     out.put(']');
 }
 
-// As the text form describes a node: on 64-bit terms at the window's
-// limits, on GMP numbers with --unbounded.
-void info(Output& out, const Node& node, const Mode& mode, bool withrank = true)
+// A node's answer in every mode: its rank, its fraction, with --info the
+// rest of its description (on 64-bit terms at the window's limits, on GMP
+// numbers with --unbounded, as the text form describes it), with --bits its
+// bits.
+void node(Output& out, const Node& node, const Mode& mode)
 {
     const auto* small = std::get_if<SmallNode>(&node);
-    if (small && !mode.unbounded) {
-        const auto d = cw::describe(small->fraction, mode.order);
-        fraction(out, d.fraction);
-        place(out, d, withrank);
-        return;
-    }
-    const auto d = small ? big::describe(big::lift(small->fraction), big::lift(small->index), mode.order)
-                         : big::describe(std::get<BigNode>(node).fraction, std::get<BigNode>(node).index, mode.order);
-    fraction(out, d.fraction);
-    place(out, d, withrank);
-}
-
-void answer(Output& out, const Node& node, bool wasfraction, const Mode& mode)
-{
-    if (mode.info) {
-        info(out, node, mode);
-        return;
-    }
-    if (const auto* small = std::get_if<SmallNode>(&node)) {
-        if (wasfraction) {
-            key(out, "rank");
-            number(out, small->index - 1);
-        } else {
-            fraction(out, small->fraction);
-        }
-        return;
-    }
-    const auto& bignode = std::get<BigNode>(node);
-    if (wasfraction) {
+    if (small) {
+        terms(out, small->index - 1, small->fraction.nom, small->fraction.denom);
+    } else {
+        const BigNode& bignode = std::get<BigNode>(node);
         key(out, "rank");
         number(out, big::Int(bignode.index - 1));
-    } else {
         fraction(out, bignode.fraction);
+    }
+    if (mode.info) {
+        if (small && !mode.unbounded)
+            place(out, cw::describe(small->fraction, mode.order));
+        else if (small)
+            place(out, big::describe(big::lift(small->fraction), big::lift(small->index), mode.order));
+        else
+            place(out, big::describe(std::get<BigNode>(node).fraction, std::get<BigNode>(node).index, mode.order));
+    }
+    if (mode.bits) {
+        key(out, "bits");
+        string(out, bitsof(node, mode));
     }
 }
 
-void row(Output& out, const big::BestFraction& r, const Mode& mode)
+// The double nearest to q (ties to even), as JSON's shortest form that
+// reads back as it. A difference is below 1 in size, so it never overflows;
+// one below the least subnormal comes out as 0.
+void nearest(Output& out, const mpq_class& q)
 {
-    out.put('{');
-    out.append(R"("numerator":)");
-    number(out, r.fraction.nom);
-    key(out, "denominator");
-    number(out, r.fraction.denom);
-    key(out, "difference");
-    string(out, r.difference);
-    const bool withrank = !mode.norank;
-    if (mode.info && r.rank) {
-        const big::Int index = *r.rank + 1;
-        if (mode.unbounded)
-            place(out, big::describe(r.fraction, index, mode.order), withrank);
+    double value = 0;
+    if (q != 0) {
+        const mpz_class a = abs(q.get_num());
+        const mpz_class& b = q.get_den();
+        // e = floor(log2(a / b)): from the lengths, then one lower where a/b
+        // falls short of 2^e.
+        long e
+            = static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) - static_cast<long>(mpz_sizeinbase(b.get_mpz_t(), 2));
+        if (e >= 0 ? a < mpz_class(b << static_cast<mp_bitcnt_t>(e)) : mpz_class(a << static_cast<mp_bitcnt_t>(-e)) < b)
+            --e;
+        // The 53 bits of the significand (fewer for a subnormal) as m = a 2^shift / b, rounded.
+        const long shift = std::min(52 - e, 1074L);
+        mpz_class num = a, den = b;
+        if (shift >= 0)
+            num <<= static_cast<mp_bitcnt_t>(shift);
         else
-            place(out, cw::describe({r.fraction.nom.get_ui(), r.fraction.denom.get_ui()}, mode.order), withrank);
+            den <<= static_cast<mp_bitcnt_t>(-shift);
+        mpz_class m, r;
+        mpz_fdiv_qr(m.get_mpz_t(), r.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+        const int half = cmp(mpz_class(r << 1), den);
+        if (half > 0 || (half == 0 && mpz_odd_p(m.get_mpz_t())))
+            ++m;
+        value = std::ldexp(m.get_d(), static_cast<int>(-shift));
+        if (q < 0)
+            value = -value;
+    }
+    char buffer[32];
+    out.append(std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
+}
+
+void row(Output& out, const big::BestFraction& r, const big::Fraction& x, const Mode& mode)
+{
+    const bool rank = r.rank && !mode.norank;
+    if (rank) {
+        out.append(R"({"rank":)");
+        number(out, *r.rank);
+        fraction(out, r.fraction);
     } else {
-        if (withrank) {
-            key(out, "rank");
-            if (r.rank)
-                number(out, *r.rank);
-            else
-                out.append("null");
-        }
-        if (mode.info && r.fraction.nom != 0) {
-            key(out, "depth");
-            number(out, r.depth);
-        }
+        open(out, r.fraction);
+    }
+    const mpq_class exact = mpq_class(r.fraction.nom, r.fraction.denom) - mpq_class(x.nom, x.denom);
+    key(out, "difference");
+    nearest(out, exact);
+    key(out, "exact_difference");
+    out.append(R"({"numerator":)");
+    number(out, big::Int(exact.get_num()));
+    key(out, "denominator");
+    number(out, big::Int(exact.get_den()));
+    out.put('}');
+    if (mode.info && r.rank) {
+        if (mode.unbounded)
+            place(out, big::describe(r.fraction, *r.rank + 1, mode.order));
+        else
+            place(out, cw::describe({r.fraction.nom.get_ui(), r.fraction.denom.get_ui()}, mode.order));
+    } else if (mode.info && r.fraction.nom != 0) {
+        key(out, "depth");
+        number(out, r.depth);
     }
     out.put('}');
 }
@@ -202,7 +178,7 @@ void approximations(Output& out, const big::Fraction& x, const Mode& mode)
     for (bool first = true; auto r = rows.next(); first = false) {
         if (!first)
             out.put(',');
-        row(out, *r, mode);
+        row(out, *r, x, mode);
     }
     out.put(']');
 }
@@ -211,22 +187,18 @@ void approximations(Output& out, const big::Fraction& x, const Mode& mode)
 void end(Output& out, std::string_view name, const big::Fraction& f)
 {
     key(out, name);
-    out.append(R"({"numerator":)");
-    number(out, f.nom);
-    key(out, "denominator");
-    number(out, f.denom);
+    open(out, f);
     out.put('}');
 }
 
 void simplest(Output& out, const big::Interval& within, const Mode& mode)
 {
     const SimplestAnswer answer = answersimplest(within, mode);
-    fraction(out, answer.found.fraction);
-    key(out, "rank");
-    if (answer.rank)
+    if (answer.rank) {
+        key(out, "rank");
         number(out, *answer.rank);
-    else
-        out.append("null");
+    }
+    fraction(out, answer.found.fraction);
     end(out, "low", within.lo);
     end(out, "high", within.hi);
     if (!mode.info)
@@ -247,15 +219,17 @@ void simplest(Output& out, const big::Interval& within, const Mode& mode)
     out.put(']');
 }
 
-void bits(Output& out, const Node& node, const Mode& mode)
+// What a number read by --approx or --simplest was written as.
+std::string_view numberform(std::string_view text)
 {
-    if (!mode.bits)
-        return;
-    key(out, "bits");
-    string(out, bitsof(node, mode));
+    if (text.find("..") != std::string_view::npos)
+        return "interval";
+    if (text.find('/') != std::string_view::npos)
+        return "fraction";
+    return "number";
 }
 
-std::string_view kindname(Item::Kind kind)
+std::string_view readas(Item::Kind kind, std::string_view text)
 {
     switch (kind) {
     case Item::Kind::blank:
@@ -265,9 +239,8 @@ std::string_view kindname(Item::Kind kind)
     case Item::Kind::fraction:
         return "fraction";
     case Item::Kind::number:
-        return "number";
     case Item::Kind::interval:
-        return "interval";
+        return numberform(text);
     case Item::Kind::unread:
         return "too long";
     case Item::Kind::path:
@@ -278,19 +251,23 @@ std::string_view kindname(Item::Kind kind)
     return "?";
 }
 
+// An item refused as too long is given as far as the mode reads one, back
+// to the start of a character it would cut.
+std::string_view readpart(std::string_view text, const Mode& mode)
+{
+    std::size_t cut = longestitem(text, mode);
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back)
+        --cut;
+    return text.substr(0, cut);
+}
+
 } // namespace
 
-void writeitem(
-    const Item& item, std::string_view text, std::string_view where, std::size_t number, const Mode& mode, Output& out)
+void writeitem(const Item& item, std::string_view text, std::string_view source, std::uint64_t number, const Mode& mode,
+    Output& out)
 {
-    out.put('{');
-    string(out, where);
-    out.put(':');
-    json::number(out, std::uint64_t {number});
-    key(out, "item");
-    string(out, text);
-    key(out, "read_as");
-    string(out, kindname(item.kind));
+    const bool cut = item.kind == Item::Kind::unread;
+    head(out, {source, number, cut ? readpart(text, mode) : text, cut, readas(item.kind, text)});
     if (item.refusal) {
         key(out, "message");
         string(out, item.refusal->message);
@@ -301,27 +278,26 @@ void writeitem(
     } else if (item.kind == Item::Kind::interval) {
         simplest(out, *item.interval, mode);
     } else if (item.farey) {
-        json::writefarey(*item.farey, item.kind == Item::Kind::fraction, mode, out);
+        writefarey(*item.farey, mode, out);
     } else if (item.kind != Item::Kind::blank) {
-        answer(out, item.node, answeredbyrank(item, mode), mode);
-        bits(out, item.node, mode);
+        json::node(out, item.node, mode);
     }
     out.put('}');
 }
 
-void writerank(const Node& node, const Mode& mode, Output& out)
+void writerank(const Node& node, std::uint64_t number, const Mode& mode, Output& out)
 {
-    out.put('{');
-    out.append(R"("rank":)");
-    if (const auto* small = std::get_if<SmallNode>(&node))
-        number(out, small->index - 1);
-    else
-        number(out, big::Int(std::get<BigNode>(node).index - 1));
-    if (mode.info)
-        info(out, node, mode, false);
-    else
-        std::visit([&](const auto& n) { fraction(out, n.fraction); }, node);
-    bits(out, node, mode);
+    char digits[24];
+    const char* end = nullptr;
+    std::string large;
+    if (const auto* small = std::get_if<SmallNode>(&node)) {
+        end = decimal::write(digits, small->index - 1);
+    } else {
+        large = big::Int(std::get<BigNode>(node).index - 1).get_str();
+    }
+    const std::string_view item = end ? std::string_view(digits, end) : std::string_view(large);
+    head(out, {"range", number, item, false, "rank"});
+    json::node(out, node, mode);
     out.put('}');
 }
 

@@ -4,23 +4,24 @@
 #include "mode.h"
 #include "output.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
-// --json: one JSON object a line (JSON Lines) for each input line, from the
-// same decided item as the text form, with a field for everything the text
-// form carries. Numbers above 2^53, which a double cannot hold exactly, are
-// written as strings of their digits; bytes of the item that are not
-// printable ASCII as \u00XX, so that the output is valid JSON (and UTF-8)
-// for any input.
+// --json: one JSON object a line (JSON Lines) for each input line and each
+// rank of --range, from the same decided item as the text form, with a
+// field for everything the text form carries, in one layout for every mode
+// (jsontext.h): the item's head, then its answer or its refusal. A field
+// with nothing to hold (the root's parent, a rank past the mode's depth
+// limit) is left out, never null, so that each field has one JSON type.
 namespace cli::json {
 
-// The object of one line, without its newline: where and number name it
+// The object of one item, without its newline: source and number name it
 // ("line", 3), text is the item as read.
-void writeitem(
-    const Item& item, std::string_view text, std::string_view where, std::size_t number, const Mode& mode, Output& out);
+void writeitem(const Item& item, std::string_view text, std::string_view source, std::uint64_t number, const Mode& mode,
+    Output& out);
 
-// The object of one rank of --range, without its newline.
-void writerank(const Node& node, const Mode& mode, Output& out);
+// The object of one rank of --range, the number-th of the range, as the item
+// of that rank would be answered; without its newline.
+void writerank(const Node& node, std::uint64_t number, const Mode& mode, Output& out);
 
 } // namespace cli::json

@@ -96,12 +96,15 @@ void fractions(const Bounds<big::Int>& range, Output& out)
     }
 }
 
-template <typename Number> void nodes(const Bounds<Number>& range, const Mode& mode, Output& out)
+// number: the place of the range's first rank in the whole range given, for
+// --json, which counts from 1.
+template <typename Number>
+void nodes(const Bounds<Number>& range, const Mode& mode, Output& out, std::uint64_t number = 1)
 {
-    for (Number rank = range.first;; ++rank) {
+    for (Number rank = range.first;; ++rank, ++number) {
         const Node node = nodeofrank(rank, mode.order);
         if (mode.json) {
-            json::writerank(node, mode, out);
+            json::writerank(node, number, mode, out);
         } else {
             writenode(node, false, mode, out);
             if (mode.bits)
@@ -173,17 +176,19 @@ void writerange(const Range& range, const Mode& mode, Output& out)
     // window's way, and only the rest on GMP numbers. The lines are the same.
     Bounds<big::Int> large = std::get<Bounds<big::Int>>(range);
     const big::Int highest = big::lift(static_cast<std::uint64_t>(cw::maxrank));
+    std::uint64_t number = 1;
     if (large.first <= highest) {
         const big::Int last = large.last < highest ? large.last : highest;
         writesmall({static_cast<cw::Rank>(large.first.get_ui()), static_cast<cw::Rank>(last.get_ui())}, mode, out);
         if (large.last <= highest)
             return;
+        number = big::Int(highest + 1 - large.first).get_ui() + 1;
         large.first = highest + 1;
     }
     if (cw::entry(mode.order).calkinwilf() && !mode.info && !mode.json && !mode.bits)
         fractions(large, out);
     else
-        nodes(large, mode, out);
+        nodes(large, mode, out, number);
 }
 
 } // namespace cli

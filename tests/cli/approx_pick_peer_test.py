@@ -180,16 +180,18 @@ def check_json(rng):
                            capture_output=True, text=True, timeout=120)
         text = lists(extra, items)
         for item, line, rows in zip(items, r.stdout.splitlines(), text):
-            # Numbers above 2^53 come as strings of digits.
-            got = [{k: int(v) if k != "difference" and isinstance(v, str) else v for k, v in row.items()}
-                   for row in json.loads(line)["approximations"]]
+            got = json.loads(line)["approximations"]
             want = []
+            x = Fraction(item)
             for row in rows:
                 fields = row.split(" ")
                 f = Fraction(fields[0])
-                entry = {"numerator": f.numerator, "denominator": f.denominator, "difference": fields[-1]}
-                if "--no-rank" not in extra:
-                    entry["rank"] = None if fields[1] == "-" else int(fields[1])
+                # The difference exact as a fraction, and the double nearest it.
+                exact = f - x
+                entry = {"numerator": f.numerator, "denominator": f.denominator, "difference": float(exact),
+                         "exact_difference": {"numerator": exact.numerator, "denominator": exact.denominator}}
+                if "--no-rank" not in extra and fields[1] != "-":
+                    entry["rank"] = int(fields[1])
                 want.append(entry)
             if got != want:
                 fail("%s --json %s: %r, the text gives %r" % (item, extra, got[:2], want[:2]))

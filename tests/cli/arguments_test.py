@@ -39,8 +39,9 @@ def check_standard_input():
         (["4/6", "-"], "9", "\n3/5\n",
          "cwrank: argument 1: '4/6': gemeenschappelijke factor: both terms are divisible by 2\n", 1),
         (["--json", "9", "-"], "1/2\n",
-         '{"argument":1,"item":"9","read_as":"rank","numerator":3,"denominator":5}\n'
-         '{"line":1,"item":"1/2","read_as":"fraction","rank":1}\n', "", 0),
+         '{"source":"argument","number":1,"item":"9","read_as":"rank","rank":9,"numerator":3,"denominator":5}\n'
+         '{"source":"line","number":1,"item":"1/2","read_as":"fraction","rank":1,"numerator":1,"denominator":2}\n',
+         "", 0),
     ]
     for args, stdin, out, err, status in cases:
         r = run(args, stdin)

@@ -89,8 +89,8 @@ def check_order(n, terms):
         if (got["numerator"], got["denominator"], got["rank"]) != (t.numerator, t.denominator, k):
             fail(f"N={n} --info {text(t)}: {line}")
         for side, other in (("left", k - 1), ("right", k + 1)):
-            neighbour = got[f"{side}_neighbour"]
-            mediant = got[f"{side}_mediant"]
+            neighbour = got.get(f"{side}_neighbour")
+            mediant = got.get(f"{side}_mediant")
             if not 0 <= other <= last:
                 if neighbour is not None or mediant is not None:
                     fail(f"N={n} {text(t)}: a {side} neighbour past the end: {line}")

@@ -100,7 +100,7 @@ def same_answers(order, modes, named):
             if "--json" in mode:
                 readas, g = json_answer(g)
                 w = json_answer(w)[1]
-                w.pop("line"), g.pop("line")
+                w.pop("number"), g.pop("number")
                 if readas != kind:
                     fail("%s %s: %r read as %s" % (order, mode, item[:40], readas))
             if g != w:

@@ -70,17 +70,18 @@ TEST_F(Cwrank, SimplestWithInfoAndAsJson)
             "5/2 13 49/20..51/20, depth 3, descent R\u00d72 L\u00d71\n",
             "", 0},
         {{"--simplest", "--json", "--info", "0.1667", "1e-30", "2..1"},
-            R"({"argument":1,"item":"0.1667","read_as":"interval","numerator":1,"denominator":6,"rank":31,)"
-            R"("low":{"numerator":3333,"denominator":20000},"high":{"numerator":667,"denominator":4000},)"
-            R"("depth":5,"descent":[{"step":"L","length":5}]})"
+            R"({"source":"argument","number":1,"item":"0.1667","read_as":"number","rank":31,"numerator":1,)"
+            R"("denominator":6,"low":{"numerator":3333,"denominator":20000},)"
+            R"("high":{"numerator":667,"denominator":4000},"depth":5,"descent":[{"step":"L","length":5}]})"
             "\n"
-            R"({"argument":2,"item":"1e-30","read_as":"interval","numerator":1,)"
-            R"("denominator":"666666666666666666666666666667","rank":null,)"
-            R"("low":{"numerator":1,"denominator":"2000000000000000000000000000000"},)"
-            R"("high":{"numerator":3,"denominator":"2000000000000000000000000000000"},)"
-            R"("depth":"666666666666666666666666666666","descent":[{"step":"L","length":"666666666666666666666666666666"}]})"
+            // Past the depth limit no rank; every integer a number, however large.
+            R"({"source":"argument","number":2,"item":"1e-30","read_as":"number","numerator":1,)"
+            R"("denominator":666666666666666666666666666667,)"
+            R"("low":{"numerator":1,"denominator":2000000000000000000000000000000},)"
+            R"("high":{"numerator":3,"denominator":2000000000000000000000000000000},)"
+            R"("depth":666666666666666666666666666666,"descent":[{"step":"L","length":666666666666666666666666666666}]})"
             "\n"
-            R"({"argument":3,"item":"2..1","read_as":"interval","message":"ongeldig getal",)"
+            R"({"source":"argument","number":3,"item":"2..1","read_as":"interval","message":"ongeldig getal",)"
             R"("reason":"a first end above the second"})"
             "\n",
             "", 1},
@@ -182,15 +183,18 @@ TEST_F(Cwrank, BitsAfterEachAnswer)
             "", 0},
         {{"--bits", "--unbounded", "100/1"}, "1267650600228229401496703205374 " + std::string(100, '1') + "\n", "", 0},
         {{"--bits", "--json", "3/5", "9"},
-            R"({"argument":1,"item":"3/5","read_as":"fraction","rank":9,"bits":"1010"})"
+            R"({"source":"argument","number":1,"item":"3/5","read_as":"fraction","rank":9,"numerator":3,)"
+            R"("denominator":5,"bits":"1010"})"
             "\n"
-            R"({"argument":2,"item":"9","read_as":"rank","numerator":3,"denominator":5,"bits":"1010"})"
+            R"({"source":"argument","number":2,"item":"9","read_as":"rank","rank":9,"numerator":3,"denominator":5,)"
+            R"("bits":"1010"})"
             "\n",
             "", 0},
         {{"--bits", "--range", "7..9"}, "1/4 1000\n4/3 1001\n3/5 1010\n", "", 0},
         {{"--bits", "--tree=sb", "--range", "7..9"}, "1/4 1000\n2/5 1001\n3/5 1010\n", "", 0},
         {{"--bits", "--json", "--range", "9..9"},
-            R"({"rank":9,"numerator":3,"denominator":5,"bits":"1010"})"
+            R"({"source":"range","number":1,"item":"9","read_as":"rank","rank":9,"numerator":3,"denominator":5,)"
+            R"("bits":"1010"})"
             "\n",
             "", 0},
         {{"--bits", "--approx", "2"}, "",
