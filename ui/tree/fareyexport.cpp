@@ -23,19 +23,20 @@ namespace fareyexport {
 namespace {
 
 // A picture of its own, not the one shown, so that nothing on the screen moves.
-void setup(FareyPicture& picture, std::uint64_t n, cw::Fraction current, QSize size)
+void setup(FareyPicture& picture, std::uint64_t n, cw::Fraction current, bool rows, QSize size)
 {
     picture.resize(size);
     picture.setorder(n);
+    picture.setrows(rows);
     picture.follow(current);
 }
 
 } // namespace
 
-bool svg(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, const QString& title)
+bool svg(QIODevice& file, std::uint64_t n, cw::Fraction current, bool rows, QSize size, const QString& title)
 {
     FareyPicture picture(nullptr);
-    setup(picture, n, current, size);
+    setup(picture, n, current, rows, size);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(size);
@@ -46,10 +47,10 @@ bool svg(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, con
     return painter.end();
 }
 
-bool png(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, double resolution)
+bool png(QIODevice& file, std::uint64_t n, cw::Fraction current, bool rows, QSize size, double resolution)
 {
     FareyPicture picture(nullptr);
-    setup(picture, n, current, size);
+    setup(picture, n, current, rows, size);
     QImage image((QSizeF(size) * resolution).toSize(), QImage::Format_RGB32);
     image.fill(treecolors::ground);
     QPainter painter(&image);
@@ -59,7 +60,7 @@ bool png(QIODevice& file, std::uint64_t n, cw::Fraction current, QSize size, dou
     return image.save(&file, "PNG");
 }
 
-bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& title)
+bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, bool rows, const QString& title)
 {
     QPdfWriter writer(&file);
     writer.setTitle(title);
@@ -68,10 +69,10 @@ bool pdf(QIODevice& file, std::uint64_t n, cw::Fraction current, const QString& 
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setResolution(300);
-    return page(writer, n, current, title);
+    return page(writer, n, current, rows, title);
 }
 
-bool page(QPagedPaintDevice& device, std::uint64_t n, cw::Fraction current, const QString& title)
+bool page(QPagedPaintDevice& device, std::uint64_t n, cw::Fraction current, bool rows, const QString& title)
 {
     QPainter painter(&device);
     if (!painter.isActive())
@@ -89,7 +90,7 @@ bool page(QPagedPaintDevice& device, std::uint64_t n, cw::Fraction current, cons
     QFont labels = picture.font();
     labels.setPixelSize(static_cast<int>(std::ceil(labelpoints / 72.0 * device.logicalDpiY() / scale)));
     picture.setFont(labels);
-    setup(picture, n, current, QSize(pagepicturewidth, static_cast<int>((page.height() - titleheight) / scale)));
+    setup(picture, n, current, rows, QSize(pagepicturewidth, static_cast<int>((page.height() - titleheight) / scale)));
     painter.translate(page.left(), page.top() + titleheight);
     painter.scale(scale, scale);
     picture.paint(painter);
