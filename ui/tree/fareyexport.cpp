@@ -16,6 +16,38 @@ constexpr double labelpoints = 10; // on paper, above the 8-point floor
 constexpr double titlepoints = 14;
 constexpr int pagepicturewidth = 1000; // the picture's width on a page, in its own pixels
 
+// The title line with its subscript digits (of F_n) drawn as digits of 0.7
+// times its size below the line: a print queue that re-encodes the fonts
+// keeps them as text, where it loses the subscript characters.
+void drawtitle(QPainter& painter, QRectF area, const QString& title)
+{
+    const QFont normal = painter.font();
+    QFont small = normal;
+    small.setPointSizeF(normal.pointSizeF() * 0.7);
+    const QFontMetricsF metrics(normal);
+    const double baseline = area.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    double x = area.left();
+    QString run;
+    bool sub = false;
+    const auto flush = [&] {
+        painter.setFont(sub ? small : normal);
+        const double drop = sub ? metrics.ascent() * 0.25 : 0;
+        painter.drawText(QPointF(x, baseline + drop), run);
+        x += QFontMetricsF(painter.font()).horizontalAdvance(run);
+        run.clear();
+    };
+    for (const QChar c : title) {
+        const bool digit = c.unicode() >= u'\u2080' && c.unicode() <= u'\u2089';
+        if (digit != sub && !run.isEmpty())
+            flush();
+        sub = digit;
+        run += digit ? QChar(u'0' + (c.unicode() - u'\u2080')) : c;
+    }
+    if (!run.isEmpty())
+        flush();
+    painter.setFont(normal);
+}
+
 } // namespace
 
 namespace fareyexport {
@@ -83,8 +115,7 @@ bool page(QPagedPaintDevice& device, std::uint64_t n, cw::Fraction current, bool
     painter.setFont(heading);
     const double titleheight = 2 * painter.fontMetrics().height();
     painter.setPen(treecolors::text);
-    painter.drawText(
-        QRectF(page.left(), page.top(), page.width(), titleheight), Qt::AlignLeft | Qt::AlignVCenter, title);
+    drawtitle(painter, QRectF(page.left(), page.top(), page.width(), titleheight), title);
     const double scale = page.width() / pagepicturewidth;
     FareyPicture picture(nullptr);
     QFont labels = picture.font();

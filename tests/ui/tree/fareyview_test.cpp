@@ -90,7 +90,8 @@ class FareyViewTest : public QObject, WindowPair {
         QString page
             = programoutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
                   .value_or(QString());
-        const QString title = QStringLiteral("Farey-rij F\u2085 met de cirkels van Ford, huidige breuk 3/5");
+        // The 5 of F_5 drawn as a subscript, which a print queue keeps as text.
+        const QString title = QStringLiteral("Farey-rij F5 met de cirkels van Ford, huidige breuk 3/5");
         QVERIFY2(page.contains(title), qPrintable(page));
         const QStringList words = page.remove(title).simplified().split(u' '); // 3/5 from its label, not the title
         for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "3/5", "2/3", "3/4", "4/5", "1/1"})
@@ -318,8 +319,10 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QString page = QString::fromUtf8(text.readAllStandardOutput());
-        QVERIFY2(page.contains(QStringLiteral("Farey-rij F\u2085 met de cirkels van Ford, huidige breuk 3/5")),
-            qPrintable(page));
+        QVERIFY2(
+            page.contains(QStringLiteral("Farey-rij F5 met de cirkels van Ford, huidige breuk 3/5")), qPrintable(page));
+        const QString info = programoutput(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+        QVERIFY2(info.contains(QStringLiteral("Farey-rij F\u2085 met de cirkels van Ford")), qPrintable(info));
         const QStringList words = page.simplified().split(u' ');
         for (const char* term : {"0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "2/3", "3/4", "4/5", "1/1"})
             QVERIFY2(words.contains(QLatin1String(term)), term);
