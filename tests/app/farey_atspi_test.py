@@ -64,7 +64,7 @@ try:
     Atspi.Action.do_action(button, 0)
 
     def picture(n):
-        return parts().get(("tree", f"Farey-rij F_{n}"))
+        return parts().get(("tree", f"Farey-rij F {n}"))
 
     def items(n):
         shown = picture(n)
@@ -78,7 +78,7 @@ try:
     names = [i.get_name() for i in items(5)]
     check("F_5's terms", [name.split(",")[0] for name in names],
           ["0/1", "1/5", "1/4", "1/3", "2/5", "1/2", "3/5", "2/3", "3/4", "4/5", "1/1"])
-    check("3/5's item", names[6], "3/5, rangorde 6 in F_5, buren 1/2 en 2/3, nieuw: mediant van 1/2 en 2/3")
+    check("3/5's item", names[6], "3/5, rangorde 6 in F 5, buren 1/2 en 2/3, nieuw: mediant van 1/2 en 2/3")
     check("selected after 3/5 typed", selected(5), [names[6]])
 
     # A real click on the label of 1/3, where the bus says it is.
@@ -95,8 +95,8 @@ try:
         failures.append(f"+ did not show F_6's 13 terms; the tree window holds {sorted(parts())}")
     else:
         fresh = [i.get_name() for i in items(6) if "nieuw" in i.get_name()]
-        check("F_6's new terms", fresh, ["1/6, rangorde 1 in F_6, buren 0/1 en 1/5, nieuw: mediant van 0/1 en 1/5",
-                                         "5/6, rangorde 11 in F_6, buren 4/5 en 1/1, nieuw: mediant van 4/5 en 1/1"])
+        check("F_6's new terms", fresh, ["1/6, rangorde 1 in F 6, buren 0/1 en 1/5, nieuw: mediant van 0/1 en 1/5",
+                                         "5/6, rangorde 11 in F 6, buren 4/5 en 1/1, nieuw: mediant van 4/5 en 1/1"])
 finally:
     program.terminate()
     program.wait(timeout=10)

@@ -115,13 +115,19 @@ ROWS = [
      [], ["stap 1: rij 1, 1/2 = 1/(1+1), 2/1 = (1+1)/1"]),
     # The Farey view, the lesson ended first: its button, back past the
     # picture, pressed with space. The current term is spoken as the focused
-    # item with its rank in F_5 and its neighbours, once, and so is the
+    # item with its rank in F 5 and its neighbours, once, and so is the
     # neighbour Right makes current.
     ("the Farey view shown", ["ctrl+l", "shift+Tab", "shift+Tab", "shift+Tab"], ["shift+Tab", "space"],
-     ["Farey-rij check box", "Farey-rij F_5 tree",
-      "3/5, rangorde 6 in F_5, buren 1/2 en 2/3, nieuw: mediant van 1/2 en 2/3"], []),
+     ["Farey-rij check box", "Farey-rij F 5 tree",
+      "3/5, rangorde 6 in F 5, buren 1/2 en 2/3, nieuw: mediant van 1/2 en 2/3"], []),
     ("Right in the Farey view", [], ["Right"],
-     ["2/3, rangorde 7 in F_5, buren 3/5 en 3/4"], ["nieuwe rank berekend"]),
+     ["2/3, rangorde 7 in F 5, buren 3/5 en 3/4"], ["nieuwe rank berekend"]),
+    # + and - there: the new order and what it brought or took, told as a
+    # notification while a term keeps the focus.
+    ("+ in the Farey view", [], ["plus"],
+     [], ["F 6: nieuw 1/6, mediant van 0/1 en 1/5; 5/6, mediant van 4/5 en 1/1"]),
+    ("- in the Farey view", [], ["minus"],
+     [], ["F 5: weg 1/6; 5/6"]),
 ]
 
 # Rows whose outcome must also reach the braille display, as one of its lines.
@@ -281,7 +287,7 @@ def main():
                     failures.append(f"{row}: {phrase!r} not spoken; Orca said {spoken}")
             for phrase in phrases:
                 count = sum(u.count(phrase) for u in spoken)
-                if ("teller" in phrase or " in F_" in phrase) and count != 1:
+                if ("teller" in phrase or " in F " in phrase) and count != 1:
                     failures.append(f"{row}: {phrase!r} spoken {count} times; Orca said {spoken}")
             notified = notifications(spoken)
             if sorted(notified) != sorted(messages):

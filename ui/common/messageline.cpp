@@ -4,18 +4,19 @@
 
 #include <QAccessible>
 
-void MessageLine::showmessage(const QString& text, const QColor& color)
+void MessageLine::showmessage(const QString& text, const QColor& color, const QString& spoken)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
     setText(text);
-    spoken_ = text;
+    said_ = spoken.isEmpty() ? text : spoken;
+    spoken_ = said_;
 }
 
 void MessageLine::announce(const QString& values)
 {
-    spoken_ = values.isEmpty() ? text() : text() + words::between + values;
+    spoken_ = values.isEmpty() ? said_ : said_ + words::between + values;
     shown();
 }
 

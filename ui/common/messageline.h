@@ -16,8 +16,9 @@ public:
     {
     }
 
-    // Shows text in color.
-    void showmessage(const QString& text, const QColor& color);
+    // Shows text in color; a screen reader is told spoken if given (the
+    // words of a rich text), else text.
+    void showmessage(const QString& text, const QColor& color, const QString& spoken = {});
     // Tells assistive technology of the message shown last, with the values
     // that go with it ("rangorde 30"), if any.
     void announce(const QString& values);
@@ -30,5 +31,6 @@ public:
 private:
     void shown();
 
+    QString said_; // the message shown last, in words
     QString spoken_;
 };

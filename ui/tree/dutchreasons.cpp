@@ -43,7 +43,7 @@ constexpr Wording wordings[] = {
     {Why::noneafterunbounded, u"geen breuk erna binnen de grens %1 van --unbounded"},
     {Why::aboveone, u"%1/%2 is groter dan 1"},
     {Why::denominatorabove, u"de noemer %1 is groter dan N = %2"},
-    {Why::beyondlastrank, u"voorbij de laatste rangorde %1 van F_%2"},
+    {Why::beyondlastrank, u"voorbij de laatste rangorde %1 van de Farey-rij tot de noemer %2"},
     {Why::rootpath, u"het pad van de wortel is leeg (--info schrijft het als -): 0b1 of rangorde 0 noemt de wortel"},
     {Why::nobinarydigits, u"geen binaire cijfers na 0b"},
     {Why::leadingzero, u"een voorloopnul bij teken %1: een index begint met zijn hoogste bit, 1"},

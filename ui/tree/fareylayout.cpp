@@ -44,13 +44,15 @@ Layout layout(std::uint64_t n, double left, double width, double baseline,
         const cw::Fraction f = terms[i];
         const double q = static_cast<double>(f.denom);
         Term term {f, i, std::nullopt, std::nullopt, left + width * static_cast<double>(f.nom) / q, width / (2 * q * q),
-            0, 0, std::nullopt};
+            0, 0, std::nullopt, std::nullopt};
         if (i > 0)
             term.left = terms[i - 1];
         if (i + 1 < terms.size())
             term.right = terms[i + 1];
         if (fresh[i])
             term.mediantof = parted[i];
+        if (f.nom > 0)
+            term.row = cw::depth(f);
         const double w = labelwidth(f);
         term.labelleft = std::clamp(term.x - w / 2, left - w / 2, left + width - w / 2);
         std::size_t row = 0;

@@ -28,6 +28,9 @@ struct Term {
     int labelrow; // 0 the row just under the line
     double labelleft; // the label's left edge
     std::optional<std::pair<cw::Fraction, cw::Fraction>> mediantof; // for a new term: the two it parts
+    // The row of the Stern-Brocot tree (of the Calkin-Wilf tree alike) the
+    // term is a node of, from the engine; none for 0/1, which starts the tree.
+    std::optional<std::uint64_t> row;
 };
 
 struct Layout {

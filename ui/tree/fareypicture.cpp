@@ -2,11 +2,14 @@
 
 #include "farey.h"
 #include "fareywords.h"
+#include "fonts.h"
 #include "treecolors.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -48,15 +51,38 @@ FareyPicture::FareyPicture(QWidget* parent)
     ground.setColor(QPalette::Window, treecolors::ground);
     ground.setColor(QPalette::WindowText, treecolors::text);
     setPalette(ground);
-    setAccessibleName(QString(fareywords::beeld).arg(order_));
+    setAccessibleName(QString(fareywords::beeld).arg(fareyname(order_, Writing::speech)));
     relayout();
 }
 
 void FareyPicture::setorder(std::uint64_t n)
 {
     order_ = n;
-    setAccessibleName(QString(fareywords::beeld).arg(n));
+    setAccessibleName(QString(fareywords::beeld).arg(fareyname(n, Writing::speech)));
     relayout();
+}
+
+void FareyPicture::setrows(bool on)
+{
+    rows_ = on;
+    relayout();
+}
+
+QFont FareyPicture::rowfont() const
+{
+    // A fifth smaller than the labels, never under the floor: 8 points under 9 or 10.
+    QFont small = font();
+    if (small.pixelSize() > 0)
+        small.setPixelSize(static_cast<int>(std::ceil(small.pixelSize() * 0.8)));
+    else
+        small.setPointSizeF(std::max(floorpoints, small.pointSizeF() * 0.8));
+    return small;
+}
+
+double FareyPicture::rowheight() const
+{
+    const double labels = QFontMetricsF(font()).lineSpacing();
+    return rows_ ? labels + QFontMetricsF(rowfont()).lineSpacing() : labels;
 }
 
 void FareyPicture::follow(cw::Fraction f)
@@ -92,7 +118,8 @@ void FareyPicture::relayout()
     layout_ = fareylayout::layout(
         order_, area.left() + margin, std::max(1.0, area.width() - 2 * margin), 0,
         [&metrics](cw::Fraction f) { return metrics.horizontalAdvance(text(f)); }, labelgap);
-    layout_.baseline = area.bottom() - layout_.labelrows * metrics.lineSpacing() - 8;
+    const double legend = rows_ ? QFontMetricsF(rowfont()).lineSpacing() + 4 : 0;
+    layout_.baseline = area.bottom() - layout_.labelrows * rowheight() - legend - 8;
     ++generation_;
     update();
     QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
@@ -110,7 +137,13 @@ QRectF FareyPicture::labelrect(std::size_t term) const
     const fareylayout::Term& t = layout_.terms.at(term);
     const QFontMetricsF metrics(font());
     const double w = metrics.horizontalAdvance(text(t.fraction));
-    return QRectF(t.labelleft, layout_.baseline + 6 + t.labelrow * metrics.lineSpacing(), w, metrics.height());
+    return QRectF(t.labelleft, layout_.baseline + 6 + t.labelrow * rowheight(), w, metrics.height());
+}
+
+QRectF FareyPicture::rowrect(std::size_t term) const
+{
+    const QRectF label = labelrect(term);
+    return QRectF(label.left(), label.bottom(), label.width(), QFontMetricsF(rowfont()).height());
 }
 
 void FareyPicture::paintEvent(QPaintEvent*)
@@ -157,6 +190,17 @@ void FareyPicture::paint(QPainter& painter) const
         }
         painter.setPen(treecolors::text);
         painter.drawText(label, Qt::AlignCenter, text(term.fraction));
+    }
+    if (rows_) {
+        painter.setFont(rowfont());
+        painter.setPen(treecolors::text);
+        for (const fareylayout::Term& term : layout_.terms)
+            if (term.row)
+                painter.drawText(rowrect(term.rank), Qt::AlignCenter, QString::number(*term.row));
+        const QRectF legend(layout_.left, layout_.baseline + 6 + layout_.labelrows * rowheight(), layout_.width,
+            QFontMetricsF(rowfont()).height());
+        painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter, QString(fareywords::rijlegenda));
+        painter.setFont(font());
     }
     if (at && hasFocus()) {
         painter.setBrush(Qt::NoBrush);
@@ -221,8 +265,14 @@ int FareyPicture::nodecount() const
 
 QString FareyPicture::nodename(int node) const
 {
+    return termline(node, Writing::speech);
+}
+
+QString FareyPicture::termline(int node, Writing writing) const
+{
     const fareylayout::Term& term = layout_.terms.at(static_cast<std::size_t>(node));
-    QString name = QString(fareywords::term).arg(text(term.fraction)).arg(term.rank).arg(layout_.order);
+    QString name
+        = QString(fareywords::term).arg(text(term.fraction)).arg(term.rank).arg(fareyname(layout_.order, writing));
     if (term.left && term.right)
         name += QString(fareywords::buren).arg(text(*term.left), text(*term.right));
     else if (term.right)
@@ -231,6 +281,8 @@ QString FareyPicture::nodename(int node) const
         name += QString(fareywords::alleenlinks).arg(text(*term.left));
     if (term.mediantof)
         name += QString(fareywords::nieuw).arg(text(term.mediantof->first), text(term.mediantof->second));
+    if (rows_)
+        name += term.row ? QString(fareywords::rij).arg(*term.row) : QString(fareywords::beginbreuk);
     return name;
 }
 

@@ -1,6 +1,7 @@
 #include "fareysheet.h"
 
 #include "fareylayout.h"
+#include "fareyname.h"
 #include "fareywords.h"
 #include "sheetpage.h"
 #include "words.h"
@@ -112,7 +113,8 @@ bool side(Pages& pages, QPainter& painter, const Sheet& sheet, const std::vector
     const QString name = title(sheet);
     const QStringList lines = answers
         ? QStringList {QString(words::antwoorden), QString(words::vetwasleeg)}
-        : QStringList {QString(words::naamlijn), QString(fareywords::vulin).arg(sheet.order)};
+        : QStringList {QString(words::naamlijn),
+            QString(fareywords::vulin).arg(fareyname(sheet.order, Writing::page)).arg(sheet.order)};
     if (!pages.line(font(titlepoints, true), name, 0.6))
         return false;
     for (const QString& l : lines)
@@ -173,7 +175,7 @@ bool side(Pages& pages, QPainter& painter, const Sheet& sheet, const std::vector
 
 QString title(const Sheet& sheet)
 {
-    return fareywords::bladtitel.toString().arg(sheet.order).arg(sheet.number);
+    return fareywords::bladtitel.toString().arg(fareyname(sheet.order, Writing::page)).arg(sheet.number);
 }
 
 std::vector<std::size_t> blanks(const Sheet& sheet)

@@ -26,6 +26,7 @@ FareyView::FareyView(QWidget* parent)
     , currentline_(new QLabel(this))
     , picture_(new FareyPicture(this))
     , newline_(new QLabel(this))
+    , shown_(firstorder)
 {
     setObjectName(QStringLiteral("farey"));
     setFocusProxy(picture_); // the view's keys are the picture's
@@ -53,8 +54,11 @@ FareyView::FareyView(QWidget* parent)
     layout->addWidget(picture_, 1);
     layout->addWidget(newline_);
     connect(order_, &QSpinBox::valueChanged, this, [this](int n) {
-        picture_->setorder(static_cast<std::uint64_t>(n));
+        const std::uint64_t from = shown_;
+        shown_ = static_cast<std::uint64_t>(n);
+        picture_->setorder(shown_);
         telllines();
+        emit told(change(from, Writing::label), change(from, Writing::speech));
     });
     connect(picture_, &FareyPicture::stepped, this, [this](int by) { order_->setValue(order_->value() + by); });
     connect(picture_, &FareyPicture::picked, this, &FareyView::picked);
@@ -72,6 +76,12 @@ void FareyView::setorder(std::uint64_t n)
     order_->setValue(static_cast<int>(n)); // clamped to 1 … 12 by the spin box
 }
 
+void FareyView::settree(cw::Order order)
+{
+    picture_->setrows(cw::entry(order).keepsbounds());
+    telllines();
+}
+
 void FareyView::follow(cw::Fraction f)
 {
     current_ = f;
@@ -84,42 +94,68 @@ void FareyView::telllines()
     const auto n = order();
     const cw::farey::Check check = cw::farey::check(current_, n);
     const QString f = text(current_);
-    switch (check.verdict) {
-    case cw::farey::Verdict::term: {
-        const auto at = picture_->currentnode();
-        currentline_->setText(at ? picture_->nodename(*at) : QString());
-        break;
-    }
-    case cw::farey::Verdict::zerodenominator:
-        currentline_->setText(QString(fareywords::noemernul).arg(f).arg(n));
-        break;
-    case cw::farey::Verdict::aboveone:
-        currentline_->setText(QString(fareywords::boven1).arg(f).arg(n));
-        break;
-    case cw::farey::Verdict::denominatorabove:
-        currentline_->setText(QString(fareywords::noemergroter).arg(f).arg(n).arg(current_.denom));
-        break;
-    case cw::farey::Verdict::commonfactor:
-        currentline_->setText(QString(fareywords::nietlaagst).arg(f).arg(n).arg(check.factor));
-        break;
-    }
+    const auto line = [&](Writing writing) {
+        const QString name = fareyname(n, writing);
+        switch (check.verdict) {
+        case cw::farey::Verdict::term: {
+            const auto at = picture_->currentnode();
+            return at ? picture_->termline(*at, writing) : QString();
+        }
+        case cw::farey::Verdict::zerodenominator:
+            return QString(fareywords::noemernul).arg(f, name);
+        case cw::farey::Verdict::aboveone:
+            return QString(fareywords::boven1).arg(f, name);
+        case cw::farey::Verdict::denominatorabove:
+            return QString(fareywords::noemergroter).arg(f, name).arg(current_.denom).arg(n);
+        case cw::farey::Verdict::commonfactor:
+            return QString(fareywords::nietlaagst).arg(f, name).arg(check.factor);
+        }
+        return QString(); // not reached: every verdict is named above
+    };
     QStringList added;
     for (const fareylayout::Term& term : picture_->shown().terms)
         if (term.mediantof)
             added << QString(fareywords::nieuweterm)
                          .arg(text(term.fraction), text(term.mediantof->first), text(term.mediantof->second));
-    const QString count = QString(fareywords::aantal).arg(n).arg(picture_->shown().terms.size());
-    newline_->setText(count + QStringLiteral(". ")
-        + (added.isEmpty() ? QString(fareywords::geennieuwe)
-                           : QString(fareywords::nieuwe).arg(n).arg(added.join(fareywords::tussen))));
+    const auto news = [&](Writing writing) {
+        const QString name = fareyname(n, writing);
+        return QString(fareywords::aantal).arg(name).arg(picture_->shown().terms.size()) + QStringLiteral(". ")
+            + (added.isEmpty() ? QString(fareywords::geennieuwe).arg(name)
+                               : QString(fareywords::nieuwe).arg(name, added.join(fareywords::tussen)));
+    };
+    currentline_->setText(line(Writing::label));
+    currentline_->setAccessibleName(line(Writing::speech));
+    newline_->setText(news(Writing::label));
+    newline_->setAccessibleName(news(Writing::speech));
+}
+
+QString FareyView::change(std::uint64_t from, Writing writing) const
+{
+    const std::uint64_t n = order();
+    const QString name = fareyname(n, writing);
+    QStringList terms;
+    if (n == from + 1) {
+        for (const fareylayout::Term& term : picture_->shown().terms)
+            if (term.mediantof)
+                terms << QString(fareywords::erbijterm)
+                             .arg(text(term.fraction), text(term.mediantof->first), text(term.mediantof->second));
+        return QString(fareywords::erbij).arg(name, terms.join(fareywords::tussen));
+    }
+    if (n + 1 == from) {
+        for (const cw::farey::NewTerm& gone : cw::farey::newterms(n))
+            terms << text(gone.term);
+        return QString(fareywords::eraf).arg(name, terms.join(fareywords::tussen));
+    }
+    // A jump typed in the spin box: its count, as the line below says it.
+    return QString(fareywords::aantal).arg(name).arg(picture_->shown().terms.size());
 }
 
 QString FareyView::currentline() const
 {
-    return currentline_->text();
+    return currentline_->accessibleName();
 }
 
 QString FareyView::newline() const
 {
-    return newline_->text();
+    return newline_->accessibleName();
 }

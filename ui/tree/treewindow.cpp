@@ -3,6 +3,7 @@
 #include "bitline.h"
 #include "dutchline.h"
 #include "fareyexport.h"
+#include "fareyname.h"
 #include "fareypicture.h"
 #include "fareysheetdialog.h"
 #include "fareyview.h"
@@ -500,6 +501,7 @@ void TreeWindow::connectfarey()
     fareyon_->setToolTip(QString(fareywords::knoptip));
     farey_->hide();
     farey_->follow(current_);
+    farey_->settree(order_);
     setTabOrder(guess_, fareyon_); // where the layout puts it, not after the picture
     setTabOrder(fareyon_, &presentation_->button()); // and the bit line stays the last
 
@@ -509,6 +511,10 @@ void TreeWindow::connectfarey()
         (on ? static_cast<QWidget*>(farey_) : view_)->setFocus(Qt::OtherFocusReason);
     });
     connect(farey_, &FareyView::picked, this, &TreeWindow::picked);
+    // A screen reader hears a notification wherever the focus is; a change of
+    // the picture's name it would not speak while a term is its locus of focus.
+    connect(farey_, &FareyView::told, this,
+        [this](const QString& shown, const QString& spoken) { say(shown, treecolors::text, spoken); });
 }
 
 void TreeWindow::follow(cw::Fraction f)
@@ -523,6 +529,7 @@ void TreeWindow::setorder(cw::Order order)
     order_ = order;
     orderbox_->setCurrentIndex(orderbox_->findData(static_cast<int>(order)));
     approx_->setorder(order);
+    farey_->settree(order);
     setWindowTitle(title(order));
     redraw();
 }
@@ -543,9 +550,9 @@ void TreeWindow::redraw()
     view_->setscene(lessonscene(std::move(scene)), ranks_->isChecked());
 }
 
-void TreeWindow::say(const QString& text, const QColor& color)
+void TreeWindow::say(const QString& text, const QColor& color, const QString& spoken)
 {
-    message_->showmessage(text, color);
+    message_->showmessage(text, color, spoken);
     if (message_->isHidden())
         message_->show(); // and so told
     else
@@ -584,11 +591,11 @@ bool TreeWindow::exportto(const QString& path, double resolution)
     bool written = file.open(QIODevice::WriteOnly);
     const QSize farey = farey_->picture().size(); // the Farey view, while it is shown, is the picture
     if (written && farey_->isVisible() && is(".svg"))
-        written = fareyexport::svg(file, farey_->order(), current_, farey, pagetitle());
+        written = fareyexport::svg(file, farey_->order(), current_, farey_->picture().rows(), farey, pagetitle());
     else if (written && farey_->isVisible() && is(".png"))
-        written = fareyexport::png(file, farey_->order(), current_, farey, resolution);
+        written = fareyexport::png(file, farey_->order(), current_, farey_->picture().rows(), farey, resolution);
     else if (written && farey_->isVisible())
-        written = fareyexport::pdf(file, farey_->order(), current_, pagetitle());
+        written = fareyexport::pdf(file, farey_->order(), current_, farey_->picture().rows(), pagetitle());
     else if (written && is(".svg"))
         written = treeexport::svg(file, view_->picture(), windowTitle());
     else if (written && is(".png"))
@@ -613,7 +620,7 @@ bool TreeWindow::saved(QSaveFile& file, bool written)
 QString TreeWindow::pagetitle() const
 {
     if (farey_->isVisible())
-        return QString(fareywords::paginatitel).arg(farey_->order()).arg(text(current_));
+        return QString(fareywords::paginatitel).arg(fareyname(farey_->order(), Writing::page), text(current_));
     const QString shown
         = view_->scene().rows ? QString(words::rijentitel).arg(lastrow_->value()) : QString(words::buurttitel);
     return words::paginatitel.toString().arg(windowTitle(), text(current_), shown);
@@ -621,8 +628,9 @@ QString TreeWindow::pagetitle() const
 
 bool TreeWindow::printto(QPrinter& printer)
 {
-    const bool printed = farey_->isVisible() ? fareyexport::page(printer, farey_->order(), current_, pagetitle())
-                                             : treeexport::pages(printer, view_->picture(), pagetitle());
+    const bool printed = farey_->isVisible()
+        ? fareyexport::page(printer, farey_->order(), current_, farey_->picture().rows(), pagetitle())
+        : treeexport::pages(printer, view_->picture(), pagetitle());
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     say(QString(printed ? words::afgedrukt : words::nietafgedrukt).arg(where),
         printed ? treecolors::text : treecolors::outofrange);

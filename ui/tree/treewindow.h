@@ -109,7 +109,7 @@ private:
     void print();
     void makeworksheet();
     void makefareysheet();
-    void say(const QString& text, const QColor& color);
+    void say(const QString& text, const QColor& color, const QString& spoken = {});
 
     const cw::Surveyor& engine_;
     std::optional<cw::Survey> survey_; // of the fraction, order and rows shown

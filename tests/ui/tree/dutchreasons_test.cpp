@@ -62,7 +62,7 @@ const Row rows[] = {
     {"denominatorabove", {Why::denominatorabove, {std::uint64_t {6}, std::uint64_t {5}}},
         u"de noemer 6 is groter dan N = 5"},
     {"beyondlastrank", {Why::beyondlastrank, {std::uint64_t {3044}, std::uint64_t {100}}},
-        u"voorbij de laatste rangorde 3044 van F_100"},
+        u"voorbij de laatste rangorde 3044 van de Farey-rij tot de noemer 100"},
     {"rootpath", {Why::rootpath},
         u"het pad van de wortel is leeg (--info schrijft het als -): 0b1 of rangorde 0 noemt de wortel"},
     {"nobinarydigits", {Why::nobinarydigits}, u"geen binaire cijfers na 0b"},

@@ -116,6 +116,12 @@ private slots:
         const auto [exercise, answers] = sides(path);
         QVERIFY2(!exercise.isEmpty(), "no answer page");
         QVERIFY(exercise.contains(fareysheet::title(sheet)) && answers.contains(fareysheet::title(sheet)));
+        // F_n as a reader writes it, n a subscript digit, in the title and the task.
+        const QString name = u'F' + QChar(char16_t(0x2080 + order));
+        QVERIFY2(exercise.contains(QStringLiteral("Oefenblad: de Farey-rij %1 \u2014 nummer %2").arg(name).arg(number)),
+            qPrintable(exercise));
+        QVERIFY2(exercise.contains(name + QStringLiteral(" heeft alle breuken")), qPrintable(exercise));
+        QVERIFY2(!QString(exercise).remove(QStringLiteral("___")).contains(u'_'), "an underscore outside the blanks");
         QVERIFY(exercise.contains(QStringLiteral("Naam:")));
         const std::vector<cw::Fraction> terms = brute(std::uint64_t(order));
         const std::vector<std::size_t> blank = fareysheet::blanks(sheet);
