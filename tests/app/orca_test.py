@@ -114,10 +114,10 @@ ROWS = [
     ("a row step of the lesson", ["shift+Tab", "shift+Tab", "shift+Tab", "Down"], ["space"],
      [], ["stap 1: rij 1, 1/2 = 1/(1+1), 2/1 = (1+1)/1"]),
     # The Farey view, the lesson ended first: its button, back past the
-    # picture, pressed with space. The current term is spoken as the focused
+    # picture and the presentation's button, pressed with space. The current term is spoken as the focused
     # item with its rank in F 5 and its neighbours, once, and so is the
     # neighbour Right makes current.
-    ("the Farey view shown", ["ctrl+l", "shift+Tab", "shift+Tab", "shift+Tab"], ["shift+Tab", "space"],
+    ("the Farey view shown", ["ctrl+l", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"], ["shift+Tab", "space"],
      ["Farey-rij check box", "Farey-rij F 5 tree",
       "3/5, rangorde 6 in F 5, buren 1/2 en 2/3, nieuw: mediant van 1/2 en 2/3"], []),
     ("Right in the Farey view", [], ["Right"],
