@@ -48,7 +48,7 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     picture_.setscene(std::move(scene), ranks, font());
     picture_.setfloor(floorpixels(*this));
     viewport_.resize(size());
-    viewport_.setreadable(readablescale(), hintband());
+    viewport_.setreadable(readablescale(), leastscale(), hintband());
     ++generation_;
     const QSizeF box = picture_.layout().box();
     const bool grown = box.width() > before.width() || box.height() > before.height();
@@ -183,6 +183,13 @@ double TreeView::readablescale() const
     // A pixel above the floor: a scaled glyph, drawn unhinted at a fraction
     // of a pixel, blurs by about that much.
     return (std::ceil(floorpixels(*this)) + 1) / fontheight;
+}
+
+double TreeView::leastscale() const
+{
+    // The floor's own pixel, without the one for the blur: where the first
+    // view would otherwise lose the current node's parent.
+    return std::ceil(floorpixels(*this)) / fontheight;
 }
 
 QString TreeView::hint() const

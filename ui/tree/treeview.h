@@ -78,6 +78,8 @@ public:
     QRectF bounds() const { return picture_.bounds(); }
     // The smallest scale at which labels on the screen are no smaller than the floor.
     double readablescale() const;
+    // The least scale at which the first view's labels still reach the floor.
+    double leastscale() const;
     // For assistive technology: node i of the scene is item i.
     int nodecount() const override { return static_cast<int>(scene().nodes.size()); }
     // The spoken name of a node, in the main window's words: its terms and its
