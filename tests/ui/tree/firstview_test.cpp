@@ -107,7 +107,10 @@ private slots:
         QCOMPARE(scene.nodes.front().depth, std::uint64_t(0));
         QVERIFY2(picture.contains(view().noderect(0)), "the root is out of view");
         QVERIFY2(picture.contains(view().noderect(marked)), "the current node is out of view");
+        // Its parent drawn, not the node over a fold that its edge would run to.
         const int parent = *scene.nodes[std::size_t(marked)].parent;
+        QVERIFY2(scene.nodes[std::size_t(parent)].depth + 1 == scene.nodes[std::size_t(marked)].depth,
+            "the current node's parent is folded away");
         QVERIFY2(picture.contains(view().noderect(parent)), "the current node's parent is out of view");
         int children = 0;
         for (int i = 0; i < int(scene.nodes.size()); ++i) {

@@ -79,7 +79,9 @@ private slots:
         QVERIFY(view.contains(inview(s, 0)));
         const int marked = *scene.marked;
         QVERIFY(view.contains(inview(s, marked)));
-        QVERIFY(view.contains(inview(s, *scene.nodes[std::size_t(marked)].parent)));
+        const int parent = *scene.nodes[std::size_t(marked)].parent;
+        QCOMPARE(scene.nodes[std::size_t(parent)].depth + 1, scene.nodes[std::size_t(marked)].depth);
+        QVERIFY(view.contains(inview(s, parent)));
         int children = 0;
         std::uint64_t pathdrawn = 0;
         for (int i = 0; i < int(scene.nodes.size()); ++i) {
