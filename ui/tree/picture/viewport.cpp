@@ -72,13 +72,31 @@ Viewport::Fold Viewport::fold(const tree::Scene& given, const PictureLayout& lay
             const int rowskept = kept(scale, margin);
             for (const int top : {toplevels, 1})
                 if (rowskept >= top + lastlevels)
-                    return folding(rows, top, std::min(rowskept - top, rows - top - minfold));
+                    return narrowed(given, layout, {rows, top, std::min(rowskept - top, rows - top - minfold)}, scale);
         }
     for (const double scale : {readable_, least_})
         for (const double margin : {layout.margin(), tightmargin})
             if (const int rowskept = kept(scale, margin); rowskept >= 1 + 2)
                 return folding(rows, 1, std::min(rowskept - 1, rows - 1 - minfold));
     return folding(rows, 1, lastlevels);
+}
+
+// Each level kept over the parent hangs its sibling further aside: fewer
+// of them, down to the last levels, where the picture down to the current
+// node's children is wider than the view at the scale.
+Viewport::Fold Viewport::narrowed(const tree::Scene& given, const PictureLayout& layout, Plan plan, double scale) const
+{
+    for (;; --plan.bottom) {
+        const Fold f = folding(plan.rows, plan.top, plan.bottom);
+        const tree::Scene folded = tree::fold(given, f.top, f.levels);
+        const double last = folded.nodes[static_cast<std::size_t>(*folded.marked)].slot.y + mustbelow;
+        QRectF across;
+        for (int i = 0; i < static_cast<int>(folded.nodes.size()); ++i)
+            if (folded.nodes[static_cast<std::size_t>(i)].slot.y <= last)
+                across = across.united(layout.noderect(folded, i));
+        if (plan.bottom <= lastlevels || (across.width() + 2 * tightmargin) * scale <= size_.width())
+            return f;
+    }
 }
 
 // The current node and its children (its parent, where none are drawn)

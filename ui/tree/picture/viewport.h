@@ -48,8 +48,9 @@ public:
     // that the root, the top levels, the last levels (the parent, the
     // current node, its children) fit the view's height at the readable
     // scale, else at the least readable one; the top levels given up
-    // before that, the parent only where neither holds it; none where all
-    // fit (or whole rows).
+    // before that, the parent only where neither holds it, and the levels
+    // over the parent where they would be wider than the view; none where
+    // all fit (or whole rows).
     struct Fold {
         int top = 0;
         int levels = 0;
@@ -67,6 +68,12 @@ private:
     // (all rows of whole rows), with a margin around it (the picture's
     // without one).
     QRectF downto(const Picture& picture, double below, std::optional<double> around = std::nullopt) const;
+    struct Plan {
+        int rows;
+        int top;
+        int bottom;
+    };
+    Fold narrowed(const tree::Scene& given, const PictureLayout& layout, Plan plan, double scale) const;
     static Fold folding(int rows, int top, int bottom);
     QRectF core(const Picture& picture) const;
     double smallestscale(const Picture& picture) const;
