@@ -40,6 +40,7 @@ inline constexpr QLatin1String rijkop("rij %1: rangorde %2 tot %3");
 inline constexpr QLatin1String rijvervolg("rij %1, vervolg");
 // Where the middle of a long path is folded out of the picture.
 inline constexpr QStringView niveaus(u"… %1 niveaus …");
+inline constexpr QStringView niveau(u"… 1 niveau …");
 inline constexpr QLatin1String gegevens("gegevens"); // the description line
 inline constexpr QLatin1String melding("melding");
 inline constexpr QLatin1String buitenbereik("buiten bereik"); // a node's rank below the depth limit

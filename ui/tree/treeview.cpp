@@ -49,7 +49,7 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     picture_.setscene(std::move(scene), ranks, font());
     picture_.setfloor(floorpixels(*this));
     viewport_.resize(size());
-    viewport_.setreadable(readablescale(), hintband());
+    viewport_.setreadable(readablescale(), leastscale(), hintband());
     ++generation_;
     const QSizeF box = picture_.layout().box();
     const bool grown = box.width() > before.width() || box.height() > before.height();
@@ -213,7 +213,7 @@ void TreeView::setleast(double pixels, bool givesway)
 
 void TreeView::fitfirst()
 {
-    viewport_.setreadable(readablescale(), hintband());
+    viewport_.setreadable(readablescale(), leastscale(), hintband());
     relayout();
     viewport_.fit(picture_);
     // Given way, the path stays folded as at the presentation's size: more
@@ -221,9 +221,18 @@ void TreeView::fitfirst()
     for (double scale = readablescale();
          givesway_ && scene().marked && !scene().rows && !viewport_.whole(picture_) && scale > floorscale();) {
         scale = std::max(floorscale(), scale / givestep);
-        viewport_.setreadable(scale, hintband());
+        viewport_.setreadable(scale, leastscale(), hintband());
         viewport_.fit(picture_);
     }
+}
+
+double TreeView::leastscale() const
+{
+    if (least_ > 0)
+        return readablescale();
+    // The floor's own pixel, without the one for the blur: where the first
+    // view would otherwise lose the current node's parent.
+    return std::ceil(floorpixels(*this)) / fontheight;
 }
 
 QString TreeView::hint() const

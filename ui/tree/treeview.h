@@ -85,6 +85,9 @@ public:
     // floor) where the root, the path and the node's children do not fit
     // at it.
     void setleast(double pixels, bool givesway);
+    // The least scale at which the first view's labels still reach the
+    // floor, outside a presentation; in one, its size holds.
+    double leastscale() const;
     // For assistive technology: node i of the scene is item i.
     int nodecount() const override { return static_cast<int>(scene().nodes.size()); }
     // The spoken name of a node, in the main window's words: its terms and its

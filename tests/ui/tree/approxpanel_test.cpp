@@ -255,9 +255,10 @@ private slots:
         QTest::newRow("0.6 from 1/1 Calkin-Wilf") << QStringLiteral("0.6") << 5 << QStringLiteral("1/1") << false << 4;
         // 3/1 to 22/7 on one path, 16/5 to 22/7 within the rows around 19/6;
         // beside the panel the picture is low, and the path from the root
-        // folds down to 19/6 and its children, 22/7 among them.
+        // folds down to 19/6's parent 16/5, 19/6 and its children, 22/7
+        // among them.
         QTest::newRow("3.14159 from 19/6 Stern-Brocot")
-            << QStringLiteral("3.14159") << 7 << QStringLiteral("19/6") << true << 2;
+            << QStringLiteral("3.14159") << 7 << QStringLiteral("19/6") << true << 3;
     }
 
     // Read from the rendered picture: the ring's colour inside every drawn

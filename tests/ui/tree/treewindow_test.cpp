@@ -1174,9 +1174,9 @@ private slots:
         QVERIFY2(red > 10, qPrintable(QStringLiteral("%1 red, box %2x%3").arg(red).arg(box.width()).arg(box.height())));
     }
 
-    // Glyphs rasterised apart differ at their edges: a picture of a few
-    // boxes differs in more of its pixels, so it is drawn tall enough to
-    // show 3/5's whole path.
+    // Glyphs rasterised apart differ at their edges, a pixel over: a
+    // picture of a few boxes differs in more of its pixels, so it is drawn
+    // tall enough to show 3/5's whole path.
     void anSvgExportShowsWhatThePngShows()
     {
         open();
@@ -1195,10 +1195,20 @@ private slots:
         QPainter painter(&drawn);
         svg.render(&painter);
         painter.end();
+        // A glyph's edge may fall a pixel over: a pixel differs where none
+        // of the other picture's within a pixel of it is near it.
+        const auto matched = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (drawn.rect().contains(x + dx, y + dy)
+                        && near(png.pixel(x, y), QColor(drawn.pixel(x + dx, y + dy)), 96))
+                        return true;
+            return false;
+        };
         int differ = 0;
         for (int y = 0; y < png.height(); ++y)
             for (int x = 0; x < png.width(); ++x)
-                differ += !near(png.pixel(x, y), QColor(drawn.pixel(x, y)), 96);
+                differ += !matched(x, y);
         QVERIFY2(differ < png.width() * png.height() / 100,
             qPrintable(QStringLiteral("%1 of %2x%3").arg(differ).arg(png.width()).arg(png.height())));
     }

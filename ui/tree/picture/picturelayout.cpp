@@ -10,11 +10,10 @@
 namespace {
 
 constexpr double pitch = 1.15; // node widths between the centres of slots side by side
-constexpr double rowspace = 18; // pixels between rows
-constexpr double padding = 6; // inside a node's box, around its lines
+constexpr double rowspace = 15; // pixels between rows: room for an edge's bit and a fold's words
+constexpr double padding = 6; // inside a node's box, either side of its lines
 constexpr double picturemargin = 20; // around the picture
 constexpr double labelgap = 6; // between a node and the text beside it
-constexpr double gappadding = 4; // above and below a fold's words, between the boxes over and under it
 
 QString term(cw::Term t)
 {
@@ -42,7 +41,7 @@ PictureLayout::PictureLayout(const QFont& font, const tree::Scene& scene, bool r
             ranks ? metrics.horizontalAdvance(ranktext(node)) : 0.0});
     }
     const double lines = ranks ? 3 : 2;
-    box_ = QSizeF(width + 2 * padding, lines * metrics.height() + 2 * padding + 4);
+    box_ = QSizeF(width + 2 * padding, lines * metrics.height() + 2 * linepadding + 4);
 }
 
 QRectF PictureLayout::slotrect(tree::Slot slot) const
@@ -53,9 +52,10 @@ QRectF PictureLayout::slotrect(tree::Slot slot) const
 
 double PictureLayout::gapheight() const
 {
-    // Whole pixels: the rows under it keep the fractions of a pixel a row
-    // has, which the exports' text rounds alike.
-    return std::ceil(QFontMetricsF(font_).height()) + 2 * gappadding;
+    // A row gap, its words beside the edge across it; whole pixels, so the
+    // rows under it keep the fractions of a pixel a row has, which the
+    // exports' text rounds alike.
+    return std::max(rowgap_, std::ceil(QFontMetricsF(font_).height()));
 }
 
 QRectF PictureLayout::noderect(const tree::Scene& scene, int node) const
@@ -118,16 +118,24 @@ QRectF PictureLayout::gaprect(const tree::Scene& scene) const
 {
     if (!scene.gap)
         return {};
+    // Beside the path's edge across the gap, on the side away from the
+    // edges to the nodes hung aside under it, so that no line runs through
+    // the words.
     const QFontMetricsF metrics(font_);
     const QRectF over = slotrect({scene.gap->x, scene.gap->y - 1});
-    const QPointF centre(over.center().x(), over.bottom() + gapheight() / 2);
-    const QSizeF size(metrics.horizontalAdvance(gaptext(scene)) + 8, metrics.height());
-    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+    bool left = false;
+    for (const tree::Node& n : scene.nodes)
+        left = left || (n.folded && n.slot.x > scene.gap->x + 0.5);
+    const QSizeF size(metrics.horizontalAdvance(gaptext(scene)) + 4, metrics.height());
+    const double x = left ? over.center().x() - labelgap - size.width() : over.center().x() + labelgap;
+    return {QPointF(x, over.bottom() + (gapheight() - size.height()) / 2), size};
 }
 
 QString PictureLayout::gaptext(const tree::Scene& scene) const
 {
-    return scene.gap ? words::niveaus.toString().arg(scene.gap->levels) : QString();
+    if (!scene.gap)
+        return {};
+    return scene.gap->levels == 1 ? words::niveau.toString() : words::niveaus.toString().arg(scene.gap->levels);
 }
 
 QRectF PictureLayout::bounds(const tree::Scene& scene) const

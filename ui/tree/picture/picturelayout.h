@@ -12,6 +12,7 @@
 // descent, and the whole picture with its margin.
 class PictureLayout {
 public:
+    static constexpr double linepadding = 3; // inside a node's box, above and below its lines
     PictureLayout() = default;
     // The window's: boxes as wide as the widest term (or rank, where ranks
     // are shown) in font, two or three lines high.
@@ -37,8 +38,8 @@ public:
     // the other side) clear of the edge, beside the node at the top; empty
     // for a node written in a line of fractions, which has no edge.
     QRectF rulerect(const tree::Scene& scene, int node, const QString& text, bool outer = true) const;
-    // The line of a fold's gap, on the path between the rows over and under
-    // it, and its words.
+    // The words of a fold's gap, beside the path's edge between the rows
+    // over and under it, and what they say.
     QRectF gaprect(const tree::Scene& scene) const;
     QString gaptext(const tree::Scene& scene) const;
     // Every box and heading, with the margin around them.

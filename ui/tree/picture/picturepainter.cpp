@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double padding = 6; // inside a node's box, around its lines
+constexpr double padding = 6; // inside a node's box, either side of its lines
 constexpr double ringinset = 3.5; // a ringed node's ring, inside its border and clear of its lines
 constexpr double ringwidth = 3;
 constexpr double descentout = 3; // a descent's mark, just outside a node's border
@@ -61,7 +61,7 @@ void drawnode(QPainter& painter, const PictureLayout& layout, const tree::Node& 
         return;
     painter.setPen(treecolors::text);
     const double line = QFontMetricsF(layout.font()).height();
-    QRectF row(r.left(), r.top() + padding, r.width(), line);
+    QRectF row(r.left(), r.top() + PictureLayout::linepadding, r.width(), line);
     if (!blank)
         painter.drawText(row, Qt::AlignCenter, term(node.fraction.nom));
     const double bar = row.bottom() + 2;
@@ -145,7 +145,6 @@ void Picture::draw(QPainter& painter, const tree::Scene& scene, QRectF area, dou
         }
     }
     if (const QRectF gap = layout_.gaprect(scene); labels && area.intersects(gap)) {
-        painter.fillRect(gap, treecolors::ground);
         painter.setPen(treecolors::text);
         painter.drawText(gap, Qt::AlignCenter, layout_.gaptext(scene));
     }

@@ -9,9 +9,10 @@ constexpr double borderroom = 2; // a box's border drawn outside it, at its wide
 
 } // namespace
 
-void Viewport::setreadable(double scale, double hintband)
+void Viewport::setreadable(double scale, double least, double hintband)
 {
     readable_ = scale;
+    least_ = std::min(least, scale);
     hintband_ = hintband;
 }
 
@@ -19,7 +20,7 @@ constexpr double mustbelow = 1; // the current node's children
 constexpr double wantbelow = 3; // as many levels as the picture holds below
 constexpr int toplevels = 2; // the root and its children stay above a fold where there is room
 constexpr int lastlevels = 3; // the parent, the current node and its children below it
-constexpr int minfold = 2; // the fewest levels a gap stands for
+constexpr int minfold = 1; // the fewest levels a gap stands for: it takes no more height than an edge
 constexpr double tightmargin = 4; // around what the first view must show where the picture's margin leaves no room
 
 QRectF Viewport::downto(const Picture& picture, double below, std::optional<double> around) const
@@ -53,27 +54,53 @@ Viewport::Fold Viewport::fold(const tree::Scene& given, const PictureLayout& lay
         if (n.slot.y <= last)
             deepest = std::max(deepest, n.slot.y);
     const int rows = int(deepest) + 1;
-    const double room = size_.height() / readable_;
     const double row = layout.rowheight();
     // The most the path keeps over and under a gap: the root and its
-    // children, else the root alone, over the last levels, else over the
-    // current node and its children alone; with the picture's margin where
-    // it fits, else with hardly any. Where none fits, the parent stays over
-    // the current node, which the view then shows with it.
-    for (const double margin : {layout.margin(), tightmargin}) {
-        if (rows * row - layout.rowgap() + 2 * margin <= room)
-            return {};
-        const int kept = int((room - 2 * margin + 2 * layout.rowgap() - layout.gapheight()) / row);
-        for (const auto& [top, least] : {std::pair(toplevels, lastlevels), std::pair(1, lastlevels), std::pair(1, 2)})
-            if (kept >= top + least)
-                return folding(rows, top, std::min(kept - top, rows - top - minfold));
-    }
+    // children, else the root alone, over the last levels, at the readable
+    // scale, else at the least readable one; with the picture's margin
+    // where it fits, else with hardly any. Else over the current node and
+    // its children alone. Where none fits, the parent stays over the
+    // current node, which the view then shows with it.
+    const auto kept = [&](double scale, double margin) {
+        const double room = size_.height() / scale;
+        return int((room - 2 * margin + 2 * layout.rowgap() - layout.gapheight()) / row);
+    };
+    for (const double scale : {readable_, least_})
+        for (const double margin : {layout.margin(), tightmargin}) {
+            if (rows * row - layout.rowgap() + 2 * margin <= size_.height() / scale)
+                return {};
+            const int rowskept = kept(scale, margin);
+            for (const int top : {toplevels, 1})
+                if (rowskept >= top + lastlevels)
+                    return narrowed(given, layout, {rows, top, std::min(rowskept - top, rows - top - minfold)}, scale);
+        }
+    for (const double scale : {readable_, least_})
+        for (const double margin : {layout.margin(), tightmargin})
+            if (const int rowskept = kept(scale, margin); rowskept >= 1 + 2)
+                return folding(rows, 1, std::min(rowskept - 1, rows - 1 - minfold));
     return folding(rows, 1, lastlevels);
 }
 
-// A gap for fewer than two levels saves no room worth a line that says so;
-// the current node and its children (its parent, where none are drawn) stay
-// under it.
+// Each level kept over the parent hangs its sibling further aside: fewer
+// of them, down to the last levels, where the picture down to the current
+// node's children is wider than the view at the scale.
+Viewport::Fold Viewport::narrowed(const tree::Scene& given, const PictureLayout& layout, Plan plan, double scale) const
+{
+    for (;; --plan.bottom) {
+        const Fold f = folding(plan.rows, plan.top, plan.bottom);
+        const tree::Scene folded = tree::fold(given, f.top, f.levels);
+        const double last = folded.nodes[static_cast<std::size_t>(*folded.marked)].slot.y + mustbelow;
+        QRectF across;
+        for (int i = 0; i < static_cast<int>(folded.nodes.size()); ++i)
+            if (folded.nodes[static_cast<std::size_t>(i)].slot.y <= last)
+                across = across.united(layout.noderect(folded, i));
+        if (plan.bottom <= lastlevels || (across.width() + 2 * tightmargin) * scale <= size_.width())
+            return f;
+    }
+}
+
+// The current node and its children (its parent, where none are drawn)
+// stay under a gap.
 Viewport::Fold Viewport::folding(int rows, int top, int bottom)
 {
     const int levels = rows - top - bottom;
@@ -104,34 +131,44 @@ double Viewport::smallestscale(const Picture& picture) const
     return std::min(smallest, std::min(size_.width() / all.width(), size_.height() / all.height()));
 }
 
+double Viewport::floorfor(const Picture& picture) const
+{
+    if (picture.scene().rows)
+        return readable_;
+    const QRectF must = downto(picture, mustbelow, tightmargin);
+    const double fits = std::min(size_.width() / must.width(), size_.height() / must.height());
+    return fits < readable_ && fits >= least_ ? least_ : readable_;
+}
+
 void Viewport::fit(const Picture& picture, double upto)
 {
     const tree::Scene& scene = picture.scene();
     if (!scene.marked && !scene.rows)
         return;
+    const double readable = floorfor(picture);
     const auto fits = [this](QRectF r) { return std::min(size_.width() / r.width(), size_.height() / r.height()); };
     // All that is wanted where it fits at a readable size, centred; else
     // what must be shown and as many levels below it as fit readably, from
     // its top down.
     const QRectF want = downto(picture, wantbelow);
-    const bool all = fits(want) >= readable_;
+    const bool all = fits(want) >= readable;
     QRectF area = all ? want : downto(picture, mustbelow);
     for (double below = wantbelow - 1; !all && below > mustbelow; --below)
-        if (const QRectF more = downto(picture, below); fits(more) >= readable_) {
+        if (const QRectF more = downto(picture, below); fits(more) >= readable) {
             area = more;
             break;
         }
-    if (const QRectF tight = downto(picture, mustbelow, tightmargin); fits(area) < readable_)
+    if (const QRectF tight = downto(picture, mustbelow, tightmargin); fits(area) < readable)
         area = tight;
     const double whole = fits(area);
-    scale_ = std::clamp(std::max(whole, readable_), smallestscale(picture), std::max(upto, readable_));
-    if (whole >= readable_) {
+    scale_ = std::clamp(std::max(whole, readable), smallestscale(picture), std::max(upto, readable_));
+    if (whole >= readable) {
         const QPointF centre = area.center();
         offset_ = centre * scale_ - QPointF(size_.width() / 2, size_.height() / 2);
         if (!all)
-            endbetweenrows(picture, area, upto);
+            endbetweenrows(picture, area, upto, readable);
     }
-    if (whole >= readable_)
+    if (whole >= readable)
         return;
     // Too large to read whole: the current node with its parent and
     // children in the middle, above the line that says how to reach the
@@ -151,7 +188,7 @@ void Viewport::fit(const Picture& picture, double upto)
 // From the area's top down, the view's foot moved off a row it would cut:
 // below it, the row whole at a smaller scale that is still readable, else
 // above it at a larger one where the width allows.
-void Viewport::endbetweenrows(const Picture& picture, QRectF area, double upto)
+void Viewport::endbetweenrows(const Picture& picture, QRectF area, double upto, double readable)
 {
     offset_.setY(area.top() * scale_);
     const double foot = area.top() + size_.height() / scale_;
@@ -162,7 +199,7 @@ void Viewport::endbetweenrows(const Picture& picture, QRectF area, double upto)
             continue;
         for (const double edge : {box.bottom(), box.top()}) {
             const double scale = size_.height() / (edge - area.top());
-            if (scale >= readable_ && scale <= upto && area.width() * scale <= size_.width()) {
+            if (scale >= readable && scale <= upto && area.width() * scale <= size_.width()) {
                 scale_ = scale;
                 offset_ = QPointF(area.center().x() * scale_ - size_.width() / 2, area.top() * scale_);
                 return;

@@ -162,7 +162,7 @@ Scene wrap(Scene s, int columns)
 
 Scene fold(Scene s, int top, int levels)
 {
-    if (s.rows || levels < 2 || top < 1)
+    if (s.rows || levels < 1 || top < 1)
         return s;
     const auto pathx = [&s](double row) -> std::optional<double> {
         for (const Node& n : s.nodes)

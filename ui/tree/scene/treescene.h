@@ -100,7 +100,7 @@ Scene wrap(Scene rows, int columns);
 // A neighbourhood with the rows from `top` down, `levels` of them, left out
 // and one row of a gap in their place: what hangs below moves up and aside
 // under the path's node above the gap, its top nodes' edges to that node.
-// Whole rows, or a fold of fewer than two levels, are returned as they are.
+// Whole rows, or a fold of no level, are returned as they are.
 Scene fold(Scene neighbourhood, int top, int levels);
 
 } // namespace tree

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double readable = 12.0 / 13; // an 8-point floor at 96 dots an inch, a pixel above it
+constexpr double least = 11.0 / 13; // the floor's own pixel
 constexpr double band = 21; // the hint's line
 
 struct Shown {
@@ -27,7 +28,7 @@ void show(Shown& s, cw::Fraction f, bool ranks, QSizeF size)
     s.picture.setscene(tree::scene(cw::survey(f, cw::Order::cw, {})), ranks, font);
     s.picture.setfloor(11);
     s.viewport.resize(size);
-    s.viewport.setreadable(readable, band);
+    s.viewport.setreadable(readable, least, band);
     const Viewport::Fold fold = s.viewport.fold(s.picture.given(), s.picture.layout());
     s.picture.setdrawn(tree::fold(s.picture.given(), fold.top, fold.levels));
     s.viewport.fit(s.picture);
@@ -57,8 +58,9 @@ private slots:
                     << nom << denom << ranks << size;
     }
 
-    // The root, the current node and its children in view at a readable
-    // scale, the path's drawn levels and the gap's making the whole path;
+    // The root, the current node with its parent and its children in view
+    // at a readable scale (the least where only it holds them), the path's
+    // drawn levels and the gap's making the whole path;
     // the root at the top when the rest runs on below (no band above it),
     // and the picture to the view's foot or ending in it.
     void firstViewFromTheRoot()
@@ -71,12 +73,15 @@ private slots:
         show(s, {cw::Term(nom), cw::Term(denom)}, ranks, size);
         const tree::Scene& scene = s.picture.scene();
         const QRectF view(QPointF(), size);
-        QVERIFY(s.viewport.scale() >= readable - 1e-9);
+        QVERIFY(s.viewport.scale() >= least - 1e-9);
         QVERIFY(s.viewport.whole(s.picture));
         QCOMPARE(scene.nodes.front().depth, std::uint64_t(0));
         QVERIFY(view.contains(inview(s, 0)));
         const int marked = *scene.marked;
         QVERIFY(view.contains(inview(s, marked)));
+        const int parent = *scene.nodes[std::size_t(marked)].parent;
+        QCOMPARE(scene.nodes[std::size_t(parent)].depth + 1, scene.nodes[std::size_t(marked)].depth);
+        QVERIFY(view.contains(inview(s, parent)));
         int children = 0;
         std::uint64_t pathdrawn = 0;
         for (int i = 0; i < int(scene.nodes.size()); ++i) {
@@ -107,17 +112,18 @@ private slots:
     }
 
     // Where not even the root, a gap, the current node and its children fit
-    // readably: the current node and its children at the readable scale,
+    // readably, at the least readable scale either: the current node and its
+    // children at the readable scale,
     // above the hint's band (the parent, on a path this short, cut at the
     // top; the fold leaves no height between where it fits and where the
     // three fit).
     void tooLowForTheFirstView()
     {
         Shown s;
-        show(s, {3, 5}, false, QSizeF(780, 150));
+        show(s, {3, 5}, false, QSizeF(780, 125));
         QCOMPARE(s.viewport.scale(), readable);
         QVERIFY(!s.viewport.whole(s.picture));
-        const QRectF above(0, 0, 780, 150 - band);
+        const QRectF above(0, 0, 780, 125 - band);
         const tree::Scene& scene = s.picture.scene();
         const int marked = *scene.marked;
         QVERIFY(above.contains(inview(s, marked)));

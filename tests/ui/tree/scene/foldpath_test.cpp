@@ -69,14 +69,15 @@ TEST_P(FoldPath, keepsTheTopAndTheLastLevelsUnderOneAnother)
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoldPath,
     testing::Values(Case {{1, 63}, cw::Order::cw, 2, 55}, Case {{1, 63}, cw::Order::sb, 1, 57},
-        Case {{832040, 514229}, cw::Order::cw, 2, 20}, Case {{63, 1}, cw::Order::sb, 2, 2}));
+        Case {{832040, 514229}, cw::Order::cw, 2, 20}, Case {{63, 1}, cw::Order::sb, 2, 2},
+        Case {{3, 5}, cw::Order::cw, 1, 1}));
 
-// Too short a fold, one from the root, or whole rows: nothing to fold.
+// No level to fold, a fold from the root, or whole rows: nothing to fold.
 TEST(FoldPath, leavesWhatItCannotFoldAlone)
 {
     const tree::Scene path = tree::scene(cw::survey({1, 63}, cw::Order::cw, {}));
     const tree::Scene rows = tree::scene(cw::survey({3, 5}, cw::Order::cw, {5}));
-    for (const auto& [scene, top, levels] : {std::tuple(path, 2, 1), std::tuple(path, 0, 10), std::tuple(rows, 2, 3)}) {
+    for (const auto& [scene, top, levels] : {std::tuple(path, 2, 0), std::tuple(path, 0, 10), std::tuple(rows, 2, 3)}) {
         const tree::Scene same = tree::fold(scene, top, levels);
         EXPECT_FALSE(same.gap);
         ASSERT_EQ(same.nodes.size(), scene.nodes.size());
