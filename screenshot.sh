@@ -6,7 +6,8 @@
 # 1280x800 into screenshot-rows.png, and rows 0 to 10 at 800x600 into
 # screenshot-rows10.png, and the lesson at its third step at 1024x600 into
 # screenshot-lesson.png; then on a 1920x1080 screen the presentation (F11)
-# at 3/5 into screenshot-presentation.png. With a folder as its argument it also
+# at 3/5 into screenshot-presentation.png; and the Farey view of F_5 at 3/5,
+# at 800x600, into screenshot-farey.png. With a folder as its argument it also
 # grabs every first view a class meets into it: 3/5, 64/1 with ranks, whole
 # rows 5 and 10, each at 800x409, 800x600 and 1280x800 (tree-SIZE-WHAT.png).
 set -euo pipefail
@@ -92,4 +93,22 @@ XVFB_SCREEN=1920x1080x24 tests/ui/with-xvfb.sh bash -c '
     sleep 0.8
     import -window root screenshot-presentation.png
     kill $program; wait $program || true'
-echo "wrote screenshot.png, screenshot-tree.png, screenshot-rows.png, screenshot-rows10.png, screenshot-lesson.png and screenshot-presentation.png${all:+, and the first views in $all}"
+# The Farey view: 3/5, F6 into the picture, back to its button, Space.
+XVFB_SCREEN=1920x1200x24 tests/ui/with-xvfb.sh bash -c '
+    set -eu
+    build/default/app/rangorde & program=$!
+    main=$(timeout 20 xdotool search --sync --name "breuk naar rangorde" | head -n 1)
+    sleep 0.5
+    xdotool windowfocus --sync "$main" type --delay 30 3
+    xdotool key Tab type --delay 30 5
+    xdotool key ctrl+b
+    tree=$(timeout 20 xdotool search --sync --name "Calkin-Wilf-boom" | head -n 1)
+    xdotool windowmove --sync "$tree" 0 0 windowsize --sync "$tree" 800 600
+    sleep 0.3
+    xdotool windowfocus --sync "$main" key F6 # into the picture
+    sleep 0.3
+    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+    sleep 0.8
+    import -window "$tree" screenshot-farey.png
+    kill $program; wait $program || true'
+echo "wrote screenshot.png, screenshot-tree.png, screenshot-rows.png, screenshot-rows10.png, screenshot-lesson.png, screenshot-presentation.png and screenshot-farey.png${all:+, and the first views in $all}"
