@@ -39,9 +39,31 @@ std::uint64_t number(std::string_view text)
 
 cli::Mode mode;
 
-// A strict reader of one JSON value (RFC 8259), of printable ASCII only as
-// cwrank writes it: whether text from at on is one, advancing at past it.
+// A strict reader of one JSON value (RFC 8259) as cwrank writes it: strings
+// of printable ASCII and valid UTF-8, exact numbers, and no null (a field
+// with nothing to hold is left out): whether text from at on is one,
+// advancing at past it.
 bool jsonvalue(std::string_view text, std::size_t& at);
+
+// The length of the valid UTF-8 sequence of two to four bytes at text[at]
+// (no overlong form, no surrogate, nothing past U+10FFFF); 0 for none.
+std::size_t utf8at(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(at);
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || at + length > text.size())
+        return 0;
+    std::uint32_t code = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(at + i) & 0x3f);
+    }
+    constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool fine = code >= least[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+    return fine ? length : 0;
+}
 
 bool jsonstring(std::string_view text, std::size_t& at)
 {
@@ -52,6 +74,13 @@ bool jsonstring(std::string_view text, std::size_t& at)
         if (c == '"') {
             ++at;
             return true;
+        }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8at(text, at);
+            if (length == 0)
+                return false;
+            at += length - 1;
+            continue;
         }
         if (c < ' ' || c > '~')
             return false;
@@ -72,13 +101,33 @@ bool jsonstring(std::string_view text, std::size_t& at)
     return false;
 }
 
-bool jsonnumber(std::string_view text, std::size_t& at)
+// Digits from at on, at least one; how many.
+std::size_t jsondigits(std::string_view text, std::size_t& at)
 {
     const std::size_t start = at;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9')
         ++at;
-    // Only whole numbers, without leading zeros.
-    return at > start && (text[start] != '0' || at == start + 1);
+    return at - start;
+}
+
+// A number: a minus, an integer part without leading zeros, a fraction and
+// an exponent where there are.
+bool jsonnumber(std::string_view text, std::size_t& at)
+{
+    if (at < text.size() && text[at] == '-')
+        ++at;
+    const std::size_t start = at;
+    const std::size_t whole = jsondigits(text, at);
+    if (whole == 0 || (text[start] == '0' && whole > 1))
+        return false;
+    if (at < text.size() && text[at] == '.' && jsondigits(text, ++at) == 0)
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        if (++at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        return jsondigits(text, at) > 0;
+    }
+    return true;
 }
 
 template <typename Item> bool jsonlist(std::string_view text, std::size_t& at, char close, Item item)
@@ -110,8 +159,10 @@ bool jsonvalue(std::string_view text, std::size_t& at)
         return jsonlist(text, at, ']', [&] { return jsonvalue(text, at); });
     case '"':
         return jsonstring(text, at);
-    case 'n':
-        return text.substr(at, 4) == "null" && (at += 4, true);
+    case 't':
+        return text.substr(at, 4) == "true" && (at += 4, true);
+    case 'f':
+        return text.substr(at, 5) == "false" && (at += 5, true);
     default:
         return jsonnumber(text, at);
     }
