@@ -56,6 +56,19 @@ class LessonWindowTest : public QObject, WindowPair {
     }
     QPushButton* lessonbutton() const { return tree().findChild<QPushButton*>(QStringLiteral("lesson")); }
 
+    // The lesson started at 3/5 in an order, with its button; the main
+    // window's fields as they were before it.
+    QString startat35(cw::Order order)
+    {
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        open();
+        chooseorder(tree(), order);
+        enter();
+        const QString before = fields();
+        QTest::mouseClick(lessonbutton(), Qt::LeftButton);
+        return before;
+    }
+
 private slots:
     void initTestCase() { installaccessibility(); }
     void init() { start(); }
@@ -89,12 +102,7 @@ private slots:
         QFETCH(QStringList, nodes);
         QFETCH(QStringList, rules);
         QFETCH(QStringList, spoken);
-        type(QStringLiteral("3"), QStringLiteral("5"));
-        open();
-        chooseorder(tree(), order);
-        enter();
-        const QString before = fields();
-        QTest::mouseClick(lessonbutton(), Qt::LeftButton);
+        const QString before = startat35(order);
         QVERIFY(view().hasFocus());
         for (int step = 0; step < int(nodes.size()); ++step) {
             if (step > 0)
@@ -144,12 +152,7 @@ private slots:
     {
         QFETCH(cw::Order, order);
         QFETCH(QList<QStringList>, rows);
-        type(QStringLiteral("3"), QStringLiteral("5"));
-        open();
-        chooseorder(tree(), order);
-        enter();
-        const QString before = fields();
-        QTest::mouseClick(lessonbutton(), Qt::LeftButton);
+        const QString before = startat35(order);
         auto* by = tree().findChild<QComboBox*>(QStringLiteral("lessonby"));
         QVERIFY(by->isEnabled());
         by->setFocus();
