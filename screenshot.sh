@@ -76,16 +76,20 @@ XVFB_SCREEN=1920x1200x24 ALL="$all" tests/ui/with-xvfb.sh bash -c '
             shot $size 3 5 0 10 "$ALL/tree-$size-rows10.png"
         done
     fi'
-# The presentation: 3/5, F6 into the picture, F11, the whole screen grabbed.
-XVFB_SCREEN=1920x1080x24 tests/ui/with-xvfb.sh bash -c '
-    set -eu
+# The program started, 3/5 typed and the tree window opened (program, main
+# and tree named), for the shots below.
+open='
     build/default/app/rangorde & program=$!
     main=$(timeout 20 xdotool search --sync --name "breuk naar rangorde" | head -n 1)
     sleep 0.5
     xdotool windowfocus --sync "$main" type --delay 30 3
     xdotool key Tab type --delay 30 5
     xdotool key ctrl+b
-    timeout 20 xdotool search --sync --name "Calkin-Wilf-boom" >/dev/null
+    tree=$(timeout 20 xdotool search --sync --name "Calkin-Wilf-boom" | head -n 1)'
+# The presentation: 3/5, F6 into the picture, F11, the whole screen grabbed.
+XVFB_SCREEN=1920x1080x24 OPEN="$open" tests/ui/with-xvfb.sh bash -c '
+    set -eu
+    eval "$OPEN"
     sleep 0.3
     xdotool windowfocus --sync "$main" key F6 # into the picture
     sleep 0.3
@@ -94,15 +98,9 @@ XVFB_SCREEN=1920x1080x24 tests/ui/with-xvfb.sh bash -c '
     import -window root screenshot-presentation.png
     kill $program; wait $program || true'
 # The Farey view: 3/5, F6 into the picture, back to its button, Space.
-XVFB_SCREEN=1920x1200x24 tests/ui/with-xvfb.sh bash -c '
+XVFB_SCREEN=1920x1200x24 OPEN="$open" tests/ui/with-xvfb.sh bash -c '
     set -eu
-    build/default/app/rangorde & program=$!
-    main=$(timeout 20 xdotool search --sync --name "breuk naar rangorde" | head -n 1)
-    sleep 0.5
-    xdotool windowfocus --sync "$main" type --delay 30 3
-    xdotool key Tab type --delay 30 5
-    xdotool key ctrl+b
-    tree=$(timeout 20 xdotool search --sync --name "Calkin-Wilf-boom" | head -n 1)
+    eval "$OPEN"
     xdotool windowmove --sync "$tree" 0 0 windowsize --sync "$tree" 800 600
     sleep 0.3
     xdotool windowfocus --sync "$main" key F6 # into the picture
