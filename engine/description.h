@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ancestry.h"
+#include "runtext.h"
 #include "tree.h"
 
 #include <cstdint>
@@ -45,15 +46,15 @@ struct Run {
 };
 
 // The path from the root in the order as its runs, first to last, from a
-// node's continued fraction as described::eachrun reads it: a run a term,
-// so at most 93 runs on 64-bit terms.
+// node's continued fraction as cw::pathsteps reads it: at most two runs a
+// term (and two more in the L tree), so a few hundred on 64-bit terms, but
+// for Bird's and Drib's paths, a run a step, and none past
+// longestalternation steps.
 std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order);
 
 // Paths down to this depth are written a letter a step; deeper ones a run
 // at a time, as "R×7111623404", so that the text stays short.
 inline constexpr std::uint64_t longestletters = 1000000;
-// The sign between a run's step and its count, in UTF-8.
-inline constexpr std::string_view runsign = "\u00d7";
 
 // On the window's 64-bit terms: the rank within maxdepth, neighbours while
 // their terms fit, and for a node within maxdepth the neighbours past it
