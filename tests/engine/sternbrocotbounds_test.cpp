@@ -83,7 +83,7 @@ void expectbounds(std::uint64_t index)
         const Fraction parent = cw::fractionatindex(index / 2, cw::Order::sb);
         ASSERT_TRUE(b.low == parent || b.high == parent) << text(f) << " " << text(b);
     }
-    if (index < std::uint64_t {1} << 63) { // the children's indices of 64 bits
+    if (index < std::uint64_t {1} << cw::maxdepth) { // children within the depth limit
         for (const cw::Side side : {cw::Side::left, cw::Side::right}) {
             const std::uint64_t child = 2 * index + (side == cw::Side::right ? 1 : 0);
             ASSERT_EQ(text(cw::sternbrocotbounds(cw::fractionatindex(child, cw::Order::sb))), text(b.down(side)))
