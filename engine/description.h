@@ -14,8 +14,8 @@
 // and the tree window's line shows, as numbers, so that the text, the JSON
 // and the window word the same facts. The tree window's survey describes its
 // node once for all its readers; each of cwrank's writers describes the node
-// it writes. The number types are the 64-bit ones here and GMP's in
-// bigtree.h.
+// it writes, so that --info --bits describes it twice. The number types are
+// the 64-bit ones here and GMP's in bigtree.h.
 namespace cw {
 
 template <typename F> struct Neighbour {
@@ -58,9 +58,9 @@ inline constexpr std::uint64_t longestletters = 1000000;
 
 // On the window's 64-bit terms: the rank within maxdepth, neighbours while
 // their terms fit, and for a node within maxdepth the neighbours past it
-// marked with their depth. f in
-// lowest terms with both terms at least 1, at any depth; bounded time and
-// memory (a few hundred terms at most) except for the path's letters.
+// marked with their depth. f in lowest terms with both terms at least 1, at
+// any depth; bounded time and memory (a few hundred terms at most); only the
+// texts below grow with the depth, by the path's letters.
 using Description = DescriptionOf<Fraction, Rank>;
 Description describe(Fraction f, Order order);
 // The same from f's rank in the order (none below maxdepth) and its
@@ -72,8 +72,9 @@ Description describe(Fraction f, Order order, std::optional<Rank> rank, const Ne
 // rank or neighbour; placetext is the part from ", depth" on.
 std::string infotext(const Description& d);
 std::string placetext(const Description& d);
-// The node's index (rank + 1) in binary, known at any depth: "1010" for 3/5
-// in the Calkin-Wilf order; see described::bitstext.
+// The node's index (rank + 1) in binary, known at any depth but in Bird's
+// and Drib's trees past longestletters steps ("1 -"): "1010" for 3/5 in the
+// Calkin-Wilf order; see described::bitstext.
 std::string bitstext(const Description& d);
 
 } // namespace cw
