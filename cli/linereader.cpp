@@ -78,8 +78,7 @@ private:
     }
 
     // An input that fills a block goes through workers on the other
-    // cores when there are any; a shorter one never starts them. --json
-    // stays on one thread, where it is faster (see readlines).
+    // cores when there are any; a shorter one never starts them.
     // Returns where the block's text lies now.
     std::string_view startthreads(std::string_view text)
     {

@@ -15,9 +15,7 @@ namespace cli {
 // the first read that fills a chunk the input is converted on up to threads
 // threads (LinePipeline), with the same output in the same order as on one,
 // each thread's buffers on its own heap made ready at once (prefaultheap); a
-// shorter input never starts one, nor does --json: every line it writes
-// carries its number, which each worker would wait for, and on the workers it
-// was slower than on one thread.
+// shorter input never starts one, and neither does --json.
 void readlines(std::FILE* in, ItemWriter& writer, std::size_t chunk, unsigned threads);
 // In blocks of the mode's size, over the cores this process may run on.
 void readlines(std::FILE* in, ItemWriter& writer);

@@ -2,6 +2,7 @@
 
 #include "nodetext.h"
 #include "runsign.h"
+#include "runtext.h"
 
 namespace cli {
 
@@ -36,13 +37,9 @@ std::string descenttext(const big::Simplest& found)
     if (found.depth == 0)
         return "-";
     std::string text;
-    for (const auto& run : descentruns(found)) {
-        if (!text.empty())
-            text += ' ';
-        text += run.step;
-        text += cw::runsign;
-        text += run.length.get_str();
-    }
+    cw::appendruns(
+        text, descentruns(found), [](const DescentRun& run) { return run.step; },
+        [](std::string& out, const big::Int& n) { out += n.get_str(); });
     return text;
 }
 

@@ -13,7 +13,7 @@ Neighbours sternbrocotneighbours(Fraction f)
 {
     // The bounds f lies between: its parent is the deeper of the two, the
     // one with the larger terms; 0/1 and 1/0, the root's, are no nodes.
-    const Between at = sternbrocotpath(f, 0).lowest.back().between;
+    const Between at = sternbrocotbounds(f);
     __extension__ typedef unsigned __int128 Wide; // the sum of two terms
     const auto size = [](Fraction g) { return static_cast<Wide>(g.nom) + g.denom; };
     Neighbours out;
@@ -25,6 +25,11 @@ Neighbours sternbrocotneighbours(Fraction f)
 }
 
 } // namespace
+
+Between sternbrocotbounds(Fraction f)
+{
+    return sternbrocotpath(f, 0).lowest.back().between;
+}
 
 std::optional<Place> child(const Place& place, Side side, Order order)
 {

@@ -39,6 +39,12 @@ struct Between {
     }
 };
 
+// The bounds f's node lies between in the Stern-Brocot tree, 0/1 and 1/0
+// for the root: f is their mediant. f in lowest terms with both terms at
+// least 1, at any depth; found a run of equal steps at a time, so bounded in
+// time whatever the depth.
+Between sternbrocotbounds(Fraction f);
+
 // A node as a walk down the order's tree reaches it: its fraction and, in
 // the Stern-Brocot order only, the bounds it lies between.
 struct Place {

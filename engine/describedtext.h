@@ -2,21 +2,13 @@
 
 #include "description.h"
 #include "orders.h"
+#include "runtext.h"
 
-#include <charconv>
 #include <string>
 
 // The one format of a node's description, for either number type:
 // digits(out, n) appends a number's decimal text.
 namespace cw::described {
-
-// A 64-bit number's digits, without a string of their own.
-inline void appendnumber(std::string& out, std::uint64_t n)
-{
-    char digits[20];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, end);
-}
 
 template <typename F, typename Digits> void appendfraction(std::string& out, const F& f, Digits digits)
 {
@@ -40,14 +32,6 @@ void appendneighbour(std::string& out, const std::optional<Neighbour<F>>& n, boo
     }
 }
 
-// Each run of equal steps of the path from the root in the order, as
-// run(right, length); see cw::pathsteps.
-template <typename Run> void eachrun(const std::vector<std::uint64_t>& terms, Order order, Run run)
-{
-    for (const Step& s : pathsteps(terms, order))
-        run(s.right, s.length);
-}
-
 // The path's steps, a mark a step, or past longestletters a run at a time
 // ("R×7111623404 L×2").
 inline void appendsteps(
@@ -58,20 +42,14 @@ inline void appendsteps(
         out += '-'; // as many runs as steps: too long to write
         return;
     }
-    bool first = true;
-    eachrun(terms, order, [&](bool isright, std::uint64_t length) {
-        const char mark = isright ? right : left;
-        if (letters) {
-            out.append(length, mark);
-            return;
-        }
-        if (!first)
-            out += ' ';
-        first = false;
-        out += mark;
-        out += runsign;
-        appendnumber(out, length);
-    });
+    const std::vector<Step> steps = pathsteps(terms, order);
+    const auto mark = [&](const Step& s) { return s.right ? right : left; };
+    if (!letters) {
+        appendruns(out, steps, mark, appendnumber);
+        return;
+    }
+    for (const Step& s : steps)
+        out.append(s.length, mark(s));
 }
 
 inline void appendpath(std::string& out, const std::vector<std::uint64_t>& terms, std::uint64_t depth, Order order)

@@ -22,8 +22,8 @@ std::vector<std::uint64_t> continuedfraction(Fraction rest)
 }
 
 struct Digits {
-    void operator()(std::string& out, Term n) const { described::appendnumber(out, n); }
-    void operator()(std::string& out, Rank n) const { described::appendnumber(out, static_cast<Term>(n)); }
+    void operator()(std::string& out, Term n) const { appendnumber(out, n); }
+    void operator()(std::string& out, Rank n) const { appendnumber(out, static_cast<Term>(n)); }
 };
 
 } // namespace
@@ -42,9 +42,8 @@ Description describe(Fraction f, Order order, std::optional<Rank> rank, const Ne
 std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order)
 {
     std::vector<Run> runs;
-    described::eachrun(continuedfraction, order, [&runs](bool right, std::uint64_t length) {
-        runs.push_back({right ? Side::right : Side::left, length});
-    });
+    for (const Step& s : pathsteps(continuedfraction, order))
+        runs.push_back({s.right ? Side::right : Side::left, s.length});
     return runs;
 }
 

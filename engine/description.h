@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ancestry.h"
+#include "runtext.h"
 #include "tree.h"
 
 #include <cstdint>
@@ -13,8 +14,8 @@
 // and the tree window's line shows, as numbers, so that the text, the JSON
 // and the window word the same facts. The tree window's survey describes its
 // node once for all its readers; each of cwrank's writers describes the node
-// it writes. The number types are the 64-bit ones here and GMP's in
-// bigtree.h.
+// it writes, so that --info --bits describes it twice. The number types are
+// the 64-bit ones here and GMP's in bigtree.h.
 namespace cw {
 
 template <typename F> struct Neighbour {
@@ -45,21 +46,21 @@ struct Run {
 };
 
 // The path from the root in the order as its runs, first to last, from a
-// node's continued fraction as described::eachrun reads it: a run a term,
-// so at most 93 runs on 64-bit terms.
+// node's continued fraction as cw::pathsteps reads it: at most two runs a
+// term (and two more in the L tree), so a few hundred on 64-bit terms, but
+// for Bird's and Drib's paths, a run a step, and none past
+// longestalternation steps.
 std::vector<Run> pathruns(const std::vector<std::uint64_t>& continuedfraction, Order order);
 
 // Paths down to this depth are written a letter a step; deeper ones a run
 // at a time, as "R×7111623404", so that the text stays short.
 inline constexpr std::uint64_t longestletters = 1000000;
-// The sign between a run's step and its count, in UTF-8.
-inline constexpr std::string_view runsign = "\u00d7";
 
 // On the window's 64-bit terms: the rank within maxdepth, neighbours while
 // their terms fit, and for a node within maxdepth the neighbours past it
-// marked with their depth. f in
-// lowest terms with both terms at least 1, at any depth; bounded time and
-// memory (a few hundred terms at most) except for the path's letters.
+// marked with their depth. f in lowest terms with both terms at least 1, at
+// any depth; bounded time and memory (a few hundred terms at most); only the
+// texts below grow with the depth, by the path's letters.
 using Description = DescriptionOf<Fraction, Rank>;
 Description describe(Fraction f, Order order);
 // The same from f's rank in the order (none below maxdepth) and its
@@ -71,8 +72,9 @@ Description describe(Fraction f, Order order, std::optional<Rank> rank, const Ne
 // rank or neighbour; placetext is the part from ", depth" on.
 std::string infotext(const Description& d);
 std::string placetext(const Description& d);
-// The node's index (rank + 1) in binary, known at any depth: "1010" for 3/5
-// in the Calkin-Wilf order; see described::bitstext.
+// The node's index (rank + 1) in binary, known at any depth but in Bird's
+// and Drib's trees past longestletters steps ("1 -"): "1010" for 3/5 in the
+// Calkin-Wilf order; see described::bitstext.
 std::string bitstext(const Description& d);
 
 } // namespace cw

@@ -1,5 +1,6 @@
 #include "bitline.h"
 
+#include "runtext.h"
 #include "treecolors.h"
 #include "words.h"
 
@@ -8,33 +9,32 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <array>
+
 namespace {
 
-QChar bit(cw::Side side)
-{
-    return side == cw::Side::right ? u'1' : u'0';
-}
-
-QChar letter(cw::Side side)
-{
-    return side == cw::Side::right ? u'R' : u'L';
-}
+// A step's bit and letter, by its side.
+struct Marks {
+    char bit;
+    char letter;
+};
+constexpr std::array<Marks, 2> marks {{{'0', 'L'}, {'1', 'R'}}};
+static_assert(std::size_t(cw::Side::left) == 0 && std::size_t(cw::Side::right) == 1);
 
 // A column a step, or a run a column ("1×7" over "R×7") for a long path.
 void appendpath(QStringList& top, QStringList& bottom, const cw::IndexBits& bits)
 {
     const bool runs = bits.steps > cw::longestbits;
     for (const cw::Run& run : bits.path) {
+        const Marks m = marks[std::size_t(run.side)];
         if (runs) {
-            const QString times
-                = QString::fromUtf8(cw::runsign.data(), qsizetype(cw::runsign.size())) + QString::number(run.length);
-            top << bit(run.side) + times;
-            bottom << letter(run.side) + times;
+            top << QString::fromStdString(cw::runtext(m.bit, run.length));
+            bottom << QString::fromStdString(cw::runtext(m.letter, run.length));
             continue;
         }
         for (std::uint64_t k = 0; k < run.length; ++k) {
-            top << QString(bit(run.side));
-            bottom << QString(letter(run.side));
+            top << QString(QLatin1Char(m.bit));
+            bottom << QString(QLatin1Char(m.letter));
         }
     }
 }

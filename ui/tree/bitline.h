@@ -14,11 +14,13 @@ class BitsLabel;
 // in binary, each letter of the path from the root under its bit, and the
 // sum from the index to the rank ("index in binair 1 0 1 0 = 10" over "pad
 // L R L rangorde 10 − 1 = 9"). A path longer than cw::longestbits steps,
-// which has no rank to sum to, is written a run a column ("1×999998" over
-// "R×999998"), long before the fraction's line writes runs
-// (cw::longestletters). It scrolls sideways where the bits are wider than
-// the window; a Tab stop, where Left and Right scroll it and a screen reader
-// reads the two rows as one line.
+// two past the deepest with a rank (cw::maxdepth), is written a run a column
+// ("1×999998" over "R×999998"), long before the fraction's line writes runs
+// (cw::longestletters); in Bird's and Drib's trees, whose runs are single
+// steps, that is still a column a step, and past cw::longestalternation
+// steps the path is left out. It scrolls sideways where the bits are wider
+// than the window; a Tab stop, where Left and Right scroll it and a screen
+// reader reads the two rows as one line.
 class BitLine : public QScrollArea {
     Q_OBJECT
 public:

@@ -13,14 +13,11 @@ std::string text(cw::Fraction f)
     return std::to_string(f.nom) + '/' + std::to_string(f.denom);
 }
 
-// What the rule of an order needs of a step: the node above, which side the
-// node hangs on, and the two fractions that bracket the node (from 0/1 and
-// 1/0 at the root).
+// What the Calkin-Wilf rule needs of a step: the node above (none for the
+// root) and which side the node hangs on.
 struct Link {
     std::optional<cw::Fraction> parent;
     cw::Side side;
-    cw::Fraction low;
-    cw::Fraction high;
 };
 
 std::string calkinwilf(cw::Fraction node, const Link& link)
@@ -33,10 +30,12 @@ std::string calkinwilf(cw::Fraction node, const Link& link)
         + (link.side == cw::Side::left ? std::to_string(a) + '/' + sum : sum + '/' + std::to_string(b));
 }
 
-std::string sternbrocot(cw::Fraction node, const Link& link)
+// The mediant of the two fractions that bracket the node.
+std::string sternbrocot(cw::Fraction node, const Link&)
 {
-    return text(node) + " = (" + std::to_string(link.low.nom) + '+' + std::to_string(link.high.nom) + ")/("
-        + std::to_string(link.low.denom) + '+' + std::to_string(link.high.denom) + ')';
+    const cw::Between b = cw::sternbrocotbounds(node);
+    return text(node) + " = (" + std::to_string(b.low.nom) + '+' + std::to_string(b.high.nom) + ")/("
+        + std::to_string(b.low.denom) + '+' + std::to_string(b.high.denom) + ')';
 }
 
 struct Rule {
@@ -47,21 +46,16 @@ struct Rule {
 // An order without an entry has no rule written out.
 constexpr std::array rules {Rule {cw::Order::cw, calkinwilf}, Rule {cw::Order::sb, sternbrocot}};
 
-constexpr Link rootlink {std::nullopt, cw::Side::left, {0, 1}, {1, 0}};
-
-// The link of a child of the node whose link is `above`.
-Link below(const Link& above, cw::Fraction parent, cw::Side side)
+// A node's link in a scene that lists its parents.
+Link linkof(const Scene& scene, const Node& n)
 {
-    Link link = above;
-    link.parent = parent;
-    link.side = side;
-    (side == cw::Side::left ? link.high : link.low) = parent;
-    return link;
+    return {n.parent ? std::optional(scene.nodes[std::size_t(*n.parent)].fraction) : std::nullopt, n.side};
 }
 
 // Writes a scene's rules: none for an order without one, and none in the
-// Stern-Brocot order where the top of the path is not drawn, as its
-// brackets are known from the root down only.
+// Stern-Brocot order where the top of the path is not drawn, as the rule
+// adds up two of the node's ancestors or the outer 0/1 and 1/0, which the
+// class could then not all see.
 class Writer {
 public:
     Writer(const Scene& scene, cw::Order order)
@@ -90,13 +84,10 @@ std::vector<Step> pathsteps(const Scene& scene, cw::Order order)
         path.push_back(*at);
     std::reverse(path.begin(), path.end());
     const Writer write(scene, order);
-    Link link = rootlink;
     std::vector<Step> steps;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const Node& n = scene.nodes[std::size_t(path[i])];
-        if (i > 0)
-            link = below(link, scene.nodes[std::size_t(path[i - 1])].fraction, n.side);
-        steps.push_back({path[i], write(n.fraction, link)});
+    for (const int at : path) {
+        const Node& n = scene.nodes[std::size_t(at)];
+        steps.push_back({at, write(n.fraction, linkof(scene, n))});
     }
     return steps;
 }
@@ -106,19 +97,12 @@ std::vector<std::vector<Step>> rowsteps(const Scene& rows, cw::Order order)
     if (!rows.rows)
         return {};
     const Writer write(rows, order);
-    // Whole rows list each row after the one above, so a node's parent,
-    // and its link, comes before it.
-    std::vector<Link> links;
-    links.reserve(rows.nodes.size());
     std::vector<std::vector<Step>> steps;
     for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
         const Node& n = rows.nodes[i];
         const std::size_t row = std::size_t(n.depth - rows.hidden);
-        links.push_back(n.parent
-                ? below(links[std::size_t(*n.parent)], rows.nodes[std::size_t(*n.parent)].fraction, n.side)
-                : rootlink);
         steps.resize(std::max(steps.size(), row + 1));
-        steps[row].push_back({int(i), write(n.fraction, links.back())});
+        steps[row].push_back({int(i), write(n.fraction, linkof(rows, n))});
     }
     return steps;
 }
