@@ -154,7 +154,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , bits_(new BitLine(this))
     , message_(new MessageLine(this))
     , presentation_(new Presentation(*this, *view_, {view_, farey_}, {message_, info_},
-          [this](QSize size) { scaletext(textscale::points(size)); }))
+          [this](QSize size) { scaletext(textscale::points(size, presentation_->textfactor())); }))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
@@ -246,7 +246,7 @@ void TreeWindow::scaletext(double points)
 void TreeWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    scaletext(textscale::points(event->size()));
+    scaletext(textscale::points(event->size(), presentation_->textfactor()));
 }
 
 void TreeWindow::arrange()
