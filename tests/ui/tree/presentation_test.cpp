@@ -1,9 +1,11 @@
 // The tree window as a presentation on a real X display, driven by key
 // events through the window system: full screen on its screen, the picture's
 // digits, read from the pixels, at least a thirtieth of the screen's height
-// with the root in view, Ctrl+plus and Ctrl+minus changing that size for the
+// with the root in view and the bit on the edge into the current node clear
+// of its focus mark, Ctrl+plus and Ctrl+minus changing that size for the
 // rest of the run, and the window given back as it was. With
 // PRESENTATION_SHOTS set to a folder, each first view is saved there as PNG.
+#include "bitclear.h"
 #include "documentedcolours.h"
 #include "fonts.h"
 #include "orderstrip.h"
@@ -86,6 +88,29 @@ private slots:
                 children = children.united(view().noderect(i));
             }
         QCOMPARE(count, 2);
+        const QString clash = bitclash(view());
+        QVERIFY2(clash.isEmpty(), qPrintable(clash));
+        // The focus mark as drawn: what the picture shows with the focus and
+        // not without, a pixel or more from the bit.
+        if (const QRectF bit = view().bitrect(marked); !bit.isEmpty()) {
+            QVERIFY(view().hasFocus());
+            const QImage focused = view().grab().toImage();
+            view().clearFocus();
+            const QImage plain = view().grab().toImage();
+            QRect mark;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x)
+                    if (focused.pixel(x, y) != plain.pixel(x, y))
+                        mark = mark.united(QRect(x, y, 1, 1));
+            QVERIFY2(!mark.isEmpty(), "no focus mark drawn");
+            const QRect near = bit.toAlignedRect().adjusted(-1, -1, 1, 1);
+            qInfo("bit %d,%d to %d,%d; focus mark from row %d", near.left() + 1, near.top() + 1, near.right() - 1,
+                near.bottom() - 1, mark.top());
+            for (int y = near.top(); y <= near.bottom(); ++y)
+                for (int x = near.left(); x <= near.right(); ++x)
+                    QVERIFY2(focused.pixel(x, y) == plain.pixel(x, y),
+                        qPrintable(QStringLiteral("the focus mark at %1,%2 touches the bit").arg(x).arg(y)));
+        }
         const double share = screen.height() / 30.0;
         const int floor = textheight::digits(floorpoints, view().logicalDpiY());
         for (const int node : {0, marked}) {

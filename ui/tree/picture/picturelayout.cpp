@@ -14,6 +14,7 @@ constexpr double rowspace = 15; // pixels between rows: room for an edge's bit a
 constexpr double padding = 6; // inside a node's box, either side of its lines
 constexpr double picturemargin = 20; // around the picture
 constexpr double labelgap = 6; // between a node and the text beside it
+constexpr double bittop = 1; // from the box over an edge's bit to its patch: clear of that box's border
 
 QString term(cw::Term t)
 {
@@ -92,6 +93,22 @@ QRectF PictureLayout::labelrect(const tree::Scene& scene, int node, const QStrin
     const bool left = (n.parent && n.side == cw::Side::left) == away;
     const double x = left ? box.left() - labelgap - size.width() : box.right() + labelgap;
     return {QPointF(x, box.center().y() - size.height() / 2), size};
+}
+
+QRectF PictureLayout::bitrect(const tree::Scene& scene, int node) const
+{
+    const auto& n = scene.nodes[static_cast<std::size_t>(node)];
+    if (!n.parent || n.listed || n.folded)
+        return {};
+    const QFontMetricsF metrics(font_);
+    // No taller than the digit with a pixel of the ground over and under it.
+    const QSizeF patch(metrics.horizontalAdvance(u'0') + 4, metrics.capHeight() + 2);
+    const QRectF from = noderect(scene, *n.parent);
+    const QRectF to = noderect(scene, node);
+    const double y = from.bottom() + bittop + patch.height() / 2;
+    const double along = (y - from.bottom()) / (to.top() - from.bottom());
+    const QPointF centre(from.center().x() + along * (to.center().x() - from.center().x()), y);
+    return {centre - QPointF(patch.width() / 2, patch.height() / 2), patch};
 }
 
 QRectF PictureLayout::rulerect(const tree::Scene& scene, int node, const QString& text, bool outer) const

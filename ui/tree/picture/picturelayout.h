@@ -34,6 +34,12 @@ public:
     // Beside the node, on the side away from its sibling (the right of the
     // top node), or on the other side.
     QRectF labelrect(const tree::Scene& scene, int node, const QString& text, bool away = true) const;
+    // The bit of the edge into the node ("0" to a left child, "1" to a
+    // right one) on a patch over the edge, high in the row gap: clear of
+    // both boxes' borders, with the gap's foot left to the view's focus
+    // mark. Empty for the top node and for a node written in a line of
+    // fractions or under a fold.
+    QRectF bitrect(const tree::Scene& scene, int node) const;
     // A rule written beside the edge into the node, on its outer side (or
     // the other side) clear of the edge, beside the node at the top; empty
     // for a node written in a line of fractions, which has no edge.
