@@ -49,7 +49,7 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     const tree::Scene& old = picture_.scene();
     const bool moved = !scene.marked || !old.marked || scene.shown != old.shown;
     const QSizeF before = picture_.layout().box();
-    picture_.setscene(std::move(scene), ranks, font());
+    picture_.setscene(std::move(scene), ranks, font(), lesson_);
     picture_.setfloor(floorpixels(*this));
     viewport_.resize(size());
     viewport_.setreadable(readablescale(), leastscale(), hintband());

@@ -21,6 +21,14 @@ QString term(cw::Term t)
     return QString::number(t);
 }
 
+// A rule's box: its line with a node's padding either side and a line's
+// over and under it.
+QSizeF rulesize(const QFontMetricsF& metrics, const QString& text)
+{
+    const double width = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    return {width + 2 * padding, metrics.height() + 2 * PictureLayout::linepadding};
+}
+
 } // namespace
 
 QString ranktext(const tree::Node& node)
@@ -28,13 +36,15 @@ QString ranktext(const tree::Node& node)
     return node.rank ? QString::number(*node.rank) : QString(words::buitenbereik);
 }
 
-PictureLayout::PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks)
+PictureLayout::PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks, bool lesson)
     : font_(font)
     , rowgap_(rowspace)
     , margin_(picturemargin)
     , ranks_(ranks)
 {
     const QFontMetricsF metrics(font);
+    if (lesson) // a rule's box and a pixel over and under it, so that beside an edge it covers no box
+        rowgap_ = std::max(rowspace, std::ceil(rulesize(metrics, QString()).height()) + 2);
     double width = metrics.horizontalAdvance(QStringLiteral("00"));
     for (const auto& node : scene.nodes) {
         width = std::max({width, metrics.horizontalAdvance(term(node.fraction.nom)),
@@ -116,9 +126,7 @@ QRectF PictureLayout::rulerect(const tree::Scene& scene, int node, const QString
     const auto& n = scene.nodes[static_cast<std::size_t>(node)];
     if (text.isEmpty() || n.listed)
         return {};
-    const QFontMetricsF metrics(font_);
-    // Lower than the gap between rows, so that beside an edge it covers no box.
-    const QSizeF size(metrics.horizontalAdvance(text) + 2 * padding, std::min(metrics.height() + padding, rowgap_ - 2));
+    const QSizeF size = rulesize(QFontMetricsF(font_), text);
     const QRectF to = noderect(scene, node);
     if (!n.parent) {
         const double x = outer ? to.right() + padding : to.left() - padding - size.width();
