@@ -4,8 +4,8 @@
 // node i), the rules on the new edges (their text, and ink where each is
 // written, over no node and no other rule, in a box with a node's padding
 // around its text), and the step spoken in the
-// message line; Backspace goes back, Home starts again, the main window's
-// fraction stays.
+// message line (a long row's first rules, the rest counted); Backspace goes
+// back, Home starts again, the main window's fraction stays.
 #include "accessibility.h"
 #include "chooseorder.h"
 #include "windowpair.h"
@@ -269,6 +269,40 @@ private slots:
         QVERIFY(!lastrow->isEnabled()); // back to the neighbourhood, whose rows are not chosen
         QVERIFY(!view().scene().rows);
         QVERIFY(view().rules().empty());
+    }
+
+    // A long row's step says its first eight rules and counts the rest, in
+    // the message line a screen reader speaks, while the picture keeps a
+    // rule for every node of the row: row 4's 16, row 10's 1,024.
+    void aLongRowSaysItsFirstRules()
+    {
+        startat35(cw::Order::cw);
+        auto* by = tree().findChild<QComboBox*>(QStringLiteral("lessonby"));
+        by->setFocus();
+        QTest::keyClick(by, Qt::Key_Down); // "een rij"
+        auto* lastrow = tree().findChild<QSpinBox*>(QStringLiteral("lastrow"));
+        lastrow->setFocus();
+        QTest::keyClick(lastrow, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(lastrow, QStringLiteral("10"));
+        QCOMPARE(lastrow->value(), 10);
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_Home);
+        for (int step = 1; step <= 4; ++step)
+            QTest::keyClick(&view(), Qt::Key_Space);
+        QCOMPARE(tree().message(),
+            QStringLiteral("stap 4: rij 4, 1/5 = 1/(1+4), 5/4 = (1+4)/4, 4/7 = 4/(4+3), 7/3 = (4+3)/3, 3/8 = 3/(3+5), "
+                           "8/5 = (3+5)/5, 5/7 = 5/(5+2), 7/2 = (5+2)/2, … en nog 8 breuken"));
+        QCOMPARE(view().rules().size(), std::size_t(16));
+        for (int step = 5; step <= 10; ++step)
+            QTest::keyClick(&view(), Qt::Key_Space);
+        const QString said = tree().message();
+        qInfo("row 10 said in %d characters: %s", int(said.size()), qPrintable(said));
+        QVERIFY2(
+            said.startsWith(QStringLiteral("stap 10: rij 10, 1/11 = 1/(1+10), 11/10 = (1+10)/10, ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(", … en nog 1016 breuken")), qPrintable(said));
+        QCOMPARE(said.count(u'='), 8);
+        QCOMPARE(view().rules().size(), std::size_t(1024));
+        QCOMPARE(itemnames().size(), 2047); // rows 0 to 10, every node drawn
     }
 };
 
