@@ -140,6 +140,7 @@ inline constexpr QLatin1String perstaptip(
     "wat elke stap toevoegt: de volgende knoop van het pad naar de breuk, of de volgende hele rij tot \"tot rij\"");
 inline constexpr QLatin1String staprij("stap %1: rij %1, %2"); // the step and its row, the row's rules
 inline constexpr QLatin1String regelscheiding(", "); // between the rules of a row
+inline constexpr QStringView ennog(u", … en nog %1 breuken"); // after a long row's first rules: how many more
 inline constexpr QLatin1String linkerkind("linkerkind");
 inline constexpr QLatin1String rechterkind("rechterkind");
 // The rule that builds each order's tree, as a sheet prints it and the lesson follows it.

@@ -16,8 +16,9 @@
 namespace {
 
 inline constexpr QLatin1String knop("presentatie (F11)");
-inline constexpr QLatin1String knoptip("het venster schermvullend, de boom groot genoeg voor een klas; Esc of F11 "
-                                       "sluit af, Ctrl+plus en Ctrl+min maken de getallen groter of kleiner");
+inline constexpr QLatin1String knoptip(
+    "het venster schermvullend, de boom groot genoeg voor een klas; Esc of F11 "
+    "sluit af, Ctrl+plus en Ctrl+min maken de getallen en de regels groter of kleiner");
 
 constexpr double screenshare = 1.0 / 30; // the digits' height, read from the back of a classroom
 constexpr double sizestep = 1.25; // Ctrl+plus; Ctrl+minus divides by it
@@ -82,6 +83,11 @@ void Presentation::end()
     button_->setChecked(false);
 }
 
+double Presentation::textfactor() const
+{
+    return on() ? chosen : 1;
+}
+
 double Presentation::digits() const
 {
     return window_.screen()->geometry().height() * screenshare * chosen;
@@ -144,5 +150,6 @@ void Presentation::resize(double factor)
     chosen = std::clamp(chosen * factor, smallestsize, largestsize);
     if (std::abs(chosen - 1) < 1e-9)
         chosen = 1; // back at the screen's own size after as many steps down as up
+    textfor_(window_.screen()->geometry().size()); // the lines as much larger or smaller
     view_.setleast(digits(), chosen == 1);
 }

@@ -24,12 +24,15 @@ class Presentation : public QObject {
 public:
     // The pictures and the lines stay; the window's other children hide.
     // textfor sets the window's text for a size before it takes it, so
-    // that the window can take it.
+    // that the window can take it, and again when the chosen size changes.
     Presentation(QWidget& window, TreeView& view, std::vector<QWidget*> pictures, std::vector<QWidget*> lines,
         std::function<void(QSize)> textfor);
 
     QPushButton& button() const { return *button_; }
     bool on() const;
+    // What the text beside the picture is scaled by: the size chosen with
+    // Ctrl+plus and Ctrl+minus while it is on, 1 otherwise.
+    double textfactor() const;
     // Ends it, where it is on (the window closed).
     void end();
     // The lines to one line each at their font, which the window's text

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-double textscale::points(QSize room)
+double textscale::points(QSize room, double factor)
 {
     const double grown = std::min(double(room.width()) / opening.width(), double(room.height()) / opening.height());
     // Rounded down, so the text never outgrows the room the rule gives it.
-    return std::max(floorpoints, std::floor(2 * openingpoints * grown) / 2);
+    return std::max(floorpoints, std::floor(2 * openingpoints * grown * factor) / 2);
 }

@@ -10,12 +10,13 @@
 // lesser of the room's width and height against that size, so the text
 // keeps its share of the room and the picture its own; it is never below
 // the floor. Half points at a time, so that a window dragged larger is laid
-// out anew at steps, not at every pixel.
+// out anew at steps, not at every pixel. A presentation's chosen size
+// scales it by its factor, the floor still holding.
 namespace textscale {
 
 inline constexpr QSize opening(800, 409);
 inline constexpr double openingpoints = 9;
 
-double points(QSize room);
+double points(QSize room, double factor = 1);
 
 } // namespace textscale

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,8 @@ constexpr double zoomstep = 1.25; // one wheel step or Ctrl+plus; Ctrl+minus div
 constexpr int dragthreshold = 5; // pixels a press moves before it is a drag, not a click
 constexpr int fontheight = 13; // at scale 1; scaled below the floor, labels are not drawn
 constexpr double focusgap = 4; // between the current node's box and the focus mark around it
+constexpr double focuspen = 2;
+constexpr double bitclearance = 1.5; // pixels between the focus mark and the bit over it
 constexpr double givestep = 1.05; // a presentation's size given way, a step at a time
 
 QString term(cw::Term t)
@@ -46,7 +49,7 @@ void TreeView::setscene(tree::Scene scene, bool ranks)
     const tree::Scene& old = picture_.scene();
     const bool moved = !scene.marked || !old.marked || scene.shown != old.shown;
     const QSizeF before = picture_.layout().box();
-    picture_.setscene(std::move(scene), ranks, font());
+    picture_.setscene(std::move(scene), ranks, font(), lesson_);
     picture_.setfloor(floorpixels(*this));
     viewport_.resize(size());
     viewport_.setreadable(readablescale(), leastscale(), hintband());
@@ -153,6 +156,21 @@ std::optional<int> TreeView::nodeatscreen(QPoint point) const
     return nodeat(mapFromGlobal(point));
 }
 
+QRectF TreeView::focusmark() const
+{
+    if (!scene().marked)
+        return {};
+    const QRectF box = noderect(*scene().marked);
+    const double out = focusgap + focuspen / 2;
+    // Its top side lower where the bit on the edge into the node leaves
+    // less room over the box, down to the box's own border: the row gap is
+    // the bit's, as tall as the least first view allows.
+    double above = out;
+    if (const QRectF bit = bitrect(*scene().marked); !bit.isEmpty() && picture_.readable(viewport_.scale()))
+        above = std::clamp(box.top() - bit.bottom() - bitclearance, 0.0, out);
+    return box.adjusted(-out, -above, out, out);
+}
+
 std::optional<int> TreeView::currentnode() const
 {
     return scene().marked;
@@ -167,10 +185,11 @@ void TreeView::paintEvent(QPaintEvent*)
     picture_.draw(painter, viewport_.shown(), viewport_.scale());
     painter.resetTransform();
     if (hasFocus() && scene().marked) {
-        QPen mark(treecolors::text, 2, Qt::DashLine);
+        QPen mark(treecolors::text, focuspen, Qt::DashLine);
         painter.setPen(mark);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(noderect(*scene().marked).adjusted(-focusgap, -focusgap, focusgap, focusgap), 6, 6);
+        const double inside = focuspen / 2;
+        painter.drawRoundedRect(focusmark().adjusted(inside, inside, -inside, -inside), 6, 6);
     }
     if (const QString line = hint(); !line.isEmpty()) {
         const QFontMetricsF metrics(font());

@@ -71,6 +71,12 @@ public:
     // A node's box in the view's coordinates, and in the whole picture's.
     QRectF noderect(int node) const { return viewport_.toview(scenerect(node)); }
     QRectF scenerect(int node) const { return picture_.layout().noderect(scene(), node); }
+    // The bit on the edge into a node, in the view's coordinates; empty where none is.
+    QRectF bitrect(int node) const { return viewport_.toview(picture_.layout().bitrect(scene(), node)); }
+    // Around the current node while the picture has the focus, in the
+    // view's coordinates, its pen included, clear of the bit over it;
+    // empty without a current node.
+    QRectF focusmark() const;
     std::optional<int> nodeat(QPointF point) const;
     // The one line drawn at the picture's foot when what was asked for does
     // not fit at a readable size, saying how to reach the rest; or empty.

@@ -71,6 +71,7 @@ QString title(cw::Order order)
 // in words.
 constexpr qsizetype longestline = 10000;
 constexpr int firstlastrow = 4; // whole rows: the last row drawn when the window opens
+constexpr qsizetype rowsaid = 8; // a row step's rules said, all of row 3's; of a longer row the rest are counted
 
 QString cut(const QString& line)
 {
@@ -154,7 +155,7 @@ TreeWindow::TreeWindow(QWidget* parent, const cw::Surveyor& engine)
     , bits_(new BitLine(this))
     , message_(new MessageLine(this))
     , presentation_(new Presentation(*this, *view_, {view_, farey_}, {message_, info_},
-          [this](QSize size) { scaletext(textscale::points(size)); }))
+          [this](QSize size) { scaletext(textscale::points(size, presentation_->textfactor())); }))
 {
     setObjectName(QStringLiteral("treewindow"));
     setPalette(formpalette());
@@ -246,7 +247,7 @@ void TreeWindow::scaletext(double points)
 void TreeWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    scaletext(textscale::points(event->size()));
+    scaletext(textscale::points(event->size(), presentation_->textfactor()));
 }
 
 void TreeWindow::arrange()
@@ -470,7 +471,8 @@ tree::Scene TreeWindow::pathlesson(tree::Scene scene)
     return cut;
 }
 
-// Every rule of the row is said, also those the picture has no room for.
+// The row's first rules are said, also those the picture has no room for,
+// and how many more there are: a row of 1,024 is not read out to a class.
 tree::Scene TreeWindow::rowlesson(tree::Scene scene)
 {
     const std::vector<std::vector<tree::Step>> steps = tree::rowsteps(scene, order_);
@@ -485,10 +487,14 @@ tree::Scene TreeWindow::rowlesson(tree::Scene scene)
         const QString rule = QString::fromStdString(step.rule);
         if (!rule.isEmpty())
             rules.push_back({step.node, rule});
-        said << (rule.isEmpty() ? text(scene.nodes[std::size_t(step.node)].fraction) : rule);
+        if (said.size() < rowsaid)
+            said << (rule.isEmpty() ? text(scene.nodes[std::size_t(step.node)].fraction) : rule);
     }
     view_->setlesson(true, std::move(rules));
-    say(QString(words::staprij).arg(step_).arg(said.join(words::regelscheiding)), treecolors::text);
+    QString line = said.join(words::regelscheiding);
+    if (const qsizetype more = qsizetype(steps[step_].size()) - said.size(); more > 0)
+        line += words::ennog.toString().arg(more);
+    say(QString(words::staprij).arg(step_).arg(line), treecolors::text);
     return tree::rowsupto(scene, step_);
 }
 

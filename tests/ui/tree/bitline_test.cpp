@@ -277,8 +277,8 @@ private slots:
     }
 
     // 5/3's path (R L R in either order), and 4/3's (L L R in the
-    // Calkin-Wilf order): at the middle of each of its edges in view the ink
-    // of a bit, a wide 0 on a step to the left and a narrow 1 on a step to
+    // Calkin-Wilf order): on each of its edges in view, where the picture
+    // places an edge's bit, the ink of a bit, a wide 0 on a step to the left and a narrow 1 on a step to
     // the right; none on the other edges.
     void theEdgesOfThePathCarryTheirBits()
     {
@@ -300,10 +300,10 @@ private slots:
             const auto& node = scene.nodes[std::size_t(i)];
             if (!node.parent)
                 continue;
-            const QRectF from = view().noderect(*node.parent);
-            const QRectF to = view().noderect(i);
-            const QPoint middle(int((from.center().x() + to.center().x()) / 2), int((from.bottom() + to.top()) / 2));
-            if (!view().rect().contains(middle))
+            // Where the picture puts an edge's bit, high on the edge.
+            const QRectF bit = view().bitrect(i);
+            const QPoint middle = bit.center().toPoint();
+            if (bit.isEmpty() || !view().rect().contains(middle))
                 continue;
             // Clear of the boxes above and below, and of the focus mark around the current one.
             const int width = inkwidth(image, QRect(middle - QPoint(6, 4), QSize(13, 9)));

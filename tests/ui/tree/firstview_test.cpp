@@ -3,8 +3,10 @@
 // with its parent and its children inside the picture, every box drawn
 // whole or not at all at the picture's foot, the digits in the root's, the
 // parent's and the current node's boxes no smaller than the floor, and a
-// fold's words clear of every line, read from the pixels. With
+// fold's words clear of every line, read from the pixels; the bit on the
+// edge into the current node clear of its focus mark. With
 // FIRSTVIEW_SHOTS set to a folder, each first view is saved there as PNG.
+#include "bitclear.h"
 #include "documentedcolours.h"
 #include "fonts.h"
 #include "textheight.h"
@@ -128,6 +130,8 @@ private slots:
                                .arg(picture.bottom())));
         }
         QCOMPARE(children, 2);
+        const QString clash = bitclash(view());
+        QVERIFY2(clash.isEmpty(), qPrintable(clash));
         const int floor = textheight::digits(floorpoints, view().logicalDpiY());
         for (const int node : {0, parent, marked}) {
             const QRect box = view().noderect(node).toRect();

@@ -2,9 +2,10 @@
 // path from the root to 3/5, and a row a step from the root to row 3. After
 // each Space the nodes drawn (as assistive technology reads them: item i is
 // node i), the rules on the new edges (their text, and ink where each is
-// written, over no node and no other rule), and the step spoken in the
-// message line; Backspace goes back, Home starts again, the main window's
-// fraction stays.
+// written, over no node and no other rule, in a box with a node's padding
+// around its text), and the step spoken in the
+// message line (a long row's first rules, the rest counted); Backspace goes
+// back, Home starts again, the main window's fraction stays.
 #include "accessibility.h"
 #include "chooseorder.h"
 #include "windowpair.h"
@@ -53,6 +54,38 @@ class LessonWindowTest : public QObject, WindowPair {
             return;
         QTest::keyClick(edit("nomedit"), Qt::Key_F6);
         QTRY_VERIFY(view().hasFocus()); // once the display has activated it
+    }
+    // Each rule drawn in its box with a node's padding around its text: the
+    // line the text is laid out in (its advance and line height, centred as
+    // it is drawn) and its glyphs' ink at least `side` pixels from the box's
+    // left and right and `over` from its top and bottom, in the picture's
+    // coordinates. Empty where they are, else which one is not.
+    QString padded() const
+    {
+        constexpr double side = 5; // a node's box has 6 either side of its lines
+        constexpr double over = 2.5; // and 3 over and under them
+        const Picture& picture = view().picture();
+        const QFontMetricsF metrics(picture.layout().font());
+        const std::vector<QRectF> places = picture.ruleplaces(picture.scene());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (places[i].isEmpty())
+                continue;
+            const QString& text = picture.rules()[i].text;
+            const QRectF inner = places[i].adjusted(side, over, -side, -over);
+            const QRectF line = metrics.boundingRect(places[i], Qt::AlignCenter, text);
+            const QRectF glyphs
+                = metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+            if (!inner.contains(line) || !inner.contains(glyphs))
+                return QStringLiteral("%1: box %2x%3, line %4x%5, ink %6x%7")
+                    .arg(text)
+                    .arg(places[i].width())
+                    .arg(places[i].height())
+                    .arg(line.width())
+                    .arg(line.height())
+                    .arg(glyphs.width())
+                    .arg(glyphs.height());
+        }
+        return {};
     }
     QPushButton* lessonbutton() const { return tree().findChild<QPushButton*>(QStringLiteral("lesson")); }
 
@@ -115,6 +148,8 @@ private slots:
                 const QRect where = view().rulerects().front().toAlignedRect();
                 QVERIFY2(picture.rect().contains(where), qPrintable(rules[step]));
                 QVERIFY2(ink(picture, where) > 20, qPrintable(rules[step]));
+                const QString tight = padded();
+                QVERIFY2(tight.isEmpty(), qPrintable(tight));
             }
         }
         QTest::keyClick(&view(), Qt::Key_Space); // past the end: stays
@@ -211,6 +246,8 @@ private slots:
                 for (std::size_t k = 0; k < i; ++k)
                     QVERIFY2(!where[k].intersects(where[i]), qPrintable(rules[int(i)]));
             }
+            const QString tight = padded();
+            QVERIFY2(tight.isEmpty(), qPrintable(tight));
             if (step <= 1)
                 QCOMPARE(drawn, rules.size());
             qInfo("row %d: %d of %d rules drawn", step, drawn, int(rules.size()));
@@ -232,6 +269,40 @@ private slots:
         QVERIFY(!lastrow->isEnabled()); // back to the neighbourhood, whose rows are not chosen
         QVERIFY(!view().scene().rows);
         QVERIFY(view().rules().empty());
+    }
+
+    // A long row's step says its first eight rules and counts the rest, in
+    // the message line a screen reader speaks, while the picture keeps a
+    // rule for every node of the row: row 4's 16, row 10's 1,024.
+    void aLongRowSaysItsFirstRules()
+    {
+        startat35(cw::Order::cw);
+        auto* by = tree().findChild<QComboBox*>(QStringLiteral("lessonby"));
+        by->setFocus();
+        QTest::keyClick(by, Qt::Key_Down); // "een rij"
+        auto* lastrow = tree().findChild<QSpinBox*>(QStringLiteral("lastrow"));
+        lastrow->setFocus();
+        QTest::keyClick(lastrow, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(lastrow, QStringLiteral("10"));
+        QCOMPARE(lastrow->value(), 10);
+        view().setFocus();
+        QTest::keyClick(&view(), Qt::Key_Home);
+        for (int step = 1; step <= 4; ++step)
+            QTest::keyClick(&view(), Qt::Key_Space);
+        QCOMPARE(tree().message(),
+            QStringLiteral("stap 4: rij 4, 1/5 = 1/(1+4), 5/4 = (1+4)/4, 4/7 = 4/(4+3), 7/3 = (4+3)/3, 3/8 = 3/(3+5), "
+                           "8/5 = (3+5)/5, 5/7 = 5/(5+2), 7/2 = (5+2)/2, … en nog 8 breuken"));
+        QCOMPARE(view().rules().size(), std::size_t(16));
+        for (int step = 5; step <= 10; ++step)
+            QTest::keyClick(&view(), Qt::Key_Space);
+        const QString said = tree().message();
+        qInfo("row 10 said in %d characters: %s", int(said.size()), qPrintable(said));
+        QVERIFY2(
+            said.startsWith(QStringLiteral("stap 10: rij 10, 1/11 = 1/(1+10), 11/10 = (1+10)/10, ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(", … en nog 1016 breuken")), qPrintable(said));
+        QCOMPARE(said.count(u'='), 8);
+        QCOMPARE(view().rules().size(), std::size_t(1024));
+        QCOMPARE(itemnames().size(), 2047); // rows 0 to 10, every node drawn
     }
 };
 

@@ -1,9 +1,11 @@
 // The tree window as a presentation on a real X display, driven by key
 // events through the window system: full screen on its screen, the picture's
 // digits, read from the pixels, at least a thirtieth of the screen's height
-// with the root in view, Ctrl+plus and Ctrl+minus changing that size for the
+// with the root in view and the bit on the edge into the current node clear
+// of its focus mark, Ctrl+plus and Ctrl+minus changing that size for the
 // rest of the run, and the window given back as it was. With
 // PRESENTATION_SHOTS set to a folder, each first view is saved there as PNG.
+#include "bitclear.h"
 #include "documentedcolours.h"
 #include "fonts.h"
 #include "orderstrip.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -85,6 +88,29 @@ private slots:
                 children = children.united(view().noderect(i));
             }
         QCOMPARE(count, 2);
+        const QString clash = bitclash(view());
+        QVERIFY2(clash.isEmpty(), qPrintable(clash));
+        // The focus mark as drawn: what the picture shows with the focus and
+        // not without, a pixel or more from the bit.
+        if (const QRectF bit = view().bitrect(marked); !bit.isEmpty()) {
+            QVERIFY(view().hasFocus());
+            const QImage focused = view().grab().toImage();
+            view().clearFocus();
+            const QImage plain = view().grab().toImage();
+            QRect mark;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x)
+                    if (focused.pixel(x, y) != plain.pixel(x, y))
+                        mark = mark.united(QRect(x, y, 1, 1));
+            QVERIFY2(!mark.isEmpty(), "no focus mark drawn");
+            const QRect near = bit.toAlignedRect().adjusted(-1, -1, 1, 1);
+            qInfo("bit %d,%d to %d,%d; focus mark from row %d", near.left() + 1, near.top() + 1, near.right() - 1,
+                near.bottom() - 1, mark.top());
+            for (int y = near.top(); y <= near.bottom(); ++y)
+                for (int x = near.left(); x <= near.right(); ++x)
+                    QVERIFY2(focused.pixel(x, y) == plain.pixel(x, y),
+                        qPrintable(QStringLiteral("the focus mark at %1,%2 touches the bit").arg(x).arg(y)));
+        }
         const double share = screen.height() / 30.0;
         const int floor = textheight::digits(floorpoints, view().logicalDpiY());
         for (const int node : {0, marked}) {
@@ -163,6 +189,51 @@ private slots:
         QCOMPARE(digits(tree().grab().toImage(), *view().scene().marked), before);
     }
 
+    // The fraction's line and the message line follow the size Ctrl+plus
+    // and Ctrl+minus choose, read from the pixels: taller after Ctrl+plus,
+    // smaller after Ctrl+minus (never below the floor), one whole line each
+    // where their text fits, and the size chosen holds in the next
+    // presentation of the run. Ends where it started, for the tests after it.
+    void ctrlPlusGrowsTheLines()
+    {
+        open();
+        type(QStringLiteral("3"), QStringLiteral("5"));
+        QVERIFY(!tree().exportto(QStringLiteral("/tmp/tree.gif"))); // refused: a short message
+        present(Qt::Key_F11);
+        const std::pair<int, int> screen = lines();
+        QVERIFY(!QTest::currentTestFailed());
+        QTest::keyClick(tree().windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        const std::pair<int, int> grown = lines();
+        QVERIFY(!QTest::currentTestFailed());
+        qInfo("fraction's line %d px, message line %d px; after Ctrl+plus %d px, %d px", screen.first, screen.second,
+            grown.first, grown.second);
+        QVERIFY2(grown.first > screen.first && grown.second > screen.second, "not taller after Ctrl+plus");
+        QTest::keyClick(tree().windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(tree().strip().isVisible());
+        present(Qt::Key_F11);
+        QCOMPARE(lines(), grown);
+        QTest::keyClick(tree().windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(lines(), screen);
+        QTest::keyClick(tree().windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+        const std::pair<int, int> shrunk = lines();
+        QVERIFY(!QTest::currentTestFailed());
+        qInfo("after Ctrl+minus %d px, %d px", shrunk.first, shrunk.second);
+        QVERIFY2(shrunk.first < screen.first && shrunk.second < screen.second, "not smaller after Ctrl+minus");
+        // Down to the floor, which lines() holds them to, and back.
+        std::pair<int, int> last = shrunk;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(tree().windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+            const std::pair<int, int> now = lines();
+            QVERIFY(!QTest::currentTestFailed());
+            QVERIFY(now.first <= last.first && now.second <= last.second);
+            last = now;
+        }
+        qInfo("at the smallest %d px, %d px", last.first, last.second);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(tree().windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(lines(), screen);
+    }
+
     // The main window keeps driving it: a fraction typed there is drawn, and
     // F6 goes back and forth, the presentation still on.
     void theMainWindowDrivesIt()
@@ -211,6 +282,38 @@ private:
             if (w->isVisible())
                 shown.insert(w);
         return shown;
+    }
+
+    // The height of the text of the fraction's line and of the message line
+    // in a shot of the window, each checked to be one whole line, at least
+    // as tall as digits at the floor.
+    std::pair<int, int> lines()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const QImage shot = tree().grab().toImage();
+        const int floor = textheight::digits(floorpoints, tree().logicalDpiY());
+        const auto height = [&](const QWidget& line, bool edges) {
+            const QRect area = line.rect().translated(line.mapTo(&tree(), QPoint()));
+            const QRgb ground = shot.pixel(area.bottomRight());
+            const std::vector<int> found = textheight::lines(shot, area, ground);
+            [&] {
+                QVERIFY2(found.size() == 1,
+                    qPrintable(QStringLiteral("%1: %2 lines").arg(line.objectName()).arg(found.size())));
+                for (const int y : {area.top(), area.bottom()})
+                    for (int x = area.left(); x <= area.right() && edges; ++x)
+                        QVERIFY2(!textheight::ink(shot.pixel(x, y), ground),
+                            qPrintable(QStringLiteral("%1 cut at row %2").arg(line.objectName()).arg(y)));
+                QVERIFY2(found.front() >= floor,
+                    qPrintable(
+                        QStringLiteral("%1: %2 px < %3 px").arg(line.objectName()).arg(found.front()).arg(floor)));
+            }();
+            return found.empty() ? 0 : found.front();
+        };
+        const auto& info = *tree().findChild<QPlainTextEdit*>(QStringLiteral("info"));
+        const auto& message = *tree().findChild<QLabel*>(QStringLiteral("message"));
+        [&] { QVERIFY(info.isVisible() && message.isVisible()); }();
+        return {height(*info.viewport(), true), height(message, false)};
     }
 
     // The smallest line of text in a node's box, read from the shot.

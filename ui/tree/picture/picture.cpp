@@ -13,9 +13,9 @@ bool before(const DescentMark& a, const DescentMark& b)
 
 } // namespace
 
-void Picture::setscene(tree::Scene scene, bool ranks, const QFont& font)
+void Picture::setscene(tree::Scene scene, bool ranks, const QFont& font, bool lesson)
 {
-    layout_ = PictureLayout(font, scene, ranks);
+    layout_ = PictureLayout(font, scene, ranks, lesson);
     given_ = std::move(scene);
     scene_ = given_;
 }

@@ -26,8 +26,8 @@ struct EdgeRule {
 class Picture {
 public:
     // A scene as the window gives it (whole rows as one tree), its boxes
-    // sized for `font`.
-    void setscene(tree::Scene scene, bool ranks, const QFont& font);
+    // sized for `font`, its row gaps for a lesson's rules in a lesson.
+    void setscene(tree::Scene scene, bool ranks, const QFont& font, bool lesson = false);
     // The scene drawn: the one given laid out anew (whole rows wrapped).
     void setdrawn(tree::Scene scene) { scene_ = std::move(scene); }
     void setrings(std::vector<cw::Fraction> rings) { rings_ = std::move(rings); }

@@ -14,10 +14,19 @@ constexpr double rowspace = 15; // pixels between rows: room for an edge's bit a
 constexpr double padding = 6; // inside a node's box, either side of its lines
 constexpr double picturemargin = 20; // around the picture
 constexpr double labelgap = 6; // between a node and the text beside it
+constexpr double bittop = 1; // from the box over an edge's bit to its patch: clear of that box's border
 
 QString term(cw::Term t)
 {
     return QString::number(t);
+}
+
+// A rule's box: its line with a node's padding either side and a line's
+// over and under it.
+QSizeF rulesize(const QFontMetricsF& metrics, const QString& text)
+{
+    const double width = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    return {width + 2 * padding, metrics.height() + 2 * PictureLayout::linepadding};
 }
 
 } // namespace
@@ -27,13 +36,15 @@ QString ranktext(const tree::Node& node)
     return node.rank ? QString::number(*node.rank) : QString(words::buitenbereik);
 }
 
-PictureLayout::PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks)
+PictureLayout::PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks, bool lesson)
     : font_(font)
     , rowgap_(rowspace)
     , margin_(picturemargin)
     , ranks_(ranks)
 {
     const QFontMetricsF metrics(font);
+    if (lesson) // a rule's box and a pixel over and under it, so that beside an edge it covers no box
+        rowgap_ = std::max(rowspace, std::ceil(rulesize(metrics, QString()).height()) + 2);
     double width = metrics.horizontalAdvance(QStringLiteral("00"));
     for (const auto& node : scene.nodes) {
         width = std::max({width, metrics.horizontalAdvance(term(node.fraction.nom)),
@@ -94,14 +105,28 @@ QRectF PictureLayout::labelrect(const tree::Scene& scene, int node, const QStrin
     return {QPointF(x, box.center().y() - size.height() / 2), size};
 }
 
+QRectF PictureLayout::bitrect(const tree::Scene& scene, int node) const
+{
+    const auto& n = scene.nodes[static_cast<std::size_t>(node)];
+    if (!n.parent || n.listed || n.folded)
+        return {};
+    const QFontMetricsF metrics(font_);
+    // No taller than the digit with a pixel of the ground over and under it.
+    const QSizeF patch(metrics.horizontalAdvance(u'0') + 4, metrics.capHeight() + 2);
+    const QRectF from = noderect(scene, *n.parent);
+    const QRectF to = noderect(scene, node);
+    const double y = from.bottom() + bittop + patch.height() / 2;
+    const double along = (y - from.bottom()) / (to.top() - from.bottom());
+    const QPointF centre(from.center().x() + along * (to.center().x() - from.center().x()), y);
+    return {centre - QPointF(patch.width() / 2, patch.height() / 2), patch};
+}
+
 QRectF PictureLayout::rulerect(const tree::Scene& scene, int node, const QString& text, bool outer) const
 {
     const auto& n = scene.nodes[static_cast<std::size_t>(node)];
     if (text.isEmpty() || n.listed)
         return {};
-    const QFontMetricsF metrics(font_);
-    // Lower than the gap between rows, so that beside an edge it covers no box.
-    const QSizeF size(metrics.horizontalAdvance(text) + 2 * padding, std::min(metrics.height() + padding, rowgap_ - 2));
+    const QSizeF size = rulesize(QFontMetricsF(font_), text);
     const QRectF to = noderect(scene, node);
     if (!n.parent) {
         const double x = outer ? to.right() + padding : to.left() - padding - size.width();

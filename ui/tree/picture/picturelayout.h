@@ -15,8 +15,9 @@ public:
     static constexpr double linepadding = 3; // inside a node's box, above and below its lines
     PictureLayout() = default;
     // The window's: boxes as wide as the widest term (or rank, where ranks
-    // are shown) in font, two or three lines high.
-    PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks);
+    // are shown) in font, two or three lines high; for a lesson, row gaps
+    // with room for a rule beside each edge, a line with a box's padding.
+    PictureLayout(const QFont& font, const tree::Scene& scene, bool ranks, bool lesson = false);
 
     const QFont& font() const { return font_; }
     QSizeF box() const { return box_; }
@@ -34,9 +35,16 @@ public:
     // Beside the node, on the side away from its sibling (the right of the
     // top node), or on the other side.
     QRectF labelrect(const tree::Scene& scene, int node, const QString& text, bool away = true) const;
+    // The bit of the edge into the node ("0" to a left child, "1" to a
+    // right one) on a patch over the edge, high in the row gap: clear of
+    // both boxes' borders, with the gap's foot left to the view's focus
+    // mark. Empty for the top node and for a node written in a line of
+    // fractions or under a fold.
+    QRectF bitrect(const tree::Scene& scene, int node) const;
     // A rule written beside the edge into the node, on its outer side (or
-    // the other side) clear of the edge, beside the node at the top; empty
-    // for a node written in a line of fractions, which has no edge.
+    // the other side) clear of the edge, beside the node at the top, in a
+    // box with a node's padding around its line; empty for a node written
+    // in a line of fractions, which has no edge.
     QRectF rulerect(const tree::Scene& scene, int node, const QString& text, bool outer = true) const;
     // The words of a fold's gap, beside the path's edge between the rows
     // over and under it, and what they say.

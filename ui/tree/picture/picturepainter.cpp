@@ -83,22 +83,15 @@ void drawnode(QPainter& painter, const PictureLayout& layout, const tree::Node& 
 void drawbits(QPainter& painter, const PictureLayout& layout, const tree::Scene& scene, QRectF area)
 {
     const QFontMetricsF metrics(layout.font());
-    // No taller than the digit, so that it stays clear of the boxes above and below.
-    const QSizeF patch(metrics.horizontalAdvance(u'0') + 4, metrics.capHeight() + 4);
     painter.setPen(treecolors::text);
     for (int i = 0; i < static_cast<int>(scene.nodes.size()); ++i) {
         const auto& node = scene.nodes[static_cast<std::size_t>(i)];
-        if (!node.parent || node.listed || node.folded || !onpath(scene, i))
-            continue;
-        const QRectF from = layout.noderect(scene, *node.parent);
-        const QRectF to = layout.noderect(scene, i);
-        const QPointF middle((from.center().x() + to.center().x()) / 2, (from.bottom() + to.top()) / 2);
-        const QRectF r(middle - QPointF(patch.width() / 2, patch.height() / 2), patch);
-        if (!area.intersects(r))
+        const QRectF r = layout.bitrect(scene, i);
+        if (r.isEmpty() || !onpath(scene, i) || !area.intersects(r))
             continue;
         painter.fillRect(r, treecolors::ground);
         // The digit's top and baseline centred on the patch.
-        const QPointF baseline(r.left() + 2, middle.y() + metrics.capHeight() / 2);
+        const QPointF baseline(r.left() + 2, r.center().y() + metrics.capHeight() / 2);
         painter.drawText(baseline, node.side == cw::Side::left ? QStringLiteral("0") : QStringLiteral("1"));
     }
 }
