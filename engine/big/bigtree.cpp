@@ -12,14 +12,6 @@
 
 namespace cw::big {
 
-std::optional<Int> readnumber(std::string_view text)
-{
-    const auto digits = numberdigits(text);
-    if (!digits)
-        return std::nullopt;
-    return Int(std::string(*digits), 10);
-}
-
 std::uint64_t depth(const Int& index)
 {
     return mpz_sizeinbase(index.get_mpz_t(), 2) - 1;

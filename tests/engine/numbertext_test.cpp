@@ -1,7 +1,11 @@
 #include "numbertext.h"
 
+#include "numbertexts.h"
+
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <regex>
 #include <string>
 
 namespace {
@@ -30,6 +34,8 @@ TEST(NumberText, ReadsDecimalDigitsOnly)
         {"+5", NumberStatus::notanumber, 0},
         {"0x1F", NumberStatus::notanumber, 0},
         {"12a", NumberStatus::notanumber, 0},
+        {"1.", NumberStatus::notanumber, 0},
+        {"1e3", NumberStatus::notanumber, 0},
         {"\xd9\xa3", NumberStatus::notanumber, 0}, // an Arabic-Indic digit
         {std::string("1\0"
                      "2",
@@ -42,6 +48,71 @@ TEST(NumberText, ReadsDecimalDigitsOnly)
         EXPECT_EQ(read.status, c.status);
         if (c.status == NumberStatus::ok) {
             EXPECT_EQ(read.value, c.value);
+        }
+    }
+}
+
+TEST(NumberText, DecimalPartsAsTyped)
+{
+    struct Case {
+        std::string text;
+        const char* whole;
+        bool point;
+        const char* fraction;
+        const char* exponent;
+    };
+    const Case cases[] = {
+        {"3.14159", "3", true, "14159", ""},
+        {" .5 ", "", true, "5", ""},
+        {"2", "2", false, "", ""},
+        {"2.", "2", true, "", ""},
+        {"1.5e-3", "1", true, "5", "-3"},
+        {"6.02E+23", "6", true, "02", "+23"},
+        {"007e5", "007", false, "", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        const auto parts = cw::readdecimal(c.text);
+        ASSERT_TRUE(parts);
+        EXPECT_EQ(parts->whole, c.whole);
+        EXPECT_EQ(parts->point, c.point);
+        EXPECT_EQ(parts->fraction, c.fraction);
+        EXPECT_EQ(parts->exponent, c.exponent);
+    }
+    for (const char* bad :
+        {"", ".", "e5", ".e5", "1e", "1e+", "1e5.", "1.2.3", "-1", "+1", "1 .5", "1..", "1/2", "0x1"})
+        EXPECT_FALSE(cw::readdecimal(bad)) << "'" << bad << "'";
+}
+
+// The one syntax against one written out independently: a regular
+// expression for decimals, and a whole number as one with neither point nor
+// exponent, read by the standard library.
+TEST(NumberText, EdgeTextsAsTheSyntaxSays)
+{
+    const std::regex decimal(R"([ \t\r\n\v\f]*([0-9]*)(\.?)([0-9]*)(?:[eE]([+-]?[0-9]+))?[ \t\r\n\v\f]*)");
+    std::vector<std::string> texts = numbertexts();
+    for (const char* more : {"1.5e-3", ".5", "2.", "1e+7", "1e", "e1", " 3.25E2\t", "1.2.3"})
+        texts.emplace_back(more);
+    for (const auto& text : texts) {
+        SCOPED_TRACE("\"" + text + "\"");
+        std::smatch m;
+        const bool isdecimal = std::regex_match(text, m, decimal) && m[1].length() + m[3].length() > 0;
+        const auto parts = cw::readdecimal(text);
+        ASSERT_EQ(parts.has_value(), isdecimal);
+        const bool iswhole = isdecimal && m[2].length() == 0 && !m[4].matched;
+        const auto read = cw::readnumber(text);
+        if (!iswhole) {
+            EXPECT_EQ(read.status, NumberStatus::notanumber);
+            continue;
+        }
+        EXPECT_EQ(read.digits, m[1].str());
+        std::uint64_t value = 0;
+        const auto digits = m[1].str();
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        EXPECT_EQ(read.status, error == std::errc {} ? NumberStatus::ok : NumberStatus::toolarge);
+        if (read.status == NumberStatus::ok) {
+            EXPECT_EQ(read.value, value);
+            EXPECT_EQ(cw::readterm(text), value);
         }
     }
 }
