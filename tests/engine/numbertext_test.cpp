@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <charconv>
-#include <regex>
 #include <string>
 
 namespace {
@@ -84,30 +84,70 @@ TEST(NumberText, DecimalPartsAsTyped)
         EXPECT_FALSE(cw::readdecimal(bad)) << "'" << bad << "'";
 }
 
-// The one syntax against one written out independently: a regular
-// expression for decimals, and a whole number as one with neither point nor
-// exponent, read by the standard library.
+// The syntax written out once more, from the C library's character classes:
+// white space around, digits, a point and digits (a digit on one side at
+// least), an exponent; a whole number has neither point nor exponent.
+struct Syntax {
+    bool decimal = false;
+    bool whole = false;
+    std::string digits; // a whole number's
+};
+Syntax bythesyntax(std::string_view text)
+{
+    const auto at = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    std::size_t i = 0;
+    while (std::isspace(at(i)))
+        ++i;
+    const std::size_t first = i;
+    while (std::isdigit(at(i)))
+        ++i;
+    const std::size_t wholeend = i;
+    bool point = false;
+    if (at(i) == '.') {
+        point = true;
+        ++i;
+    }
+    const std::size_t fractionstart = i;
+    while (std::isdigit(at(i)))
+        ++i;
+    if (wholeend == first && i == fractionstart)
+        return {};
+    bool exponent = false;
+    if (at(i) == 'e' || at(i) == 'E') {
+        exponent = true;
+        ++i;
+        if (at(i) == '+' || at(i) == '-')
+            ++i;
+        const std::size_t exponentstart = i;
+        while (std::isdigit(at(i)))
+            ++i;
+        if (i == exponentstart)
+            return {};
+    }
+    while (std::isspace(at(i)))
+        ++i;
+    if (i != text.size())
+        return {};
+    return {true, !point && !exponent, std::string(text.substr(first, wholeend - first))};
+}
+
 TEST(NumberText, EdgeTextsAsTheSyntaxSays)
 {
-    const std::regex decimal(R"([ \t\r\n\v\f]*([0-9]*)(\.?)([0-9]*)(?:[eE]([+-]?[0-9]+))?[ \t\r\n\v\f]*)");
     std::vector<std::string> texts = numbertexts();
-    for (const char* more : {"1.5e-3", ".5", "2.", "1e+7", "1e", "e1", " 3.25E2\t", "1.2.3"})
+    for (const char* more : {"1.5e-3", ".5", "2.", "1e+7", "1e", "e1", " 3.25E2\t", "1.2.3", "1e5 ", "1 e5"})
         texts.emplace_back(more);
     for (const auto& text : texts) {
         SCOPED_TRACE("\"" + text + "\"");
-        std::smatch m;
-        const bool isdecimal = std::regex_match(text, m, decimal) && m[1].length() + m[3].length() > 0;
-        const auto parts = cw::readdecimal(text);
-        ASSERT_EQ(parts.has_value(), isdecimal);
-        const bool iswhole = isdecimal && m[2].length() == 0 && !m[4].matched;
+        const Syntax syntax = bythesyntax(text);
+        ASSERT_EQ(cw::readdecimal(text).has_value(), syntax.decimal);
         const auto read = cw::readnumber(text);
-        if (!iswhole) {
+        if (!syntax.whole) {
             EXPECT_EQ(read.status, NumberStatus::notanumber);
             continue;
         }
-        EXPECT_EQ(read.digits, m[1].str());
+        EXPECT_EQ(read.digits, syntax.digits);
         std::uint64_t value = 0;
-        const auto digits = m[1].str();
+        const auto& digits = syntax.digits;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         EXPECT_EQ(read.status, error == std::errc {} ? NumberStatus::ok : NumberStatus::toolarge);
         if (read.status == NumberStatus::ok) {
