@@ -4,7 +4,6 @@
 
 #include "describednode.h"
 #include "describedtext.h"
-#include "numbertext.h"
 #include "terms.h"
 
 #include <algorithm>
