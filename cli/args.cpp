@@ -163,9 +163,10 @@ void longoption(std::string_view arg, int& i, int argc, char* argv[], Command& c
         command.mode.count = true;
     } else if (isoption(arg, "--max-denominator")) {
         const auto text = value(arg, "--max-denominator", i, argc, argv);
-        command.mode.maxdenominator = cw::big::readnumber(text);
-        if (!command.mode.maxdenominator || *command.mode.maxdenominator < 1)
+        const auto n = cw::big::readnumber(text);
+        if (!n || cw::big::lifted(*n) < 1)
             throw UsageError {"--max-denominator needs a whole number of at least 1, not '" + std::string(text) + "'"};
+        command.mode.maxdenominator = cw::big::lifted(*n);
     } else {
         throw UsageError {"unknown option '" + std::string(arg) + "'"};
     }

@@ -71,28 +71,24 @@ cw::big::Reason lastrank(const farey::Sequence& f)
     return {Why::beyondlastrank, {reasonnumber(f.size() - 1), std::uint64_t {f.order()}}};
 }
 
-Item readfraction(std::string_view text, std::size_t slash, const farey::Sequence& f)
+Item readfraction(const cw::FractionText& text, const farey::Sequence& f)
 {
     constexpr auto kind = Item::Kind::fraction;
-    if (text.find('/', slash + 1) != std::string_view::npos)
-        return refused(kind, cw::Msg::illegalfraction, {Why::twoslashes});
-    const auto nomtext = text.substr(0, slash), denomtext = text.substr(slash + 1);
-    const auto nom = readnumber(nomtext), denom = readnumber(denomtext);
-    if (!nom)
-        return refused(kind, cw::Msg::illegalfraction, {unreadable(nomtext, Role::numerator)});
-    if (!denom)
-        return refused(kind, cw::Msg::illegalfraction, {unreadable(denomtext, Role::denominator)});
+    const auto terms = readterms(text);
+    if (const auto* why = std::get_if<Why>(&terms))
+        return refused(kind, cw::Msg::illegalfraction, {*why});
+    const auto& [nom, denom] = std::get<Terms>(terms);
     const cw::big::ReasonNumber order {std::uint64_t {f.order()}};
-    const auto* smallnom = std::get_if<std::uint64_t>(&*nom);
-    const auto* smalldenom = std::get_if<std::uint64_t>(&*denom);
+    const auto* smallnom = std::get_if<std::uint64_t>(&nom);
+    const auto* smalldenom = std::get_if<std::uint64_t>(&denom);
     if (!smallnom || !smalldenom) {
         // A term beyond 64 bits: the numerator above the denominator, or the
         // denominator above every N.
-        const bool above = std::holds_alternative<cw::big::Int>(*nom)
-            && (smalldenom || std::get<cw::big::Int>(*nom) > std::get<cw::big::Int>(*denom));
+        const bool above = std::holds_alternative<cw::big::Int>(nom)
+            && (smalldenom || std::get<cw::big::Int>(nom) > std::get<cw::big::Int>(denom));
         if (above)
-            return refused(kind, cw::Msg::illegalfraction, {Why::aboveone, {*nom, *denom}});
-        return refused(kind, cw::Msg::illegalfraction, {Why::denominatorabove, {*denom, order}});
+            return refused(kind, cw::Msg::illegalfraction, {Why::aboveone, {nom, denom}});
+        return refused(kind, cw::Msg::illegalfraction, {Why::denominatorabove, {denom, order}});
     }
     const cw::Fraction term {*smallnom, *smalldenom};
     const auto check = farey::check(term, f.order());
@@ -102,9 +98,9 @@ Item readfraction(std::string_view text, std::size_t slash, const farey::Sequenc
     case farey::Verdict::zerodenominator:
         return refused(kind, cw::Msg::illegalfraction, {Why::zerodenominator});
     case farey::Verdict::aboveone:
-        return refused(kind, cw::Msg::illegalfraction, {Why::aboveone, {*nom, *denom}});
+        return refused(kind, cw::Msg::illegalfraction, {Why::aboveone, {nom, denom}});
     case farey::Verdict::denominatorabove:
-        return refused(kind, cw::Msg::illegalfraction, {Why::denominatorabove, {*denom, order}});
+        return refused(kind, cw::Msg::illegalfraction, {Why::denominatorabove, {denom, order}});
     case farey::Verdict::commonfactor:
         return refused(kind, cw::Msg::commonfactor, {Why::commonfactor, {std::uint64_t {check.factor}}});
     }
@@ -194,8 +190,8 @@ OrderText readorder(std::string_view text)
 
 Item readfarey(std::string_view text, const farey::Sequence& f)
 {
-    if (const auto slash = text.find('/'); slash != std::string_view::npos)
-        return readfraction(text, slash, f);
+    if (const auto terms = cw::fractiontext(text))
+        return readfraction(*terms, f);
     return readrank(text, f);
 }
 

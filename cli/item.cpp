@@ -10,7 +10,6 @@
 #include "pathitem.h"
 #include "reasons.h"
 
-#include <charconv>
 #include <limits>
 #include <string>
 #include <utility>
@@ -53,13 +52,6 @@ big::Reason toodeep(const big::Int& depth)
 big::Reason highestrank(Hint hint)
 {
     return {Why::rankbeyond, {std::uint64_t {cw::maxrank}}, hint};
-}
-
-big::Int lifted(const Number& n)
-{
-    if (const auto* small = std::get_if<std::uint64_t>(&n))
-        return big::lift(*small);
-    return std::get<big::Int>(n);
 }
 
 // A fraction of terms of any size as --unbounded answers it, its terms
@@ -111,24 +103,18 @@ Item fractionitem(cw::Fraction f, const Mode& mode)
 
 namespace {
 
-Item readfraction(std::string_view text, std::size_t slash, const Mode& mode)
+Item readfraction(const cw::FractionText& text, const Mode& mode)
 {
     constexpr auto kind = Item::Kind::fraction;
-    if (text.find('/', slash + 1) != std::string_view::npos)
-        return refused(kind, cw::Msg::illegalfraction, {Why::twoslashes});
-    const auto nomtext = text.substr(0, slash);
-    const auto denomtext = text.substr(slash + 1);
-    auto nom = readnumber(nomtext);
-    auto denom = readnumber(denomtext);
-    if (!nom)
-        return refused(kind, cw::Msg::illegalfraction, {unreadable(nomtext, Role::numerator)});
-    if (!denom)
-        return refused(kind, cw::Msg::illegalfraction, {unreadable(denomtext, Role::denominator)});
-    const auto* smallnom = std::get_if<std::uint64_t>(&*nom);
-    const auto* smalldenom = std::get_if<std::uint64_t>(&*denom);
+    const auto terms = readterms(text);
+    if (const auto* why = std::get_if<Why>(&terms))
+        return refused(kind, cw::Msg::illegalfraction, {*why});
+    const auto& [nom, denom] = std::get<Terms>(terms);
+    const auto* smallnom = std::get_if<std::uint64_t>(&nom);
+    const auto* smalldenom = std::get_if<std::uint64_t>(&denom);
     if (smallnom && smalldenom)
         return fractionitem({*smallnom, *smalldenom}, mode);
-    auto big = unboundedfraction(lifted(*nom), lifted(*denom), mode.order);
+    auto big = unboundedfraction(big::lifted(nom), big::lifted(denom), mode.order);
     if (mode.unbounded)
         return big;
     return refused(kind, cw::Msg::illegalfraction,
@@ -185,17 +171,6 @@ Item readsimplest(std::string_view text, const Mode& mode)
 
 } // namespace
 
-std::optional<Number> readnumber(std::string_view text)
-{
-    const auto digits = cw::numberdigits(text);
-    if (!digits)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    if (std::from_chars(digits->data(), digits->data() + digits->size(), value).ec == std::errc {})
-        return value;
-    return big::Int(std::string(*digits), 10);
-}
-
 namespace {
 
 // Whether the mode reads start's item as a node's path or bits.
@@ -226,11 +201,24 @@ Item readitem(std::string_view text, const Mode& mode, From from)
         return readsimplest(text, mode);
     if (mode.farey)
         return readfarey(text, *mode.farey);
-    if (const auto slash = text.find('/'); slash != std::string_view::npos)
-        return readfraction(text, slash, mode);
+    if (const auto terms = cw::fractiontext(text))
+        return readfraction(*terms, mode);
     if (const auto naming = namingof(text))
         return readpath(text, *naming, mode);
     return readrank(text, mode);
+}
+
+std::variant<Terms, cw::big::Why> readterms(const cw::FractionText& text)
+{
+    if (text.twoslashes)
+        return Why::twoslashes;
+    auto nom = readnumber(text.nom);
+    auto denom = readnumber(text.denom);
+    if (!nom)
+        return unreadable(text.nom, Role::numerator);
+    if (!denom)
+        return unreadable(text.denom, Role::denominator);
+    return Terms {std::move(*nom), std::move(*denom)};
 }
 
 Item rankitem(const Number& rank, const Mode& mode, Item::Kind kind)
@@ -238,7 +226,7 @@ Item rankitem(const Number& rank, const Mode& mode, Item::Kind kind)
     if (const auto* small = std::get_if<std::uint64_t>(&rank);
         small && *small <= static_cast<std::uint64_t>(cw::maxrank))
         return answered(kind, nodeofrank(static_cast<cw::Rank>(*small), mode.order));
-    big::Int index = lifted(rank) + 1;
+    big::Int index = big::lifted(rank) + 1;
     if (const auto depth = big::depth(index); depth > unboundeddepth)
         return refused(kind, cw::Msg::ranktoohigh,
             mode.unbounded ? big::Reason {Why::rankbeyonddepth, {std::uint64_t {depth}, unboundeddepth}}

@@ -2,8 +2,10 @@
 
 #include "bigtree.h"
 #include "mode.h"
+#include "numbertext.h"
 #include "reasons.h"
 #include "simplest.h"
+#include "wholenumber.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,15 +89,21 @@ Item readitem(std::string_view text, const Mode& mode, From from);
 // it finds no rank for).
 Item fractionitem(cw::Fraction terms, const Mode& mode);
 
-// A number's digits read once: 64-bit when they fit, else a GMP number.
-using Number = std::variant<std::uint64_t, cw::big::Int>;
+// A number's digits, read by the engine's one reader in the width they need.
+using cw::big::Number;
+using cw::big::readnumber;
+
+// A fraction's terms as typed, each read in the width it needs; or why they
+// cannot be (two slashes, a term empty or no number).
+struct Terms {
+    Number nom;
+    Number denom;
+};
+std::variant<Terms, cw::big::Why> readterms(const cw::FractionText& text);
 // A rank already read (from digits, a path or bits), decided as readitem
 // decides a typed rank: answered within the mode's limit, else refused;
 // kind says how the item named it.
 Item rankitem(const Number& rank, const Mode& mode, Item::Kind kind);
-// The number of text (digits, white space around them ignored); nothing for
-// text that is no number.
-std::optional<Number> readnumber(std::string_view text);
 
 // The node at a rank of the mode's order, 0 to maxrank or of any depth.
 SmallNode nodeofrank(cw::Rank rank, cw::Order order);

@@ -8,6 +8,7 @@
 #include "englishreasons.h"
 #include "fareymode.h"
 #include "jsontext.h"
+#include "numbertext.h"
 #include "simplestfraction.h"
 
 #include <algorithm>
@@ -224,7 +225,7 @@ std::string_view numberform(std::string_view text)
 {
     if (text.find("..") != std::string_view::npos)
         return "interval";
-    if (text.find('/') != std::string_view::npos)
+    if (cw::fractiontext(text))
         return "fraction";
     return "number";
 }

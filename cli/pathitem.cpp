@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 #include <string>
 #include <utility>
@@ -85,15 +84,13 @@ std::optional<big::Reason> eachrun(
         std::optional<std::uint64_t> length = 1;
         if (const std::size_t sign = signat(text, at, local); sign != 0) {
             at += sign;
-            const std::size_t count = at;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-                ++at;
-            if (at == count)
-                return atchar(Why::runwithoutcount, count);
-            std::uint64_t n = 0;
+            const auto count = cw::readnumber(cw::digitsat(text.substr(at)));
+            if (count.digits.empty())
+                return atchar(Why::runwithoutcount, at);
+            at += count.digits.size();
             length.reset();
-            if (std::from_chars(text.data() + count, text.data() + at, n).ec == std::errc {})
-                length = n;
+            if (count.status == cw::NumberStatus::ok)
+                length = count.value;
             if (length == 0)
                 return atchar(Why::zerorun, markat);
         }

@@ -4,21 +4,12 @@
 
 #include "describednode.h"
 #include "describedtext.h"
-#include "numbertext.h"
 #include "terms.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace cw::big {
-
-std::optional<Int> readnumber(std::string_view text)
-{
-    const auto digits = numberdigits(text);
-    if (!digits)
-        return std::nullopt;
-    return Int(std::string(*digits), 10);
-}
 
 std::uint64_t depth(const Int& index)
 {

@@ -37,10 +37,6 @@ inline Fraction lift(cw::Fraction f)
     return {lift(f.nom), lift(f.denom)};
 }
 
-// A decimal number as the window reads one (digits only, white space around
-// them ignored); nothing for any other text.
-std::optional<Int> readnumber(std::string_view text);
-
 // The index of nom/denom in the order, both at least 1 and in lowest terms
 // (or L's 0/1), or nothing when the node lies deeper than maxdepth. Runs of
 // equal path bits are the partial quotients of the continued fraction (see

@@ -1,6 +1,7 @@
 #include "exactnumber.h"
 
 #include "numbertext.h"
+#include "wholenumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,19 +9,6 @@
 namespace cw::big {
 
 namespace {
-
-bool isdigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-std::size_t digitrun(std::string_view text, std::size_t at)
-{
-    std::size_t end = at;
-    while (end < text.size() && isdigit(text[end]))
-        ++end;
-    return end - at;
-}
 
 ExactNumber refused(Why code)
 {
@@ -37,45 +25,28 @@ ExactNumber positive(Int nom, Int denom)
     return {Fraction {nom / factor, denom / factor}};
 }
 
-ExactNumber fraction(std::string_view text, std::size_t slash)
+ExactNumber fraction(const FractionText& text)
 {
-    if (text.find('/', slash + 1) != std::string_view::npos)
+    if (text.twoslashes)
         return refused(Why::twoslashes);
-    const auto nom = readnumber(text.substr(0, slash));
-    const auto denom = readnumber(text.substr(slash + 1));
+    const auto nom = readnumber(text.nom);
+    const auto denom = readnumber(text.denom);
     if (!nom || !denom) {
-        return refused(negativenumber(text.substr(slash + 1)) ? Why::negativesign : Why::notanumber);
+        return refused(negativenumber(text.denom) ? Why::negativesign : Why::notanumber);
     }
-    return positive(*nom, *denom);
+    return positive(lifted(*nom), lifted(*denom));
 }
 
-// digits[.digits][e[sign]digits], with a digit before or after the point.
+// The decimal number's value, or why it has none.
 TypedNumber decimal(std::string_view text, std::size_t maxdigits)
 {
-    const std::size_t whole = digitrun(text, 0);
-    std::size_t at = whole;
-    std::size_t fraction = 0;
-    if (at < text.size() && text[at] == '.') {
-        fraction = digitrun(text, at + 1);
-        at += 1 + fraction;
-    }
-    if (whole + fraction == 0)
+    const auto parts = readdecimal(text);
+    if (!parts)
         return {refused(Why::notanumber), std::nullopt};
-    std::string_view exponent;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        const std::size_t sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-') ? 1 : 0;
-        const std::size_t length = digitrun(text, at + 1 + sign);
-        if (length == 0)
-            return {refused(Why::notanumber), std::nullopt};
-        exponent = text.substr(at + 1, sign + length);
-        at += 1 + sign + length;
-    }
-    if (at != text.size())
-        return {refused(Why::notanumber), std::nullopt};
-
-    std::string digits(text.substr(0, whole));
-    if (fraction > 0)
-        digits.append(text.substr(whole + 1, fraction));
+    const std::string_view exponent = parts->exponent;
+    const std::size_t fraction = parts->fraction.size();
+    std::string digits(parts->whole);
+    digits.append(parts->fraction);
     const auto nonzero = digits.find_first_not_of('0');
     if (nonzero == std::string::npos)
         return {refused(Why::zero), std::nullopt};
@@ -114,8 +85,8 @@ TypedNumber readtyped(std::string_view text, std::size_t maxdigits)
         return {refused(Why::empty), std::nullopt};
     if (negativenumber(text) || text.starts_with("-."))
         return {refused(Why::negativesign), std::nullopt};
-    if (const auto slash = text.find('/'); slash != std::string_view::npos)
-        return {fraction(text, slash), std::nullopt};
+    if (const auto terms = fractiontext(text))
+        return {fraction(*terms), std::nullopt};
     return decimal(text, maxdigits);
 }
 

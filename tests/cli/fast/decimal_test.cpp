@@ -1,5 +1,9 @@
-// cwrank's word-wise digits against the standard library's.
+// cwrank's word-wise digits against the standard library's writer and the
+// engine's one reader of a number.
 #include "decimal.h"
+
+#include "numbertext.h"
+#include "numbertexts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +51,7 @@ TEST(Decimal, ReadsRunsOfUpTo19DigitsAndNothingElse)
                 digits += static_cast<char>('0' + random() % 10);
             std::uint64_t value = 0;
             ASSERT_TRUE(read(digits, value)) << digits;
-            EXPECT_EQ(std::to_string(value), digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
+            EXPECT_EQ(value, cw::readnumber(digits).value) << digits;
             // Any byte that is no digit, anywhere in the run, refuses it.
             for (const char bad : {'/', ':', ' ', '\r', '\0', 'a', '\xb0', '\xff'}) {
                 std::string spoilt = digits;
@@ -61,6 +65,21 @@ TEST(Decimal, ReadsRunsOfUpTo19DigitsAndNothingElse)
     EXPECT_FALSE(read("12345678901234567890", value)); // 20 digits: left to the single path
     EXPECT_TRUE(read("9999999999999999999", value));
     EXPECT_EQ(value, 9999999999999999999u);
+}
+
+// Each edge text read whole: a value only for 1 to 19 digits alone, and
+// then the one reader's.
+TEST(Decimal, EdgeTextsAsTheOneReader)
+{
+    for (const auto& text : numbertexts()) {
+        const auto one = cw::readnumber(text);
+        const bool takes = one.status == cw::NumberStatus::ok && one.digits.size() == text.size() && text.size() <= 19;
+        std::uint64_t value = 0;
+        ASSERT_EQ(read(text, value), takes) << "'" << text << "'";
+        if (takes) {
+            EXPECT_EQ(value, one.value) << "'" << text << "'";
+        }
+    }
 }
 
 } // namespace

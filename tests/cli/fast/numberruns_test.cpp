@@ -1,27 +1,30 @@
 // The readers of many runs of digits on every instruction set this machine
-// has, against the standard library's reader: runs of every length from
+// has, against the engine's one reader of a number: runs of every length from
 // empty to past 19 digits, spoilt by a byte that is no digit at any place,
 // next to one another as in a block of lines, in counts that leave a part
-// to the one-by-one reader.
+// to the one-by-one reader; and the texts at the edges of a number's syntax.
 #include "isaname.h"
 #include "numberruns.h"
+#include "numbertext.h"
+#include "numbertexts.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
+// A run the fast path takes is 1 to 19 digits with nothing around them,
+// and has the one reader's value; it leaves every other run to the one
+// reading.
 std::uint64_t expected(std::string_view run)
 {
-    std::uint64_t value = 0;
-    if (run.empty() || run.size() > 19)
+    const auto read = cw::readnumber(run);
+    if (read.status != cw::NumberStatus::ok || read.digits.size() != run.size() || run.size() > 19)
         return cli::notanumber;
-    const auto [end, error] = std::from_chars(run.data(), run.data() + run.size(), value);
-    return error == std::errc {} && end == run.data() + run.size() ? value : cli::notanumber;
+    return read.value;
 }
 
 class NumberRuns : public OnEveryIsa { };
@@ -54,6 +57,24 @@ TEST_P(NumberRuns, ReadAsTheStandardReaderDoes)
             ASSERT_EQ(values[i], expected(run)) << "'" << run << "'";
         }
     }
+}
+
+TEST_P(NumberRuns, EdgeTextsAsTheOneReader)
+{
+    const auto texts = numbertexts();
+    std::string text(cli::runlookback, '7');
+    std::vector<std::int64_t> ends, lengths;
+    for (const auto& run : texts) {
+        text += run;
+        ends.push_back(static_cast<std::int64_t>(text.size()));
+        lengths.push_back(static_cast<std::int64_t>(run.size()));
+        text += '\n';
+    }
+    text += std::string(cli::runlookahead, '7');
+    std::vector<std::uint64_t> values(texts.size());
+    cli::readruns(text.data(), ends.data(), lengths.data(), values.data(), texts.size(), GetParam());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(values[i], expected(texts[i])) << "'" << texts[i] << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, NumberRuns, ::testing::ValuesIn(everyisa), isatestname);

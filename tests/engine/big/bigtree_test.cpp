@@ -155,15 +155,6 @@ TEST(BigTreeContinuedFraction, TermsGiveTheFractionBack)
         }
 }
 
-TEST(BigTreeReading, DigitsOnlyWithWhiteSpaceAround)
-{
-    EXPECT_EQ(big::readnumber(" 12\t"), mpz_class(12));
-    EXPECT_EQ(big::readnumber("123456789012345678901234567890"), mpz_class("123456789012345678901234567890"));
-    EXPECT_EQ(big::readnumber("007"), mpz_class(7));
-    for (const char* bad : {"", " ", "-1", "+1", "1 2", "0x10", "1/2", "12a"})
-        EXPECT_FALSE(big::readnumber(bad)) << "'" << bad << "'";
-}
-
 INSTANTIATE_TEST_SUITE_P(BothOrders, BigTree, ::testing::Values(cw::Order::cw, cw::Order::sb),
     [](const ::testing::TestParamInfo<cw::Order>& info) { return info.param == cw::Order::sb ? "sb" : "cw"; });
 
