@@ -8,7 +8,8 @@
 # lines, blank and long lines, items at the depth limit, numbers past 64
 # bits, items of every depth with odd ones scattered among them, deep items
 # in every --unbounded mode; --range with --bits too, and decimals with odd
-# ones among them for --approx and --simplest. For a change that must not
+# ones among them for --approx and --simplest, decimals of up to 10^5 digits
+# and deep items for --unbounded --simplest. For a change that must not
 # change what cwrank writes: build the commit before it, then compare.
 # Usage: bench/same_output.sh OLD-CWRANK NEW-CWRANK [build directory]
 set -uo pipefail
@@ -114,6 +115,21 @@ for digits in (1, 2, 5, 12, 30, 100, 300, 900):
 out += ["3.14159", "0.1667", "1.5e-3", "6.02E23", "355/113", "0.25..0.26", "0", "-1", "1/0", "x", "2..1"]
 print("\n".join(out))
 PYTHON
+# Decimals of 10^4 to 10^5 digits for --unbounded --simplest: random ones,
+# an interval between two of them, and 1/2^n less half a unit of its
+# n - 1 places, whose simplest fraction is the end its interval leaves out.
+python3 - >"$work/hugedecimals" <<'PYTHON'
+import random, sys
+sys.set_int_max_str_digits(0)
+random.seed(42)
+def decimal(digits):
+    return "0." + "".join(random.choice("0123456789") for _ in range(digits - 1)) + random.choice("123456789")
+out = [decimal(digits) for digits in (10000, 30000, 100000)]
+out.append(decimal(20000) + ".." + "0.9" + decimal(20000)[2:])
+for n in (3, 10000, 30000):
+    out.append("0." + str(5 ** n - 5).zfill(n)[:-1])
+print("\n".join(out))
+PYTHON
 # Numbers for --approx and --simplest, readable and not, and intervals.
 printf '%s\n' 0.6 3.14159 355/113 1.5e-3 .5 0 2.5..3.5 0.1667 abc -1 '' 1/0 1..1 3..2 >"$work/numbers"
 status=0
@@ -173,6 +189,12 @@ for options in --simplest "--simplest --info" "--simplest --unbounded" "--simple
     "--approx --unbounded --info --max-denominator $big200" "--approx --unbounded --tree=sb --json"; do
     # shellcheck disable=SC2086
     input=$work/bigdecimals compare $options
+done
+for options in "" --info --json "--json --info" --tree=sb "--tree=l --info" "--tree=drib --json"; do
+    # shellcheck disable=SC2086
+    input=$work/hugedecimals compare --unbounded --simplest $options
+    # shellcheck disable=SC2086
+    input=$work/deep compare --unbounded --simplest $options
 done
 # The modes that add to an answer or read numbers, in both orders.
 for tree in "" --tree=sb; do

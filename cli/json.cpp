@@ -199,16 +199,16 @@ void simplest(Output& out, const big::Interval& within, const Mode& mode)
         key(out, "rank");
         number(out, *answer.rank);
     }
-    fraction(out, answer.found.fraction);
+    fraction(out, answer.fraction);
     end(out, "low", within.lo);
     end(out, "high", within.hi);
     if (!mode.info)
         return;
     key(out, "depth");
-    number(out, answer.found.depth);
+    number(out, answer.found->depth);
     key(out, "descent");
     out.put('[');
-    for (bool first = true; const auto& run : descentruns(answer.found)) {
+    for (bool first = true; const auto& run : descentruns(*answer.found)) {
         out.append(first ? R"({"step":")" : R"(,{"step":")");
         first = false;
         out.put(run.step);

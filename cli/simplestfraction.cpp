@@ -10,13 +10,19 @@ namespace big = cw::big;
 
 SimplestAnswer answersimplest(const big::Interval& within, const Mode& mode)
 {
-    SimplestAnswer answer {big::simplest(within), std::nullopt};
     const std::uint64_t limit = mode.unbounded ? unboundeddepth : cw::maxdepth;
-    if (answer.found.depth <= limit) {
-        answer.rank = big::terms2index(answer.found.continuedfraction, limit, mode.order);
-        if (answer.rank)
-            --*answer.rank;
+    SimplestAnswer answer;
+    if (mode.info) {
+        answer.found = big::simplest(within);
+        answer.fraction = answer.found->fraction;
+        if (answer.found->depth <= limit)
+            answer.rank = big::terms2index(answer.found->continuedfraction, limit, mode.order);
+    } else {
+        answer.fraction = big::simplestfraction(within);
+        answer.rank = big::fraction2index(answer.fraction.nom, answer.fraction.denom, limit, mode.order);
     }
+    if (answer.rank)
+        --*answer.rank;
     return answer;
 }
 
@@ -46,7 +52,7 @@ std::string descenttext(const big::Simplest& found)
 void writesimplest(const big::Interval& within, const Mode& mode, Output& out)
 {
     const SimplestAnswer answer = answersimplest(within, mode);
-    writefraction(answer.found.fraction, out);
+    writefraction(answer.fraction, out);
     out.put(' ');
     if (answer.rank)
         out.append(answer.rank->get_str());
@@ -59,9 +65,9 @@ void writesimplest(const big::Interval& within, const Mode& mode, Output& out)
     if (!mode.info)
         return;
     out.append(", depth ");
-    out.append(answer.found.depth.get_str());
+    out.append(answer.found->depth.get_str());
     out.append(", descent ");
-    appendruns(out, descenttext(answer.found), mode.runsign);
+    appendruns(out, descenttext(*answer.found), mode.runsign);
 }
 
 } // namespace cli

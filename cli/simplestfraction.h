@@ -11,9 +11,12 @@
 // --simplest: the simplest fraction within the interval an item stands for.
 namespace cli {
 
+// The terms and the depth only with --info: without them the answer costs
+// FLINT's search and one pass over the terms for the rank, none of them kept.
 struct SimplestAnswer {
-    cw::big::Simplest found;
+    cw::big::Fraction fraction;
     std::optional<cw::big::Int> rank; // in the mode's order, while within its depth limit
+    std::optional<cw::big::Simplest> found; // with --info
 };
 SimplestAnswer answersimplest(const cw::big::Interval& within, const Mode& mode);
 

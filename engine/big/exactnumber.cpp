@@ -66,12 +66,36 @@ TypedNumber decimal(std::string_view text, std::size_t maxdigits)
     const long long limit = static_cast<long long>(maxdigits);
     if (scale > limit - significant || -scale > limit - 1)
         return {{std::nullopt, {Why::toomanydigits, {std::uint64_t {maxdigits}}}}, std::nullopt};
+    const auto tens = static_cast<unsigned long>(scale < 0 ? -scale : scale);
+    if (scale < 0)
+        return {{overtwosandfives(mantissa, tens, tens)}, scale};
     Int ten;
-    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
-    return {scale < 0 ? positive(mantissa, ten) : positive(mantissa * ten, 1), scale};
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, tens);
+    return {{Fraction {mantissa * ten, 1}}, scale};
 }
 
 } // namespace
+
+Fraction overtwosandfives(Int nom, unsigned long twos, unsigned long fives)
+{
+    const unsigned long commontwos = std::min<unsigned long>(mpz_scan1(nom.get_mpz_t(), 0), twos);
+    mpz_fdiv_q_2exp(nom.get_mpz_t(), nom.get_mpz_t(), commontwos);
+    Int five = 5, rest;
+    // mpz_remove takes every factor at once, by powers of five; those past
+    // the denominator's go back.
+    unsigned long commonfives = mpz_remove(rest.get_mpz_t(), nom.get_mpz_t(), five.get_mpz_t());
+    if (commonfives > fives) {
+        Int extra;
+        mpz_ui_pow_ui(extra.get_mpz_t(), 5, commonfives - fives);
+        rest *= extra;
+        commonfives = fives;
+    }
+    nom = std::move(rest);
+    Int denom;
+    mpz_ui_pow_ui(denom.get_mpz_t(), 5, fives - commonfives);
+    mpz_mul_2exp(denom.get_mpz_t(), denom.get_mpz_t(), twos - commontwos);
+    return {std::move(nom), std::move(denom)};
+}
 
 ExactNumber readexact(std::string_view text, std::size_t maxdigits)
 {

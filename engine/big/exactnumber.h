@@ -34,4 +34,9 @@ struct TypedNumber {
 };
 TypedNumber readtyped(std::string_view text, std::size_t maxdigits);
 
+// nom / (2^twos * 5^fives) in lowest terms, nom at least 1: a decimal's
+// fraction, reduced by counting the twos and fives in nom, which costs far
+// less than a greatest common divisor of numbers of a decimal's size.
+Fraction overtwosandfives(Int nom, unsigned long twos, unsigned long fives);
+
 } // namespace cw::big

@@ -26,26 +26,43 @@ Fraction fraction(const mpq_class& q)
 // Every number that rounds to value, typed with its last digit at 10^lastplace.
 Interval around(const Fraction& value, long long lastplace)
 {
+    if (lastplace < 0) {
+        // (2 value 10^k -+ 1) / (2 10^k), k places: reduced by counting twos
+        // and fives, as the value was.
+        const auto places = static_cast<unsigned long>(-lastplace);
+        Int twice;
+        mpz_ui_pow_ui(twice.get_mpz_t(), 10, places);
+        mpz_divexact(twice.get_mpz_t(), twice.get_mpz_t(), value.denom.get_mpz_t());
+        twice *= 2 * value.nom;
+        return {overtwosandfives(twice - 1, places + 1, places), overtwosandfives(twice + 1, places + 1, places), true};
+    }
     Int power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(lastplace < 0 ? -lastplace : lastplace));
-    mpq_class half = lastplace < 0 ? mpq_class(Int(1), 2 * power) : mpq_class(power, Int(2));
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(lastplace));
+    mpq_class half(power, Int(2));
     half.canonicalize();
     mpq_class exact(value.nom, value.denom);
     return {fraction(exact - half), fraction(exact + half), true};
 }
 
-// The closed interval with the same simplest fraction as within: a
-// half-open [lo, hi) holds the same fractions of a denominator up to lo's as
-// [lo, hi - 1/(2qs)], q and s the denominators of lo and hi (any other
-// fraction p/n with n <= q lies at least 1/(ns) from hi), and the simplest
-// fraction of either has a denominator no larger than lo's, lo being in both.
-Interval closed(const Interval& within)
+// The high end of the closed interval with the same simplest fraction as
+// the half-open [lo, hi): it holds the same fractions of a denominator up to
+// lo's as [lo, hi - 1/(2qs)], q and s the denominators of lo and hi (any
+// other fraction p/n with n <= q lies at least 1/(ns) from hi), and the
+// simplest fraction of either has a denominator no larger than lo's, lo
+// being in both.
+Fraction closedhigh(const Interval& within)
 {
-    if (!within.openhigh)
-        return within;
     mpq_class hi(within.hi.nom, within.hi.denom);
     hi -= mpq_class(Int(1), Int(2 * within.lo.denom * within.hi.denom));
-    return {within.lo, fraction(hi)};
+    return fraction(hi);
+}
+
+Fraction simplestclosed(const Fraction& low, const Fraction& high)
+{
+    const flint::Rational lo(low), hi(high);
+    flint::Rational mid;
+    flint::calls().simplestbetween(mid.get(), lo.get(), hi.get());
+    return mid.fraction();
 }
 
 ReadInterval between(std::string_view text, std::size_t dots, std::size_t maxdigits)
@@ -83,16 +100,22 @@ ReadInterval readinterval(std::string_view text, std::size_t maxdigits)
     return {around(value, *typed.lastplace)};
 }
 
-// FLINT's simplest fraction between the two ends of the closed interval
-// that has the same simplest fraction, then its continued fraction.
-Simplest simplest(const Interval& typed)
+// FLINT's simplest fraction in the closed [lo, hi]. Of a half-open
+// interval it is the answer unless it is hi itself: only then is the closed
+// interval that leaves hi out needed, whose end has about twice the bits
+// and takes FLINT four times as long.
+Fraction simplestfraction(const Interval& within)
 {
-    const Interval within = closed(typed);
-    const flint::Rational lo(within.lo), hi(within.hi);
-    flint::Rational mid;
-    flint::calls().simplestbetween(mid.get(), lo.get(), hi.get());
+    Fraction found = simplestclosed(within.lo, within.hi);
+    if (within.openhigh && found == within.hi)
+        return simplestclosed(within.lo, closedhigh(within));
+    return found;
+}
+
+Simplest simplest(const Interval& within)
+{
     Simplest found;
-    found.fraction = mid.fraction();
+    found.fraction = simplestfraction(within);
     Terms terms(found.fraction);
     found.depth = -1;
     for (Int term; terms.next(term);) {

@@ -51,6 +51,9 @@ struct Simplest {
 
 // The simplest fraction within an interval: of all fractions in it, the one
 // with the smallest denominator and then the smallest numerator.
+Fraction simplestfraction(const Interval& within);
+// The same with its terms and depth, which cost as much again as the
+// fraction and a number for each term.
 Simplest simplest(const Interval& within);
 
 // A node the descent visits, with the open interval its subtree spans: the

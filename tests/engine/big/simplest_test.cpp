@@ -3,6 +3,7 @@
 // thousand digits; how a typed number is read as an interval; the descent.
 #include "bigoracle.h"
 #include "englishreasons.h"
+#include "exactnumber.h"
 #include "simplest.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,33 @@ TEST(ReadInterval, ATypedNumberStandsForEveryNumberThatRoundsToIt)
         // Only a number typed with its digits stands for a half-open interval.
         const std::string_view t = typed;
         EXPECT_EQ(within.openhigh, t.find("..") == t.npos && t.find('/') == t.npos);
+    }
+}
+
+// Decimals whose digits hold more twos and fives than their places, as many,
+// or none: each end as GMP's own reduction of the exact x -+ half a unit
+// gives it, and the number itself as readexact reads it.
+TEST(ReadInterval, EndsInLowestTermsWhateverTwosAndFivesTheDigitsHold)
+{
+    const char* const rows[] = {"0.62", "0.625", "1.5625", "0.000244140625", "0.00048828125", "0.5000", "12.5",
+        "0.03125", "0.2", "0.12", "7.75", "0.9999", "1.0000000000000000000000000005", "0.1234567890123456789"};
+    for (const std::string typed : rows) {
+        SCOPED_TRACE(typed);
+        const auto point = typed.find('.');
+        const auto places = static_cast<unsigned long>(typed.size() - point - 1);
+        big::Int unit;
+        mpz_ui_pow_ui(unit.get_mpz_t(), 10, places);
+        mpq_class exact(big::Int(typed.substr(0, point) + typed.substr(point + 1), 10), unit);
+        exact.canonicalize();
+        mpq_class half(big::Int(1), 2 * unit);
+        half.canonicalize();
+        const mpq_class lo = exact - half, hi = exact + half;
+        const auto within = interval(typed);
+        EXPECT_EQ(text(within.lo), text({lo.get_num(), lo.get_den()}));
+        EXPECT_EQ(text(within.hi), text({hi.get_num(), hi.get_den()}));
+        const auto value = big::readexact(typed, maxdigits).value;
+        ASSERT_TRUE(value);
+        EXPECT_EQ(text(*value), text({exact.get_num(), exact.get_den()}));
     }
 }
 
