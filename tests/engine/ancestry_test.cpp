@@ -7,6 +7,7 @@
 #include "bigoracle.h"
 #include "bigtree.h"
 #include "description.h"
+#include "fractiontext.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@ using cw::Fraction;
 using cw::Order;
 constexpr cw::Term top = std::numeric_limits<cw::Term>::max();
 
-std::string text(Fraction f)
-{
-    return std::to_string(f.nom) + "/" + std::to_string(f.denom);
-}
+using testtext::text;
 
 std::string text(const std::optional<Fraction>& f)
 {

@@ -1,4 +1,5 @@
 #include "farey.h"
+#include "fractiontext.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,7 @@ namespace farey = cw::farey;
 using cw::Fraction;
 using farey::Count;
 
-// (Appending: GCC 12 warns wrongly of operator+ on such strings.)
-std::string text(Fraction f)
-{
-    std::string out = std::to_string(f.nom);
-    out.append("/").append(std::to_string(f.denom));
-    return out;
-}
+using testtext::text;
 
 std::string in(const std::string& what, std::uint64_t n)
 {

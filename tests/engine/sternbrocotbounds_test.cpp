@@ -4,6 +4,7 @@
 // Farey sense, the parent one of them, and a child's bounds one step down by
 // Between.
 #include "ancestry.h"
+#include "fractiontext.h"
 #include "orders.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ using cw::Between;
 using cw::Fraction;
 constexpr cw::Term top = std::numeric_limits<cw::Term>::max();
 
-std::string text(Fraction f)
-{
-    return std::to_string(f.nom) + "/" + std::to_string(f.denom);
-}
+using testtext::text;
 
 std::string text(const Between& b)
 {

@@ -1,6 +1,7 @@
 // The tree window's one question a change: every drawn node's rank is the
 // one the engine gives that node alone, the description and the ranks
 // around are the engine's own, and whole rows mark the path.
+#include "fractiontext.h"
 #include "survey.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,7 @@ namespace {
 using cw::Fraction;
 using cw::Order;
 
-std::string text(Fraction f)
-{
-    return std::to_string(f.nom) + '/' + std::to_string(f.denom);
-}
+using testtext::text;
 
 struct Case {
     Fraction f;

@@ -1,6 +1,7 @@
 // The lesson's steps from the root to a fraction, a node of the path or a
 // whole row a step, each node worked out by the rule of its order with the
 // numbers filled in.
+#include "fractiontext.h"
 #include "lesson.h"
 #include "survey.h"
 
@@ -29,10 +30,7 @@ const Case cases[] = {
         {"1/1 = (0+1)/(1+0)", "2/1 = (1+1)/(1+0)", "3/1 = (2+1)/(1+0)", "4/1 = (3+1)/(1+0)", "5/1 = (4+1)/(1+0)"}},
 };
 
-std::string text(cw::Fraction f)
-{
-    return std::to_string(f.nom) + '/' + std::to_string(f.denom);
-}
+using testtext::text;
 
 class Lesson : public testing::TestWithParam<Case> { };
 
