@@ -7,6 +7,8 @@
 #include "simplest.h"
 #include "wholenumber.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -74,6 +76,14 @@ struct Item {
 // input's layout; an empty argument is a value the caller meant to give, and
 // refused as empty.
 enum class From : std::uint8_t { line, argument };
+
+// The word that names an item's origin in a message ("cwrank: line 3") and
+// in --json's "source", by From.
+inline constexpr std::array<std::string_view, 2> fromwords {"line", "argument"};
+constexpr std::string_view word(From from)
+{
+    return fromwords[static_cast<std::size_t>(from)];
+}
 
 // The length past which an item that begins with start is refused unread:
 // the mode's longest path for one that names a node (a path or bits, where

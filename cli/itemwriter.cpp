@@ -142,33 +142,50 @@ void ItemWriter::write(const HeldLines& held)
     passmessages();
 }
 
-void ItemWriter::line(std::string_view text, std::string_view where, std::size_t number)
+void ItemWriter::line(std::string_view text, From from, std::size_t number)
 {
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
-    answer(
-        stepped(readitem(text, mode_, where == "argument" ? From::argument : From::line), mode_), text, where, number);
+    answer(stepped(readitem(text, mode_, from), mode_), text, from, number);
 }
 
-void ItemWriter::answer(const Item& item, std::string_view text, std::string_view where, std::size_t number)
+void ItemWriter::answer(const Item& item, std::string_view text, From from, std::size_t number)
 {
     if (mode_.json) {
         refused_ |= item.refusal.has_value();
-        json::writeitem(item, text, where, std::uint64_t {place(number)}, mode_, out_);
+        json::writeitem(item, text, from, std::uint64_t {place(number)}, mode_, out_);
     } else if (item.refusal)
-        refuse(text, *item.refusal, where, number);
-    else if (item.kind == Item::Kind::number)
+        refuse(text, *item.refusal, from, number);
+    else
+        answered(item);
+    out_.endline();
+}
+
+void ItemWriter::answered(const Item& item)
+{
+    switch (item.kind) {
+    case Item::Kind::blank:
+    case Item::Kind::unread: // always refused
+        return;
+    case Item::Kind::number:
         writeapproximations(*item.number, mode_, out_);
-    else if (item.kind == Item::Kind::interval)
+        return;
+    case Item::Kind::interval:
         writesimplest(*item.interval, mode_, out_);
-    else if (item.farey)
-        writefarey(*item.farey, item.kind == Item::Kind::fraction, mode_, out_);
-    else if (item.kind != Item::Kind::blank) {
+        return;
+    case Item::Kind::rank:
+    case Item::Kind::fraction:
+    case Item::Kind::path:
+    case Item::Kind::bits:
+        if (item.farey) {
+            writefarey(*item.farey, item.kind == Item::Kind::fraction, mode_, out_);
+            return;
+        }
         writenode(item.node, answeredbyrank(item, mode_), mode_, out_);
         if (mode_.bits)
             writebits(item.node, mode_, out_);
+        return;
     }
-    out_.endline();
 }
 
 void ItemWriter::lines(const Lines& block, std::size_t& number)
@@ -176,7 +193,7 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
     const std::size_t count = block.count;
     if (!mode_.batched()) {
         for (std::size_t i = 0; i < count; ++i)
-            line(block.line(i), "line", ++number);
+            line(block.line(i), From::line, ++number);
         passmessages();
         return;
     }
@@ -221,11 +238,11 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
             }
             // No rank: decided from the terms the batch read, not read again.
             out_.advance(at);
-            answer(fractionitem(batch_.terms(fraction++), mode_), block.line(i), "line", number);
+            answer(fractionitem(batch_.terms(fraction++), mode_), block.line(i), From::line, number);
             break;
         case PlainBatch::Kind::other:
             out_.advance(at);
-            line(block.line(i), "line", number);
+            line(block.line(i), From::line, number);
             break;
         }
         at = nullptr;
@@ -236,21 +253,23 @@ void ItemWriter::lines(const Lines& block, std::size_t& number)
     passmessages();
 }
 
-void ItemWriter::refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number)
+void ItemWriter::refuse(std::string_view item, const Refusal& why, From from, std::size_t number)
 {
     // The message is worded where it goes, in room asked for once.
     reasonwords_.clear();
     cw::big::english(why.reason, reasonwords_);
     Output& to = messages();
-    char* at = refusalplace(to.room(placeroom + wordsroom(why, reasonwords_)), where, number);
+    char* at = refusalplace(to.room(placeroom + wordsroom(why, reasonwords_)), from, number);
     to.advance(refusalwords(at, item, why, reasonwords_));
 }
 
-char* ItemWriter::refusalplace(char* at, std::string_view where, std::size_t number)
+char* ItemWriter::refusalplace(char* at, From from, std::size_t number)
 {
+    static_assert(std::ranges::all_of(fromwords, [](std::string_view w) { return w.size() <= 8; }),
+        "placeroom holds 8 bytes of the word");
     refused_ = true;
     at = put(at, "cwrank: ");
-    at = put(at, where);
+    at = put(at, word(from));
     *at++ = ' ';
     return decimal::write(at, place(number));
 }

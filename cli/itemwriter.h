@@ -43,8 +43,8 @@ public:
 
     const Mode& mode() const { return mode_; }
     const Steps& steps() const { return steps_; }
-    // where and number name the item in a message ("line 3", "argument 2").
-    void line(std::string_view item, std::string_view where, std::size_t number);
+    // from and number name the item in a message ("line 3", "argument 2").
+    void line(std::string_view item, From from, std::size_t number);
     // Lines number+1, number+2, ... at once, as line() would answer them one
     // by one; number ends at the last.
     void lines(const Lines& block, std::size_t& number);
@@ -67,12 +67,13 @@ public:
 
 private:
     // Writes the line of an item read from text.
-    void answer(const Item& item, std::string_view text, std::string_view where, std::size_t number);
-    void refuse(std::string_view item, const Refusal& why, std::string_view where, std::size_t number);
-    // "cwrank: line 3" at at, which has placeroom bytes, where being at
-    // most "argument"; returns its end.
-    static constexpr std::size_t placeroom = 8 + 8 + 1 + 24; // decimal::write asks for 24
-    char* refusalplace(char* at, std::string_view where, std::size_t number);
+    void answer(const Item& item, std::string_view text, From from, std::size_t number);
+    // The line of an answered item, but its end.
+    void answered(const Item& item);
+    void refuse(std::string_view item, const Refusal& why, From from, std::size_t number);
+    // "cwrank: line 3" at at, which has placeroom bytes; returns its end.
+    static constexpr std::size_t placeroom = 8 + 8 + 1 + 24; // from's word, then decimal::write's 24
+    char* refusalplace(char* at, From from, std::size_t number);
     // The number of a line as a message names it.
     std::size_t place(std::size_t number);
 

@@ -264,11 +264,10 @@ std::string_view readpart(std::string_view text, const Mode& mode)
 
 } // namespace
 
-void writeitem(const Item& item, std::string_view text, std::string_view source, std::uint64_t number, const Mode& mode,
-    Output& out)
+void writeitem(const Item& item, std::string_view text, From from, std::uint64_t number, const Mode& mode, Output& out)
 {
     const bool cut = item.kind == Item::Kind::unread;
-    head(out, {source, number, cut ? readpart(text, mode) : text, cut, readas(item.kind, text)});
+    head(out, {word(from), number, cut ? readpart(text, mode) : text, cut, readas(item.kind, text)});
     if (item.refusal) {
         key(out, "message");
         string(out, item.refusal->message);

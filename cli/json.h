@@ -15,10 +15,9 @@
 // limit) is left out, never null, so that each field has one JSON type.
 namespace cli::json {
 
-// The object of one item, without its newline: source and number name it
-// ("line", 3), text is the item as read.
-void writeitem(const Item& item, std::string_view text, std::string_view source, std::uint64_t number, const Mode& mode,
-    Output& out);
+// The object of one item, without its newline: from and number name it
+// (line 3), text is the item as read.
+void writeitem(const Item& item, std::string_view text, From from, std::uint64_t number, const Mode& mode, Output& out);
 
 // The object of one rank of --range, the number-th of the range, as the item
 // of that rank would be answered; without its newline.

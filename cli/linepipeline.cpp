@@ -170,7 +170,7 @@ void LinePipeline::convertnext(Worker& worker, std::unique_lock<std::mutex>& loc
         worker.converter.numberfrom([this, k] { return before(k); });
         std::size_t number = 0;
         if (b.hasbegun) {
-            worker.converter.line(b.begun, "line", ++number);
+            worker.converter.line(b.begun, From::line, ++number);
             if (longline(b.begun))
                 std::string().swap(b.begun);
         }

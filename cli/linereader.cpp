@@ -152,7 +152,7 @@ private:
             return;
         }
         if (ending != nullptr) {
-            writer_.line(*ending, "line", ++number_);
+            writer_.line(*ending, From::line, ++number_);
             // A long path's room is let go, not kept for the next line.
             if (ending->size() > keep_)
                 std::string().swap(*ending);

@@ -50,7 +50,7 @@ int run(int argc, char* argv[])
             if (item == cli::standardinput)
                 cli::readlines(stdin, writer);
             else
-                writer.line(item, "argument", number);
+                writer.line(item, cli::From::argument, number);
         }
     }
     writer.finish();

@@ -80,7 +80,7 @@ Written onebyone(std::string_view input, const cli::Mode& mode, bool apart)
         std::size_t number = 0;
         while (!rest.empty()) {
             const auto newline = rest.find('\n');
-            writer.line(rest.substr(0, newline), "line", ++number);
+            writer.line(rest.substr(0, newline), cli::From::line, ++number);
             rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
         }
     });
